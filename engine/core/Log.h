@@ -1,0 +1,30 @@
+// The platform log: two levels, written to stderr and kept in a capture that tests read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Error(std::string_view text);
+
+    // Lines logged since the last ClearCapture(), oldest first. Safe to call from any thread.
+    static std::vector<LogLine> Captured();
+    static bool Contains(std::string_view text);
+    static void ClearCapture();
+    // Tests silence stderr so their own output stays readable; the capture keeps every line.
+    static void SetEcho(bool echo);
+};
+
+}  // namespace engine
