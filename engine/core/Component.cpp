@@ -1,0 +1,37 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Engine& Component::engine() const { return owner_->engine(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
+    if (enabled) {
+        engine().EnableComponent(*this);
+    } else {
+        engine().DisableComponent(*this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && awoken_ && !destroyed_ && owner_ && !owner_->destroyed() && owner_->activeInHierarchy();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) { return engine().routines().Start(*this, std::move(routine)); }
+void Component::StopCoroutine(const RoutineHandle& handle) { engine().routines().Stop(handle); }
+void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
+
+void Component::Invoke(std::string name, float seconds) { engine().invoker().Invoke(*this, std::move(name), seconds); }
+void Component::CancelInvoke(std::string_view name) { engine().invoker().Cancel(*this, name); }
+void Component::CancelInvoke() { engine().invoker().CancelAll(*this); }
+bool Component::IsInvoking(std::string_view name) const { return engine().invoker().IsInvoking(*this, name); }
+
+bool Component::OnMessage(std::string_view, const std::any&) { return false; }
+
+}  // namespace engine

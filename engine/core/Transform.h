@@ -1,0 +1,48 @@
+// Position, rotation and scale of a scene object relative to its parent, and the 2D world
+// transform they compose to.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// 2D affine map: (x, y) -> (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Affine2D Compose(Vector2 translation, float rotationDegrees, Vector2 scale);
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2D Inverse() const;
+    friend Affine2D operator*(const Affine2D& outer, const Affine2D& inner);
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vector3 localPosition;
+    // Euler angles in degrees; the 2D world transform uses z.
+    Vector3 localEulerAngles;
+    Vector3 localScale{1, 1, 1};
+
+    Affine2D LocalToWorld() const;
+    Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    // The world scale of the x and y axes: the product of the scales up the parent chain.
+    Vector2 lossyScale() const;
+    float worldRotationZ() const;
+
+    Vector2 TransformPoint(Vector2 local) const { return LocalToWorld().Apply(local); }
+    Vector2 InverseTransformPoint(Vector2 world) const { return WorldToLocal().Apply(world); }
+
+private:
+    Affine2D Local() const;
+    GameObject& owner_;
+};
+
+}  // namespace engine

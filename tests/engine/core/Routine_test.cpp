@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runner.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Component {
+public:
+    std::vector<std::string> steps;
+    int64_t frameOf(const std::string& step) const {
+        for (const auto& [name, frame] : stamped) {
+            if (name == step) return frame;
+        }
+        return -1;
+    }
+    std::vector<std::pair<std::string, int64_t>> stamped;
+
+    void Mark(const std::string& step) {
+        steps.push_back(step);
+        stamped.emplace_back(step, engine().time().frameCount);
+    }
+
+    Routine Waits(float seconds) {
+        Mark("begin");
+        co_await WaitForSeconds(seconds);
+        Mark("after-game-wait");
+        co_await NextFrame();
+        Mark("next-frame");
+    }
+    Routine RealWait(float seconds) {
+        co_await WaitForSecondsRealtime(seconds);
+        Mark("after-real-wait");
+    }
+    Routine Child() {
+        Mark("child-begin");
+        co_await WaitForSeconds(0.1f);
+        Mark("child-end");
+    }
+    Routine Parent() {
+        Mark("parent-begin");
+        co_await Child();
+        Mark("parent-end");
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("routine failed");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await NextFrame();
+            Mark("tick");
+        }
+    }
+    Routine Until(bool* flag) {
+        co_await WaitUntil([flag] { return *flag; });
+        Mark("flag");
+    }
+
+    bool OnMessage(std::string_view name, const std::any&) override {
+        if (name != "Ping") return false;
+        Mark("ping");
+        return true;
+    }
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::ClearCapture();
+    }
+    Engine engine;
+    HeadlessRunner runner{engine, 0.1f};
+    Host& host = engine.CreateObject("Host").AddComponent<Host>();
+};
+
+TEST_F(RoutineTest, RunsAtOnceThenResumesWhenGameTimeHasPassed) {
+    host.StartCoroutine(host.Waits(0.5f));
+    EXPECT_EQ(host.steps, std::vector<std::string>{"begin"});
+    runner.Step(4);
+    EXPECT_EQ(host.steps.size(), 1u);
+    runner.Step(1);
+    EXPECT_EQ(host.frameOf("after-game-wait"), 5);
+    runner.Step(1);
+    EXPECT_EQ(host.frameOf("next-frame"), 6);
+}
+
+TEST_F(RoutineTest, TimeScaleZeroFreezesGameWaitsButNotRealTimeWaits) {
+    host.StartCoroutine(host.Waits(0.2f));
+    host.StartCoroutine(host.RealWait(0.2f));
+    engine.time().timeScale = 0;
+    runner.Step(10);
+    EXPECT_EQ(host.frameOf("after-game-wait"), -1);
+    EXPECT_EQ(host.frameOf("after-real-wait"), 2);
+    engine.time().timeScale = 1;
+    runner.Step(2);
+    EXPECT_EQ(host.frameOf("after-game-wait"), 12);
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsParent) {
+    host.StartCoroutine(host.Parent());
+    EXPECT_EQ(host.steps, (std::vector<std::string>{"parent-begin", "child-begin"}));
+    runner.Step(1);
+    EXPECT_EQ(host.steps, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
+}
+
+TEST_F(RoutineTest, StopsAndPredicates) {
+    bool flag = false;
+    RoutineHandle ticking = host.StartCoroutine(host.Forever());
+    host.StartCoroutine(host.Until(&flag));
+    runner.Step(2);
+    EXPECT_TRUE(ticking.IsRunning());
+    host.StopCoroutine(ticking);
+    EXPECT_FALSE(ticking.IsRunning());
+    flag = true;
+    runner.Step(3);
+    EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "tick"), 2);
+    EXPECT_EQ(host.frameOf("flag"), 3);
+}
+
+TEST_F(RoutineTest, KeepsRunningWhileDisabledAndEndsWhenDeactivatedOrDestroyed) {
+    RoutineHandle handle = host.StartCoroutine(host.Forever());
+    host.SetEnabled(false);
+    runner.Step(2);
+    EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "tick"), 2);
+    host.gameObject().SetActive(false);
+    EXPECT_FALSE(handle.IsRunning());
+    host.gameObject().SetActive(true);
+    host.SetEnabled(true);
+    handle = host.StartCoroutine(host.Forever());
+    engine.Destroy(host.gameObject());
+    runner.Step(1);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(engine.routines().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, FailingRoutineIsLoggedAndEnds) {
+    RoutineHandle handle = host.StartCoroutine(host.Throws());
+    runner.Step(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(Log::Contains("routine failed"));
+}
+
+TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
+    host.gameObject().SetActive(false);
+    EXPECT_FALSE(host.StartCoroutine(host.Forever()).IsRunning());
+    EXPECT_TRUE(Log::Contains("inactive"));
+}
+
+TEST_F(RoutineTest, DelayedCallsByNameRunOnGameTimeAndCancel) {
+    host.Invoke("Ping", 0.25f);
+    host.Invoke("Unknown", 0.1f);
+    EXPECT_TRUE(host.IsInvoking("Ping"));
+    runner.Step(2);
+    EXPECT_TRUE(host.steps.empty());
+    EXPECT_TRUE(Log::Contains("Unknown"));
+    runner.Step(1);
+    EXPECT_EQ(host.frameOf("ping"), 3);
+    host.Invoke("Ping", 0.1f);
+    host.CancelInvoke("Ping");
+    runner.Step(3);
+    EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "ping"), 1);
+}
+
+}  // namespace
