@@ -48,6 +48,11 @@ endfunction()
 # A GoogleTest executable run through ctest, headless: SDL's offscreen video and dummy audio.
 function(sw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  # A folder whose first sources are still being written must not break everyone's configure.
+  if(NOT ARG_SOURCES)
+    message(STATUS "${name}: no sources yet, skipped")
+    return()
+  endif()
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -61,6 +66,11 @@ endfunction()
 # A Google Benchmark executable; the test command runs each once with a short minimum time.
 function(sw_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  # A folder whose first sources are still being written must not break everyone's configure.
+  if(NOT ARG_SOURCES)
+    message(STATUS "${name}: no sources yet, skipped")
+    return()
+  endif()
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
