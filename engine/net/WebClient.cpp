@@ -1,0 +1,262 @@
+#include "engine/net/WebClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSystemCaBundle = "/etc/ssl/certs/ca-certificates.crt";
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string FormEscape(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else if (c == ' ') {
+            out.push_back('+');
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+const char* ReasonPhrase(long code) {
+    switch (code) {
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 408: return "Request Timeout";
+        case 429: return "Too Many Requests";
+        case 500: return "Internal Server Error";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        case 504: return "Gateway Timeout";
+        default: return code < 500 ? "Client Error" : "Server Error";
+    }
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+struct WebClient::Transfer {
+    std::shared_ptr<WebRequest> request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self) {
+        WebRequest& request = *static_cast<Transfer*>(self)->request;
+        size_t bytes = size * count;
+        if (request.body_.capacity() < request.expectedBytes_) request.body_.reserve(request.expectedBytes_);
+        request.body_.insert(request.body_.end(), data, data + bytes);
+        return bytes;
+    }
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
+        WebRequest& request = *static_cast<Transfer*>(self)->request;
+        std::string line(data, size * count);
+        // After a redirect a new status line starts a new reply.
+        if (StartsWith(line, "HTTP/")) request.statusLine_ = Trimmed(line);
+        return size * count;
+    }
+    static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        WebRequest& request = *static_cast<Transfer*>(self)->request;
+        if (total > 0) request.expectedBytes_ = static_cast<uint64_t>(total);
+        return request.aborted_ ? 1 : 0;
+    }
+};
+
+WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    caBundle_ = ReadWholeFile(kSystemCaBundle);
+    if (!options_.extraCaFile.empty()) {
+        std::string extra = ReadWholeFile(options_.extraCaFile);
+        if (extra.empty()) {
+            Log::Error("The certificate authority file '" + options_.extraCaFile + "' could not be read.");
+        }
+        caBundle_ += "\n" + extra;
+    }
+}
+
+WebClient::~WebClient() {
+    for (auto& transfer : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    transfers_.clear();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers) {
+    auto request = std::make_shared<WebRequest>(WebRequest::Method::Get, url);
+    request->requestHeaders_ = headers;
+    return Begin(std::move(request));
+}
+
+std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const WebHeaders& fields,
+                                                const WebHeaders& headers) {
+    auto request = std::make_shared<WebRequest>(WebRequest::Method::Post, url);
+    for (const auto& [name, value] : fields) {
+        if (!request->requestBody_.empty()) request->requestBody_ += '&';
+        request->requestBody_ += FormEscape(name) + "=" + FormEscape(value);
+    }
+    request->requestHeaders_ = headers;
+    request->requestHeaders_.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    return Begin(std::move(request));
+}
+
+std::shared_ptr<WebRequest> WebClient::PostJson(const std::string& url, const std::string& json,
+                                                const WebHeaders& headers) {
+    auto request = std::make_shared<WebRequest>(WebRequest::Method::Post, url);
+    request->requestBody_ = json;
+    request->requestHeaders_ = headers;
+    request->requestHeaders_.emplace_back("Content-Type", "application/json");
+    return Begin(std::move(request));
+}
+
+namespace {
+
+// Only the web and the packaged folders may be reached; a file: address must stay inside a root.
+std::string RefusalOf(const std::string& url, const std::vector<std::string>& fileRoots) {
+    if (StartsWith(url, "https://") || StartsWith(url, "http://")) return {};
+    if (!StartsWith(url, "file://")) return "Address not allowed: " + url;
+    std::error_code error;
+    auto path = std::filesystem::weakly_canonical(url.substr(7), error);
+    if (error) return "Address not allowed: " + url;
+    for (const std::string& root : fileRoots) {
+        auto base = std::filesystem::weakly_canonical(root, error);
+        if (error) continue;
+        auto [rootEnd, pathAt] = std::mismatch(base.begin(), base.end(), path.begin(), path.end());
+        if (rootEnd == base.end()) return {};
+    }
+    return "Address not allowed: " + url;
+}
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request) {
+    if (std::string refusal = RefusalOf(request->url_, options_.fileRoots); !refusal.empty()) {
+        request->result_ = WebResult::ConnectionError;
+        request->error_ = refusal;
+        return request;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = request;
+    CURL* easy = transfer->easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.fileRoots.empty() ? "http,https" : "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_blob blob{caBundle_.data(), caBundle_.size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.stallBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    if (request->method_ == WebRequest::Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->requestBody_.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->requestBody_.size()));
+    }
+    for (const auto& [name, value] : request->requestHeaders_) {
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    }
+    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    transfers_.push_back(std::move(transfer));
+    return request;
+}
+
+void WebClient::Abort(const std::shared_ptr<WebRequest>& request) {
+    if (request && !request->IsDone()) request->aborted_ = true;
+}
+
+void WebClient::Complete(Transfer& transfer, int curlCode) {
+    WebRequest& request = *transfer.request;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.responseCode_);
+    if (request.aborted_) {
+        request.result_ = WebResult::ConnectionError;
+        request.error_ = "Request aborted";
+    } else if (curlCode != CURLE_OK) {
+        request.result_ = WebResult::ConnectionError;
+        request.error_ = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    } else if (request.responseCode_ >= 400) {
+        request.result_ = WebResult::ProtocolError;
+        request.error_ = StartsWith(request.statusLine_, "HTTP/1.1 ") && request.statusLine_.size() > 13
+                             ? request.statusLine_
+                             : "HTTP/1.1 " + std::to_string(request.responseCode_) + " " +
+                                   ReasonPhrase(request.responseCode_);
+    } else {
+        request.result_ = WebResult::Success;
+    }
+}
+
+void WebClient::Pump() {
+    if (transfers_.empty()) return;
+    CURLM* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                               [&](const auto& t) { return t->easy == message->easy_handle; });
+        if (it == transfers_.end()) continue;
+        Complete(**it, message->data.result);
+        curl_multi_remove_handle(multi, (*it)->easy);
+        transfers_.erase(it);
+    }
+}
+
+size_t WebClient::activeCount() const { return transfers_.size(); }
+
+void WebClient::WaitAndPump(int milliseconds) {
+    if (transfers_.empty()) return;
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);
+    Pump();
+}
+
+}  // namespace engine
