@@ -1,0 +1,56 @@
+// The desktop calls the game makes: the native one-button dialog, opening a URL, the screen saver,
+// vibration and quitting. A real implementation acts on the desktop; a recording one (headless runs
+// and tests) only notes each call.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+// A native message box. Up to three buttons, shown in this order; a button with an empty label is
+// not shown.
+struct NativeDialog {
+    std::string title;
+    std::string message;
+    std::string confirmLabel;
+    std::string cancelLabel;
+    std::string closeLabel;
+};
+
+// Index of the chosen button: the button's slot (0 confirm, 1 cancel, 2 close), or -1 when the box
+// was closed without a button.
+using DialogAnswer = std::function<void(int)>;
+
+enum class SleepTimeout {
+    NeverSleep,     // the screen stays on while the game runs
+    SystemSetting,  // the desktop's own screen-saver setting applies
+};
+
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // The engine's services: the installed ones, else created on first use (recording when the run
+    // is headless, real otherwise).
+    static PlatformServices& Of(Engine& engine);
+    static PlatformServices& Install(Engine& engine, std::unique_ptr<PlatformServices> services);
+
+    // Shows the dialog; `answer` (may be empty) receives the chosen button.
+    virtual void ShowDialog(const NativeDialog& dialog, DialogAnswer answer) = 0;
+    // Hands a mailto:, https: or http: address to the desktop's handler; anything else is refused
+    // with an error line. Returns whether the address was handed over.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
+    // A rumble of `seconds`; returns whether a device rumbled. Without a length, a phone's usual
+    // short buzz.
+    virtual bool Vibrate(float seconds) = 0;
+    bool Vibrate() { return Vibrate(0.4f); }
+    // Asks the engine to end the run after this frame.
+    virtual void Quit() = 0;
+};
+
+}  // namespace engine
