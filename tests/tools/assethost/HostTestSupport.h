@@ -1,0 +1,78 @@
+// Shared by the host's tests: temporary folders, an in-process host on a free port, and a libcurl client.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "tools/assethost/AssetHost.h"
+#include "tools/assethost/CertificateAuthority.h"
+
+namespace assethost::test {
+
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes);
+std::string ReadFile(const std::filesystem::path& file);
+// Bytes that differ from position to position, so a shifted or repeated slice shows up.
+std::string PatternBytes(size_t size);
+
+struct FetchOptions {
+    // Empty: trust nothing but the system store, which does not know the host's authority.
+    std::string caFile;
+    std::string method = "GET";
+    std::string body;
+    // Sends "/../x" as written; curl would otherwise resolve it before sending.
+    bool pathAsIs = false;
+};
+
+struct FetchResult {
+    CURLcode code = CURLE_OK;
+    long status = 0;
+    std::string body;
+    std::map<std::string, std::string> headers;  // names lower-cased
+    double seconds = 0;
+};
+
+FetchOptions Trusting(const std::string& caFile);
+FetchOptions Sending(const std::string& method, const std::string& body = {}, bool pathAsIs = false);
+
+FetchResult Fetch(const std::string& url, const FetchOptions& options = {});
+
+// A host serving a temporary root with a temporary state folder, on a free loopback port.
+class TestHost {
+  public:
+    using RouteSetup = std::function<void(httplib::SSLServer&)>;
+
+    explicit TestHost(FaultSettings faults = {}, const RouteSetup& addRoutes = {});
+
+    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& StateDir() const { return stateDir_; }
+    std::string CaFile() const { return authority_->CaFile().string(); }
+    std::string Url(const std::string& path) const;
+    FetchResult Get(const std::string& path, FetchOptions options = {}) const;
+
+  private:
+    TempDir temp_;
+    std::filesystem::path root_;
+    std::filesystem::path stateDir_;
+    std::optional<CertificateAuthority> authority_;
+    std::unique_ptr<AssetHost> host_;
+};
+
+}  // namespace assethost::test

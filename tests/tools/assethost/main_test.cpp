@@ -1,0 +1,101 @@
+// Runs the spotwell-host program itself, as the scripts do.
+#include <cstdio>
+#include <regex>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/tools/assethost/HostTestSupport.h"
+
+namespace assethost::test {
+namespace {
+
+// The child process with its stdout on a pipe; killed when the test ends.
+class HostProcess {
+  public:
+    explicit HostProcess(std::vector<std::string> arguments) {
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            std::vector<char*> argv;
+            std::string program = SPOTWELL_HOST_BINARY;
+            argv.push_back(program.data());
+            for (std::string& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        out_ = ::fdopen(fds[0], "r");
+    }
+    ~HostProcess() {
+        if (pid_ > 0 && !exited_) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (out_) std::fclose(out_);
+    }
+
+    // One stdout line without its newline; empty at the end of output.
+    std::string ReadLine() {
+        char buffer[4096];
+        if (!std::fgets(buffer, sizeof buffer, out_)) return {};
+        std::string line(buffer);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        return line;
+    }
+    int ExitCode() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    FILE* out_ = nullptr;
+    bool exited_ = false;
+};
+
+TEST(SpotwellHost, PrintsItsCaFileAndPortAndServesThere) {
+    TempDir temp;
+    WriteFile(temp.Path() / "root/uploads/assetbundles/android/version1.0.1/images.hd", "pictures");
+    const std::string portFile = (temp.Path() / "port").string();
+    HostProcess host({"--root", (temp.Path() / "root").string(), "--state", (temp.Path() / "state").string(),
+                      "--port", "0", "--port-file", portFile});
+
+    const std::string caLine = host.ReadLine();
+    const std::string listening = host.ReadLine();
+    EXPECT_EQ(caLine, "CA file: " + (temp.Path() / "state/ca-cert.pem").string());
+    std::smatch match;
+    const std::regex expected("spotwell-host listening on https://127\\.0\\.0\\.1:([0-9]+)");
+    ASSERT_TRUE(std::regex_match(listening, match, expected)) << listening;
+    const std::string port = match[1];
+    EXPECT_EQ(ReadFile(portFile), port + "\n");
+
+    const FetchResult result =
+        Fetch("https://127.0.0.1:" + port + "/uploads/assetbundles/android/version1.0.1/images.hd",
+              Trusting(caLine.substr(std::string("CA file: ").size())));
+    ASSERT_EQ(result.code, CURLE_OK) << curl_easy_strerror(result.code);
+    EXPECT_EQ(result.body, "pictures");
+}
+
+TEST(SpotwellHost, ExitsWithAnErrorOnBadOptionsOrAMissingRoot) {
+    TempDir temp;
+    HostProcess badFlag({"--state", temp.Path().string(), "--fail-every", "zero"});
+    EXPECT_EQ(badFlag.ExitCode(), 2);
+    HostProcess noRoot({"--state", temp.Path().string(), "--root", (temp.Path() / "absent").string()});
+    EXPECT_EQ(noRoot.ExitCode(), 1);
+    EXPECT_EQ(noRoot.ReadLine(), "");
+}
+
+}  // namespace
+}  // namespace assethost::test

@@ -1,0 +1,59 @@
+// spotwell-host: the local asset host that the game and the test scripts download picture bundles from.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tools/assethost/AssetHost.h"
+#include "tools/assethost/CertificateAuthority.h"
+#include "tools/assethost/HostOptions.h"
+
+namespace {
+
+// Through a rename, so a script polling for the file never reads it half-written.
+bool WritePortFile(const std::filesystem::path& file, int port) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << port << "\n";
+        if (!out.flush()) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (!error) return true;
+    std::filesystem::remove(temporary, error);
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace assethost;
+    const assethost::ParsedOptions parsed = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.outcome == ParseOutcome::Help) {
+        std::cout << kHostUsage;
+        return 0;
+    }
+    if (parsed.outcome == ParseOutcome::Error) {
+        std::cerr << "spotwell-host: " << parsed.error << "\n" << kHostUsage;
+        return 2;
+    }
+
+    const std::optional<CertificateAuthority> authority =
+        CertificateAuthority::LoadOrCreate(parsed.options.stateDir);
+    if (!authority) return 1;
+    AssetHost host(parsed.options, *authority);
+    if (!host.Start()) return 1;
+    if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
+        engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());
+        return 1;
+    }
+    std::cout << "CA file: " << authority->CaFile().string() << "\n";
+    std::cout << "spotwell-host listening on https://127.0.0.1:" << host.Port() << std::endl;
+    host.Wait();
+    return 0;
+}
