@@ -1,0 +1,111 @@
+// The tolerant JSON reader over nlohmann's parser.
+#include "engine/io/JsonNode.h"
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/JsonWriter.h"
+
+namespace engine {
+
+namespace {
+
+using Tree = nlohmann::json;
+
+const Tree* TreeOf(const void* node) { return static_cast<const Tree*>(node); }
+
+void Report(std::string* error, std::string message) {
+    if (error != nullptr) {
+        *error = std::move(message);
+    } else {
+        Log::Error(message);
+    }
+}
+
+bool FitsInt(double value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string* error) {
+    try {
+        auto tree = std::make_shared<const Tree>(Tree::parse(text));
+        const void* root = tree.get();
+        return JsonNode(std::move(tree), root);
+    } catch (const std::exception& failure) {
+        Report(error, std::string("JSON text does not parse: ") + failure.what());
+    }
+    return std::nullopt;
+}
+
+bool JsonNode::IsNull() const { return node_ != nullptr && TreeOf(node_)->is_null(); }
+bool JsonNode::IsBool() const { return node_ != nullptr && TreeOf(node_)->is_boolean(); }
+bool JsonNode::IsNumber() const { return node_ != nullptr && TreeOf(node_)->is_number(); }
+bool JsonNode::IsString() const { return node_ != nullptr && TreeOf(node_)->is_string(); }
+bool JsonNode::IsArray() const { return node_ != nullptr && TreeOf(node_)->is_array(); }
+bool JsonNode::IsObject() const { return node_ != nullptr && TreeOf(node_)->is_object(); }
+
+JsonNode JsonNode::operator[](std::string_view key) const {
+    if (!IsObject()) return {};
+    const Tree& tree = *TreeOf(node_);
+    auto member = tree.find(key);
+    if (member == tree.end()) return {};
+    return JsonNode(tree_, &*member);
+}
+
+JsonNode JsonNode::operator[](std::size_t index) const {
+    if (!IsArray() || index >= TreeOf(node_)->size()) return {};
+    return JsonNode(tree_, &(*TreeOf(node_))[index]);
+}
+
+std::size_t JsonNode::Size() const { return IsArray() || IsObject() ? TreeOf(node_)->size() : 0; }
+
+std::vector<std::string> JsonNode::Keys() const {
+    std::vector<std::string> keys;
+    if (!IsObject()) return keys;
+    const Tree& tree = *TreeOf(node_);
+    for (auto member = tree.begin(); member != tree.end(); ++member) keys.push_back(member.key());
+    return keys;
+}
+
+bool JsonNode::AsBool(bool fallback) const { return IsBool() ? TreeOf(node_)->get<bool>() : fallback; }
+
+int JsonNode::AsInt(int fallback) const {
+    if (!IsNumber()) return fallback;
+    const Tree& tree = *TreeOf(node_);
+    if (tree.is_number_unsigned()) {
+        auto value = tree.get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value) : fallback;
+    }
+    if (tree.is_number_integer()) {
+        auto value = tree.get<std::int64_t>();
+        return FitsInt(static_cast<double>(value)) ? static_cast<int>(value) : fallback;
+    }
+    double value = std::trunc(tree.get<double>());
+    return FitsInt(value) ? static_cast<int>(value) : fallback;
+}
+
+float JsonNode::AsFloat(float fallback) const { return IsNumber() ? TreeOf(node_)->get<float>() : fallback; }
+
+double JsonNode::AsDouble(double fallback) const { return IsNumber() ? TreeOf(node_)->get<double>() : fallback; }
+
+std::string JsonNode::AsString(std::string_view fallback) const {
+    if (node_ == nullptr) return std::string(fallback);
+    const Tree& tree = *TreeOf(node_);
+    if (tree.is_string()) return tree.get<std::string>();
+    if (tree.is_number_unsigned()) return std::to_string(tree.get<std::uint64_t>());
+    if (tree.is_number_integer()) return std::to_string(tree.get<std::int64_t>());
+    if (tree.is_number_float()) {
+        std::string text;
+        AppendJsonNumber(text, tree.get<double>());
+        return text;
+    }
+    if (tree.is_boolean()) return tree.get<bool>() ? "true" : "false";
+    return std::string(fallback);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The tolerant node reader: absent members read as defaults, kinds are told apart, bad text gives no tree.
+#include "engine/io/JsonNode.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+TEST(JsonNodeTest, MissingMembersAndElementsAreAbsentAndReadAsDefaults) {
+    auto root = JsonNode::Parse(R"({"id":"1234","score":7,"list":[1,2],"none":null})");
+    ASSERT_TRUE(root);
+    JsonNode missing = (*root)["picture"]["data"]["url"];
+    EXPECT_TRUE(missing.IsAbsent());
+    EXPECT_FALSE(missing.IsNull());
+    EXPECT_EQ(missing.AsString("fallback"), "fallback");
+    EXPECT_EQ(missing.AsInt(-1), -1);
+    EXPECT_EQ(missing.Size(), 0u);
+    EXPECT_TRUE((*root)["list"][2].IsAbsent());
+    EXPECT_TRUE((*root)["id"]["x"].IsAbsent());
+    EXPECT_TRUE((*root)["list"]["x"].IsAbsent());
+    EXPECT_TRUE((*root)[0].IsAbsent());
+
+    JsonNode none = (*root)["none"];
+    EXPECT_TRUE(none.IsNull());
+    EXPECT_FALSE(none.IsAbsent());
+    EXPECT_TRUE(root->Has("none"));
+    EXPECT_FALSE(root->Has("email"));
+}
+
+TEST(JsonNodeTest, ReadsByKind) {
+    auto root = JsonNode::Parse(R"({"s":"text","i":-42,"u":4000000000,"f":2.75,"b":true,"a":[10,"x"],"o":{"k":1}})");
+    ASSERT_TRUE(root);
+    const JsonNode& r = *root;
+    EXPECT_EQ(r["s"].AsString(), "text");
+    EXPECT_EQ(r["s"].AsInt(5), 5);
+    EXPECT_EQ(r["i"].AsInt(), -42);
+    EXPECT_EQ(r["i"].AsString(), "-42");
+    EXPECT_EQ(r["u"].AsInt(9), 9);  // beyond int
+    EXPECT_EQ(r["u"].AsDouble(), 4000000000.0);
+    EXPECT_EQ(r["f"].AsFloat(), 2.75f);
+    EXPECT_EQ(r["f"].AsInt(), 2);
+    EXPECT_EQ(r["f"].AsString(), "2.75");
+    EXPECT_TRUE(r["b"].AsBool());
+    EXPECT_EQ(r["b"].AsString(), "true");
+    EXPECT_FALSE(r["i"].AsBool());
+    EXPECT_TRUE(r["a"].IsArray());
+    EXPECT_EQ(r["a"].Size(), 2u);
+    EXPECT_EQ(r["a"][0].AsInt(), 10);
+    EXPECT_EQ(r["a"].AsString("whole"), "whole");
+    EXPECT_TRUE(r["o"].IsObject());
+    EXPECT_EQ(r.Keys(), (std::vector<std::string>{"a", "b", "f", "i", "o", "s", "u"}));
+    EXPECT_TRUE(r["a"].Keys().empty());
+}
+
+TEST(JsonNodeTest, ChildNodesOutliveTheirRoot) {
+    JsonNode child;
+    {
+        auto root = JsonNode::Parse(R"({"a":{"b":"kept"}})");
+        child = (*root)["a"]["b"];
+    }
+    EXPECT_EQ(child.AsString(), "kept");
+}
+
+TEST(JsonNodeTest, TextThatDoesNotParseGivesNoTree) {
+    for (const char* text : {"", "{", "[1,]", "{\"a\":1} trailing", "'single'"}) {
+        std::string error;
+        EXPECT_EQ(JsonNode::Parse(text, &error), std::nullopt) << text;
+        EXPECT_NE(error.find("does not parse"), std::string::npos) << text;
+    }
+    Log::SetEcho(false);
+    Log::ClearCapture();
+    EXPECT_EQ(JsonNode::Parse("[1"), std::nullopt);
+    EXPECT_TRUE(Log::Contains("does not parse"));
+    Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace engine
