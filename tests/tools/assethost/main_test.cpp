@@ -1,6 +1,5 @@
 // Runs the spotwell-host program itself, as the scripts do.
 #include <cstdio>
-#include <regex>
 #include <signal.h>
 #include <string>
 #include <sys/wait.h>
@@ -75,10 +74,11 @@ TEST(SpotwellHost, PrintsItsCaFileAndPortAndServesThere) {
     const std::string caLine = host.ReadLine();
     const std::string listening = host.ReadLine();
     EXPECT_EQ(caLine, "CA file: " + (temp.Path() / "state/ca-cert.pem").string());
-    std::smatch match;
-    const std::regex expected("spotwell-host listening on https://127\\.0\\.0\\.1:([0-9]+)");
-    ASSERT_TRUE(std::regex_match(listening, match, expected)) << listening;
-    const std::string port = match[1];
+    const std::string prefix = "spotwell-host listening on https://127.0.0.1:";
+    ASSERT_EQ(listening.substr(0, prefix.size()), prefix);
+    const std::string port = listening.substr(prefix.size());
+    ASSERT_FALSE(port.empty());
+    ASSERT_EQ(port.find_first_not_of("0123456789"), std::string::npos) << listening;
     EXPECT_EQ(ReadFile(portFile), port + "\n");
 
     const FetchResult result =
