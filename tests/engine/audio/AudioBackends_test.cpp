@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "WavFile.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+class AudioLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::ClearCapture();
+        folder = wavfile::FreshFolder();
+        ASSERT_FALSE(folder.empty());
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+TEST_F(AudioLoadingTest, RecorderReadsTheLengthOfAWavAndRefusesAMissingFile) {
+    Time time;
+    RecordingAudioBackend recorder(time);
+    AudioClipPtr clip = recorder.LoadClip(wavfile::WriteSilence(folder, "found.wav", 8000, 4000));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "found");
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+
+    EXPECT_EQ(recorder.LoadClip((folder / "absent.wav").string()), nullptr);
+    EXPECT_TRUE(Log::Contains("absent.wav"));
+}
+
+TEST_F(AudioLoadingTest, MixerPlaysPausesAndStopsOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = MixerAudioBackend::Open();
+    if (!mixer) GTEST_SKIP() << "no audio driver";
+    EXPECT_EQ(mixer->LoadClip((folder / "absent.ogg").string()), nullptr);
+    EXPECT_TRUE(Log::Contains("absent.ogg"));
+    AudioClipPtr clip = mixer->LoadClip(wavfile::WriteSilence(folder, "music.wav", 8000, 80000));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), 10.0f, 0.01f);
+
+    VoiceId voice = mixer->Play(clip, VoiceKind::Own, true, 0.5f);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(mixer->IsPlaying(voice));
+    mixer->Pause(voice);
+    EXPECT_FALSE(mixer->IsPlaying(voice));
+    EXPECT_TRUE(mixer->IsPaused(voice));
+    mixer->Resume(voice);
+    EXPECT_TRUE(mixer->IsPlaying(voice));
+    VoiceId shot = mixer->Play(clip, VoiceKind::OneShot, false, 1.0f);
+    EXPECT_TRUE(mixer->IsPlaying(shot));
+    mixer->Stop(voice);
+    EXPECT_FALSE(mixer->IsPlaying(voice));
+    EXPECT_TRUE(mixer->IsPlaying(shot));
+}
+
+}  // namespace
