@@ -1,0 +1,79 @@
+// JSON object of integers and texts on disk.
+#include "engine/io/KeyValueFile.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/JsonWriter.h"
+#include "engine/io/WholeFile.h"
+
+namespace engine {
+
+namespace {
+
+// Parses the file's text; none when it is not an object of int32 and text members.
+std::optional<KeyValueMap> ParseEntries(const std::string& text, std::string& reason) {
+    nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
+    if (tree.is_discarded()) {
+        reason = "it is not JSON text";
+        return std::nullopt;
+    }
+    if (!tree.is_object()) {
+        reason = "it is not a JSON object";
+        return std::nullopt;
+    }
+    KeyValueMap entries;
+    for (auto member = tree.begin(); member != tree.end(); ++member) {
+        const nlohmann::json& value = member.value();
+        if (value.is_string()) {
+            entries.emplace(member.key(), value.get<std::string>());
+        } else if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                   value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+            entries.emplace(member.key(), static_cast<int>(value.get<std::int64_t>()));
+        } else {
+            reason = "the value of \"" + member.key() + "\" is neither a 32-bit integer nor a text";
+            return std::nullopt;
+        }
+    }
+    return entries;
+}
+
+}  // namespace
+
+KeyValueMap KeyValueFile::Load() const {
+    FileReadResult file = WholeFile::Read(path_);
+    if (file.missing) return {};
+    if (!file.bytes) {
+        Log::Error(label_ + " cannot be read: " + file.error);
+        return {};
+    }
+    std::string reason;
+    std::optional<KeyValueMap> entries = ParseEntries(*file.bytes, reason);
+    if (entries) return std::move(*entries);
+    std::string moveError;
+    auto movedTo = WholeFile::MoveAside(path_, &moveError);
+    Log::Error(label_ + " file " + path_.string() + " is damaged (" + reason + "); " +
+               (movedTo ? "kept as " + movedTo->string() : moveError) + "; starting empty.");
+    return {};
+}
+
+std::optional<std::string> KeyValueFile::Save(const KeyValueMap& entries) const {
+    std::string text;
+    JsonWriter writer(text);
+    writer.BeginObject();
+    for (const auto& [key, value] : entries) {
+        writer.Key(key);
+        if (const int* number = std::get_if<int>(&value)) {
+            writer.Int(*number);
+        } else {
+            writer.String(std::get<std::string>(value));
+        }
+    }
+    writer.EndObject();
+    if (auto error = AtomicFile::CreateFolders(path_.parent_path())) return error;
+    return AtomicFile::Write(path_, text, access_);
+}
+
+}  // namespace engine
