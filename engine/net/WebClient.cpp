@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kSystemCaBundle = "/etc/ssl/certs/ca-certificates.crt";
+// The announced length only sizes the first buffer; a host announcing more than this cannot make
+// us reserve it before the bytes arrive.
+constexpr uint64_t kLargestReservation = 64u << 20;
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,8 +84,14 @@ struct WebClient::Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         WebRequest& request = *static_cast<Transfer*>(self)->request;
         size_t bytes = size * count;
-        if (request.body_.capacity() < request.expectedBytes_) request.body_.reserve(request.expectedBytes_);
-        request.body_.insert(request.body_.end(), data, data + bytes);
+        // An exception must not unwind through libcurl; a short count fails the transfer instead.
+        try {
+            uint64_t wanted = std::min(request.expectedBytes_, kLargestReservation);
+            if (request.body_.capacity() < wanted) request.body_.reserve(wanted);
+            request.body_.insert(request.body_.end(), data, data + bytes);
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
         return bytes;
     }
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -112,13 +122,24 @@ WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
 }
 
 WebClient::~WebClient() {
-    for (auto& transfer : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    // Whoever still waits on a request sees it end rather than wait forever.
+    for (auto& transfer : transfers_) {
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+        transfer->request->result_ = WebResult::ConnectionError;
+        transfer->request->error_ = "Request aborted";
+    }
     transfers_.clear();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers) {
     auto request = std::make_shared<WebRequest>(WebRequest::Method::Get, url);
+    request->requestHeaders_ = headers;
+    return Begin(std::move(request));
+}
+
+std::shared_ptr<WebRequest> WebClient::Head(const std::string& url, const WebHeaders& headers) {
+    auto request = std::make_shared<WebRequest>(WebRequest::Method::Head, url);
     request->requestHeaders_ = headers;
     return Begin(std::move(request));
 }
@@ -146,20 +167,64 @@ std::shared_ptr<WebRequest> WebClient::PostJson(const std::string& url, const st
 
 namespace {
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// libcurl decodes the escapes of a file: path once before opening it, so the check must judge the
+// same decoded path ("%2e%2e" is ".."). Empty when an escape is malformed or decodes to NUL.
+std::string DecodedFilePath(const std::string& escaped) {
+    std::string path;
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '%') {
+            path.push_back(escaped[i]);
+            continue;
+        }
+        if (i + 2 >= escaped.size() || HexValue(escaped[i + 1]) < 0 || HexValue(escaped[i + 2]) < 0) return {};
+        char decoded = static_cast<char>(HexValue(escaped[i + 1]) * 16 + HexValue(escaped[i + 2]));
+        if (decoded == '\0') return {};
+        path.push_back(decoded);
+        i += 2;
+    }
+    return path;
+}
+
+bool IsInsideFolder(const std::filesystem::path& path, const std::string& root) {
+    std::error_code error;
+    auto base = std::filesystem::weakly_canonical(root, error);
+    if (error || base.empty()) return false;
+    // "/a/b/" would iterate with an empty last part and never match.
+    if (!base.has_filename()) base = base.parent_path();
+    auto [rootEnd, pathAt] = std::mismatch(base.begin(), base.end(), path.begin(), path.end());
+    return rootEnd == base.end();
+}
+
 // Only the web and the packaged folders may be reached; a file: address must stay inside a root.
 std::string RefusalOf(const std::string& url, const std::vector<std::string>& fileRoots) {
     if (StartsWith(url, "https://") || StartsWith(url, "http://")) return {};
-    if (!StartsWith(url, "file://")) return "Address not allowed: " + url;
-    std::error_code error;
-    auto path = std::filesystem::weakly_canonical(url.substr(7), error);
-    if (error) return "Address not allowed: " + url;
-    for (const std::string& root : fileRoots) {
-        auto base = std::filesystem::weakly_canonical(root, error);
-        if (error) continue;
-        auto [rootEnd, pathAt] = std::mismatch(base.begin(), base.end(), path.begin(), path.end());
-        if (rootEnd == base.end()) return {};
+    const std::string refusal = "Address not allowed: " + url;
+    std::string rest;
+    if (StartsWith(url, "file:///")) {
+        rest = url.substr(7);
+    } else if (StartsWith(url, "file://localhost/")) {
+        rest = url.substr(16);
+    } else {
+        return refusal;
     }
-    return "Address not allowed: " + url;
+    // A query or fragment has no meaning for a file and would be read as part of its name.
+    if (rest.find_first_of("?#") != std::string::npos) return refusal;
+    std::string decoded = DecodedFilePath(rest);
+    if (decoded.empty()) return refusal;
+    std::error_code error;
+    auto path = std::filesystem::weakly_canonical(decoded, error);
+    if (error) return refusal;
+    for (const std::string& root : fileRoots) {
+        if (IsInsideFolder(path, root)) return {};
+    }
+    return refusal;
 }
 
 }  // namespace
@@ -196,6 +261,7 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    if (request->method_ == WebRequest::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (request->method_ == WebRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->requestBody_.c_str());

@@ -30,6 +30,8 @@ public:
     WebClient& operator=(const WebClient&) = delete;
 
     std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers = {});
+    // Status and headers only (whether an object exists, without fetching it).
+    std::shared_ptr<WebRequest> Head(const std::string& url, const WebHeaders& headers = {});
     // Form-encoded POST: the fields are escaped here.
     std::shared_ptr<WebRequest> PostForm(const std::string& url, const WebHeaders& fields,
                                          const WebHeaders& headers = {});

@@ -8,13 +8,14 @@
 
 namespace engine {
 
-enum class WebResult { InProgress, Success, ConnectionError, ProtocolError };
+// DataProcessingError: the transfer worked but its content could not be used (a bundle layer's verdict).
+enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
 using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
 class WebRequest {
 public:
-    enum class Method { Get, Post };
+    enum class Method { Get, Head, Post };
 
     WebRequest(Method method, std::string url) : method_(method), url_(std::move(url)) {}
 

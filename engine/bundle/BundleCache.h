@@ -1,0 +1,45 @@
+// The on-device bundle cache: downloaded bundle archives kept by address and version key, one
+// file per pair, written atomically so that an interrupted store never leaves a half file.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <future>
+#include <span>
+#include <string>
+
+#include "engine/bundle/VersionKey.h"
+
+namespace engine {
+
+class BundleCache {
+public:
+    // Prepares `folder` in the background (creates it, clears temporary files of stores that were
+    // interrupted); `ready()` tells when that is done.
+    explicit BundleCache(std::filesystem::path folder);
+    BundleCache(const BundleCache&) = delete;
+    BundleCache& operator=(const BundleCache&) = delete;
+    ~BundleCache();
+
+    // $XDG_CACHE_HOME/spotwell/bundles, else $HOME/.cache/spotwell/bundles, else the given data
+    // folder's "bundles".
+    static std::filesystem::path DefaultFolder(const std::filesystem::path& dataFolder);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    bool ready() const;
+
+    // Whether a bundle is stored for this address at this version. Any thread.
+    bool IsCached(const std::string& url, const VersionKey& version) const;
+    std::filesystem::path EntryPath(const std::string& url, const VersionKey& version) const;
+    // Writes to a temporary file and renames it into place; false (logged) when it cannot. Any thread.
+    bool Store(const std::string& url, const VersionKey& version, std::span<const uint8_t> archive) const;
+    // Removes the entry (a damaged one, so that it is fetched again). Any thread.
+    void Drop(const std::string& url, const VersionKey& version) const;
+
+private:
+    std::filesystem::path folder_;
+    std::future<void> preparing_;
+    mutable std::atomic<uint64_t> storeCounter_{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+// The limits are judged twice: on the sizes the central directory declares, before anything is
+// inflated, and while reading, since a declared size can lie: no entry is read past its declared
+// size, so a lying entry costs no more than an honest one.
+#include "engine/bundle/SafeZip.h"
+
+#include <zip.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+using ZipFileHandle = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+struct EntryInfo {
+    zip_uint64_t index;
+    std::string name;
+    uint64_t size;
+};
+
+ZipHandle OpenArchive(std::span<const uint8_t> archive, std::string& error) {
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &zipError);
+    if (!source) {
+        error = std::string("Not a zip archive: ") + zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return nullptr;
+    }
+    zip_t* opened = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+    if (!opened) {
+        zip_source_free(source);
+        error = std::string("Not a zip archive: ") + zip_error_strerror(&zipError);
+    }
+    zip_error_fini(&zipError);
+    return ZipHandle(opened);
+}
+
+bool IsFolderEntry(const std::string& name) { return !name.empty() && name.back() == '/'; }
+
+// Checks every declared size and name before a byte is inflated.
+std::optional<std::vector<EntryInfo>> DeclaredEntries(zip_t* archive, const ZipLimits& limits, std::string& error) {
+    zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<uint64_t>(count) > limits.maxEntries) {
+        error = "Too many entries: " + std::to_string(count) + " (at most " + std::to_string(limits.maxEntries) + ")";
+        return std::nullopt;
+    }
+    std::vector<EntryInfo> entries;
+    uint64_t total = 0;
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+            !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE)) {
+            error = "Unreadable entry " + std::to_string(index);
+            return std::nullopt;
+        }
+        std::string name = stat.name;
+        if (!IsSafeEntryName(name)) {
+            error = "Entry name not allowed: " + name;
+            return std::nullopt;
+        }
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
+            error = "Encrypted entry: " + name;
+            return std::nullopt;
+        }
+        if (stat.size > limits.ratioFloorBytes && stat.size > limits.maxCompressionRatio * stat.comp_size) {
+            error = "Entry " + name + " inflates more than " + std::to_string(limits.maxCompressionRatio) + " to 1";
+            return std::nullopt;
+        }
+        total += stat.size;
+        if (stat.size > limits.maxTotalBytes || total > limits.maxTotalBytes) {
+            error = "Archive inflates beyond " + std::to_string(limits.maxTotalBytes) + " bytes";
+            return std::nullopt;
+        }
+        if (IsFolderEntry(name)) continue;
+        entries.push_back({index, std::move(name), stat.size});
+    }
+    return entries;
+}
+
+std::optional<std::vector<uint8_t>> ReadEntry(zip_t* archive, const EntryInfo& entry, std::string& error) {
+    ZipFileHandle file(zip_fopen_index(archive, entry.index, 0));
+    if (!file) {
+        error = "Cannot open entry " + entry.name + ": " + zip_strerror(archive);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(entry.size);
+    zip_int64_t got = entry.size == 0 ? 0 : zip_fread(file.get(), bytes.data(), entry.size);
+    // One byte more must find the end: that proves the declared size and makes libzip check the CRC.
+    uint8_t extra;
+    zip_int64_t beyond = got < 0 ? -1 : zip_fread(file.get(), &extra, 1);
+    if (got < 0 || beyond < 0) {
+        error = "Damaged entry " + entry.name + ": " + zip_file_strerror(file.get());
+        return std::nullopt;
+    }
+    if (static_cast<uint64_t>(got) != entry.size || beyond != 0) {
+        error = "Entry " + entry.name + " does not match its declared size";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+bool IsSafeEntryName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    if (name.find('\0') != std::string::npos) return false;
+    if (name.size() >= 2 && name[1] == ':') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<ZipEntries> ReadZip(std::span<const uint8_t> archive, std::string& error, const ZipLimits& limits) {
+    ZipHandle handle = OpenArchive(archive, error);
+    if (!handle) return std::nullopt;
+    auto declared = DeclaredEntries(handle.get(), limits, error);
+    if (!declared) return std::nullopt;
+    ZipEntries entries;
+    for (const EntryInfo& entry : *declared) {
+        auto bytes = ReadEntry(handle.get(), entry, error);
+        if (!bytes) return std::nullopt;
+        if (!entries.emplace(entry.name, std::move(*bytes)).second) {
+            error = "Entry " + entry.name + " appears twice";
+            return std::nullopt;
+        }
+    }
+    return entries;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/bundle/BundleCache.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/engine/bundle/BundleFixtures.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+void AwaitReady(const BundleCache& cache) {
+    for (int i = 0; i < 2000 && !cache.ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(cache.ready());
+}
+
+TEST(BundleCache, StoresByAddressAndVersionAndDrops) {
+    test::TempFolder temp;
+    BundleCache cache(temp.path() / "cache");
+    AwaitReady(cache);
+    const std::string url = "https://host/uploads/firstload.hd";
+    const test::Bytes bytes = test::ToBytes("archive bytes");
+
+    EXPECT_FALSE(cache.IsCached(url, VersionKey::FromInteger(1)));
+    ASSERT_TRUE(cache.Store(url, VersionKey::FromText("1"), bytes));
+    EXPECT_TRUE(cache.IsCached(url, VersionKey::FromInteger(1)));
+    EXPECT_FALSE(cache.IsCached(url, VersionKey::FromInteger(2)));
+    EXPECT_FALSE(cache.IsCached(url + "x", VersionKey::FromInteger(1)));
+    EXPECT_EQ(test::ReadBytes(cache.EntryPath(url, VersionKey::FromInteger(1))), bytes);
+
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(cache.folder())) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+
+    cache.Drop(url, VersionKey::FromInteger(1));
+    EXPECT_FALSE(cache.IsCached(url, VersionKey::FromInteger(1)));
+}
+
+TEST(BundleCache, ClearsInterruptedStoresWhenPrepared) {
+    test::TempFolder temp;
+    const fs::path folder = temp.path() / "cache";
+    test::WriteBytes(folder / "abc-def.bundle.partial-99-1", test::ToBytes("half"));
+    test::WriteBytes(folder / "kept.bundle", test::ToBytes("whole"));
+    BundleCache cache(folder);
+    AwaitReady(cache);
+    EXPECT_FALSE(fs::exists(folder / "abc-def.bundle.partial-99-1"));
+    EXPECT_TRUE(fs::exists(folder / "kept.bundle"));
+}
+
+TEST(BundleCache, AFolderThatCannotBeMadeStoresNothing) {
+    test::TempFolder temp;
+    test::WriteBytes(temp.path() / "file", test::ToBytes("x"));
+    BundleCache cache(temp.path() / "file" / "cache");
+    AwaitReady(cache);
+    EXPECT_FALSE(cache.Store("https://h/a.hd", VersionKey::FromInteger(1), test::ToBytes("x")));
+    EXPECT_FALSE(cache.IsCached("https://h/a.hd", VersionKey::FromInteger(1)));
+}
+
+}  // namespace
+}  // namespace engine
