@@ -1,0 +1,22 @@
+// Our stand-alone analytics service: one instance for the run, made on first use, that records
+// events by name (never timed) in the shared analytics event log under the service name
+// "standalone". Its start-up component opens the session when the game system is built.
+#pragma once
+
+#include <string_view>
+
+class StandaloneAnalytics {
+public:
+    static constexpr const char* SERVICE_NAME = "standalone";
+
+    static StandaloneAnalytics& Instance();
+
+    void StartSession() { sessionStarted_ = true; }
+    bool sessionStarted() const { return sessionStarted_; }
+    // Records one event named `name`; events before the session starts are recorded all the same.
+    void LogEvent(std::string_view name);
+
+private:
+    StandaloneAnalytics() = default;
+    bool sessionStarted_ = false;
+};

@@ -1,0 +1,5 @@
+#include "online/StandaloneAnalyticsStartup.h"
+
+#include "online/StandaloneAnalytics.h"
+
+void StandaloneAnalyticsStartup::Awake() { StandaloneAnalytics::Instance().StartSession(); }

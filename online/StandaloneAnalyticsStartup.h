@@ -1,0 +1,10 @@
+// The stand-alone analytics service's start-up component, on the game system's child object
+// "FlurryHelper": it opens the service's session when it is created.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class StandaloneAnalyticsStartup : public engine::Component {
+protected:
+    void Awake() override;
+};
