@@ -1,6 +1,8 @@
 // Level-play art: the found and lives indicators, the grid's progress stars, the marks drawn over the
 // pictures, the rating prompt's stars and the marker editor's markers.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Shapes.h"
@@ -203,6 +205,142 @@ void DrawRateStar(cairo_t* cr, double w, bool full) {
     cairo_fill(cr);
 }
 
+// Light rays fanning out from a centre and fading with distance: the win's backdrop.
+void DrawBurst(cairo_t* cr, double cx, double cy, double radius) {
+    constexpr int kRays = 18;
+    cairo_push_group(cr);
+    for (int i = 0; i < kRays; ++i) {
+        double a0 = i * 2 * kPi / kRays, a1 = a0 + kPi / kRays;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a0) * radius, cy + std::sin(a0) * radius);
+        cairo_line_to(cr, cx + std::cos(a1) * radius, cy + std::sin(a1) * radius);
+        cairo_close_path(cr);
+    }
+    SetSource(cr, Hex(0xFFF3B0, 0.75));
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, radius * 0.15, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+
+// A gold cup on a navy plinth; `s` is its height, (cx, top) the middle of its rim.
+void DrawTrophy(cairo_t* cr, double cx, double top, double s) {
+    auto X = [&](double u) { return cx + u * s; };
+    auto Y = [&](double v) { return top + v * s; };
+    auto cup = [&](cairo_t* c, double dy) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, X(-0.31), Y(dy));
+        cairo_line_to(c, X(0.31), Y(dy));
+        cairo_curve_to(c, X(0.31), Y(0.36 + dy), X(0.18), Y(0.52 + dy), X(0), Y(0.52 + dy));
+        cairo_curve_to(c, X(-0.18), Y(0.52 + dy), X(-0.31), Y(0.36 + dy), X(-0.31), Y(dy));
+        cairo_close_path(c);
+    };
+    PaintShadow(
+        cr,
+        [&](cairo_t* c) {
+            cup(c, 0);
+            RoundedRectPath(c, X(-0.26), Y(0.74), 0.52 * s, 0.22 * s, 0.05 * s);
+        },
+        0, s * 0.03, s * 0.06, Hex(0x3A2000, 0.35));
+
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.065 * s);
+    SetSource(cr, palette::kGoldEdge);
+    cairo_new_path(cr);
+    cairo_arc(cr, X(-0.3), Y(0.17), 0.13 * s, kPi / 2, 3 * kPi / 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, X(0.3), Y(0.17), 0.13 * s, -kPi / 2, kPi / 2);
+    cairo_stroke(cr);
+
+    RoundedRectPath(cr, X(-0.055), Y(0.48), 0.11 * s, 0.2 * s, 0.02 * s);
+    SetSource(cr, palette::kGoldEdge);
+    cairo_fill(cr);
+    RoundedRectPath(cr, X(-0.19), Y(0.64), 0.38 * s, 0.1 * s, 0.03 * s);
+    SetVerticalGradient(cr, Y(0.64), Y(0.74), palette::kGold, palette::kGoldEdge);
+    cairo_fill(cr);
+
+    cup(cr, 0.035);
+    SetSource(cr, palette::kGoldEdge);
+    cairo_fill(cr);
+    cup(cr, 0);
+    SetVerticalGradient(cr, Y(0), Y(0.52), Hex(0xFFE36B), palette::kGoldDeep);
+    cairo_fill(cr);
+    RoundedRectPath(cr, X(-0.34), Y(-0.04), 0.68 * s, 0.08 * s, 0.04 * s);
+    SetVerticalGradient(cr, Y(-0.04), Y(0.04), Hex(0xFFF0A0), palette::kGold);
+    cairo_fill(cr);
+    RoundedRectPath(cr, X(-0.22), Y(0.07), 0.07 * s, 0.3 * s, 0.035 * s);
+    SetSource(cr, Hex(0xFFFFFF, 0.4));
+    cairo_fill(cr);
+    StarPath(cr, X(0.02), Y(0.22), 0.12 * s, 0.03 * s);
+    SetSource(cr, Hex(0xFFF6C8));
+    cairo_fill(cr);
+
+    RoundedRectPath(cr, X(-0.26), Y(0.74), 0.52 * s, 0.22 * s, 0.05 * s);
+    SetVerticalGradient(cr, Y(0.74), Y(0.96), Hex(0x34507E), palette::kNavy);
+    cairo_fill(cr);
+    RoundedRectPath(cr, X(-0.13), Y(0.8), 0.26 * s, 0.09 * s, 0.02 * s);
+    SetVerticalGradient(cr, Y(0.8), Y(0.89), palette::kGold, palette::kGoldDeep);
+    cairo_fill(cr);
+}
+
+void DrawResultWin(cairo_t* cr, double w, double h) {
+    DrawBurst(cr, w / 2, h * 0.47, std::min(w, h) * 0.5);
+    DrawTrophy(cr, w / 2, h * 0.2, h * 0.62);
+    DrawGoldStar(cr, w * 0.2, h * 0.3, h * 0.075);
+    DrawGoldStar(cr, w * 0.8, h * 0.3, h * 0.075);
+    DrawGoldStar(cr, w * 0.26, h * 0.62, h * 0.05);
+    DrawGoldStar(cr, w * 0.74, h * 0.62, h * 0.05);
+}
+
+// A heart broken in two along a zigzag, its halves leaning apart.
+void DrawResultLose(cairo_t* cr, double w, double h) {
+    double cx = w / 2, cy = h * 0.5, size = h * 0.62;
+    // From the dip between the lobes to the tip, swinging either side of the middle.
+    double dipY = cy - size * 0.26, tipY = cy + size * 0.46;
+    std::vector<Point> crack{{cx, dipY - 2}};
+    for (int i = 1; i < 6; ++i)
+        crack.push_back({cx + ((i % 2) ? size * 0.06 : -size * 0.05), dipY + i * (tipY - dipY) / 6});
+    crack.push_back({cx, tipY + 10});
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + size * 0.46);
+        cairo_rotate(cr, side * 0.12);
+        cairo_translate(cr, -cx + side * size * 0.03, -(cy + size * 0.46));
+        std::vector<Point> half = crack;
+        double outer = side < 0 ? 0 : w;
+        half.push_back({outer, crack.back().y});
+        half.push_back({outer, 0});
+        half.push_back({crack.front().x, 0});
+        PolygonPath(cr, half);
+        cairo_clip(cr);
+        HeartPath(cr, cx, cy + size * 0.05, size);
+        SetSource(cr, Hex(0x8E5A6A));
+        cairo_fill(cr);
+        HeartPath(cr, cx, cy, size);
+        SetVerticalGradient(cr, cy - size / 2, cy + size / 2, Hex(0xD9A0AE), Hex(0xB4707F));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
+// The store dialog's picture: a thumbs-up badge under an arc of five stars.
+void DrawRateStore(cairo_t* cr, double w, double h) {
+    double cx = w / 2, cy = h * 0.6, r = h * 0.3;
+    for (int i = 0; i < 5; ++i) {
+        double a = kPi + kPi * (i + 1) / 6;
+        DrawGoldStar(cr, cx + std::cos(a) * r * 1.55, cy + std::sin(a) * r * 1.45,
+                     h * (i == 2 ? 0.085 : 0.07));
+    }
+    PaintShadow(
+        cr, [&](cairo_t* c) { CirclePath(c, cx, cy + 8, r); }, 0, 6, 14, palette::kShadow);
+    DrawRaisedCircle(cr, cx, cy, r, palette::kGreen, 8);
+    double g = r * 1.3;
+    PaintGlyph(cr, FindGlyph("like"), cx - g / 2, cy - g / 2, g, palette::kWhiteInk, true);
+}
+
 // The editor's markers are white so that the editor's two colours tint them.
 void DrawMarkerCircle(cairo_t* cr, double w) {
     double c = w / 2, r = w / 2 - 5;
@@ -248,6 +386,9 @@ void AddGameplaySprites(SpriteList& sprites) {
                        [](cairo_t* cr, double w, double) { DrawRateStar(cr, w, false); }});
     sprites.push_back({"rate_star_full", 150, 150, std::nullopt,
                        [](cairo_t* cr, double w, double) { DrawRateStar(cr, w, true); }});
+    sprites.push_back({"result_win", 480, 400, std::nullopt, DrawResultWin});
+    sprites.push_back({"result_lose", 480, 400, std::nullopt, DrawResultLose});
+    sprites.push_back({"rate_store", 360, 300, std::nullopt, DrawRateStore});
     sprites.push_back({"marker_circle", 128, 128, std::nullopt,
                        [](cairo_t* cr, double w, double) { DrawMarkerCircle(cr, w); }});
     sprites.push_back({"marker_square", 128, 128, NineSlice{24, 24, 24, 24}, DrawMarkerSquare});

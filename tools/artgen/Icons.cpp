@@ -340,10 +340,17 @@ void TabPlay(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void TabContinue(cairo_t* cr) {
+void Time(cairo_t* cr) {
     CirclePath(cr, 0.5, 0.5, 0.33);
     StrokeRound(cr, 0.09);
     Polyline(cr, {{0.5, 0.31}, {0.5, 0.5}, {0.63, 0.59}}, 0.085);
+}
+
+void TabContinue(cairo_t* cr) { Time(cr); }
+
+void Heart(cairo_t* cr) {
+    HeartPath(cr, 0.5, 0.52, 0.72);
+    cairo_fill(cr);
 }
 
 void TabFinished(cairo_t* cr) {
@@ -469,6 +476,8 @@ const std::vector<NamedGlyph>& AllGlyphs() {
         {"tab_play", TabPlay},
         {"tab_continue", TabContinue},
         {"tab_finished", TabFinished},
+        {"heart", Heart},
+        {"time", Time},
         {"like", Like},
         {"share", Share},
         {"send", Send},

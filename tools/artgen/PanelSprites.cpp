@@ -87,9 +87,6 @@ void DrawBottomBar(cairo_t* cr, double w, double h) {
     RoundedRectPath(cr, 0, top, w, h + 60, 56);
     SetVerticalGradient(cr, top, h, Hex(0xFFFFFF, 0.97), Hex(0xE9F0F8, 0.97));
     cairo_fill(cr);
-    RoundedRectPath(cr, w / 2 - 60, top + 12, 120, 8, 4);
-    SetSource(cr, Hex(0xC9D4E2));
-    cairo_fill(cr);
 }
 
 void DrawSeparator(cairo_t* cr, double w, double h) {
