@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,77 +79,29 @@ int Peak(const std::vector<int16_t>& samples) {
     return peak;
 }
 
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
 // The screens and level play load these by name.
-const std::vector<std::string> kRequiredSprites = [] {
-    std::vector<std::string> names = {"loading_background",
-                                      "background_game",
-                                      "logo",
-                                      "app_icon_256",
-                                      "app_icon_64",
-                                      "button_green",
-                                      "button_blue",
-                                      "button_orange",
-                                      "button_red",
-                                      "button_purple",
-                                      "button_grey",
-                                      "button_round_green",
-                                      "button_round_blue",
-                                      "button_round_orange",
-                                      "button_round_red",
-                                      "button_round_purple",
-                                      "button_round_grey",
-                                      "alert_button_ok",
-                                      "alert_button_yes",
-                                      "alert_button_no",
-                                      "toggle_on",
-                                      "toggle_off",
-                                      "slider_track",
-                                      "slider_fill",
-                                      "slider_handle",
-                                      "tab",
-                                      "badge_counter",
-                                      "page_dot",
-                                      "spinner",
-                                      "input_field",
-                                      "list_item",
-                                      "panel",
-                                      "alert_panel",
-                                      "ribbon",
-                                      "panel_inset",
-                                      "panel_dark",
-                                      "overlay_dim",
-                                      "bar_top",
-                                      "bar_bottom",
-                                      "separator",
-                                      "cell_frame",
-                                      "cell_frame_locked",
-                                      "cell_mask",
-                                      "cell_locked",
-                                      "cell_level_badge",
-                                      "mark_found",
-                                      "mark_found_square",
-                                      "mark_wrong",
-                                      "mark_already_found",
-                                      "mark_hint",
-                                      "rate_star_empty",
-                                      "rate_star_full",
-                                      "marker_circle",
-                                      "marker_square",
-                                      "tutorial_tap",
-                                      "tutorial_zoom",
-                                      "tutorial_hint"};
-    for (const char* icon :
-         {"play",      "settings",      "back",     "next",      "pause",        "zoom_in",
-          "zoom_out",  "hint",          "video",    "sign_in",   "lock",         "unlock",
-          "check",     "close",         "sound",    "sound_off", "music",        "music_off",
-          "vibration", "vibration_off", "language", "mail",      "help",         "rate",
-          "home",      "grid",          "restart",  "tab_play",  "tab_continue", "tab_finished"})
-        names.push_back(std::string("icon_") + icon);
-    for (int i = 0; i <= 5; ++i) names.push_back("stars_" + std::to_string(i));
-    for (int i = 0; i <= 3; ++i) names.push_back("lives_" + std::to_string(i));
-    for (int i = 0; i <= 5; ++i) names.push_back("star_progress_" + std::to_string(i));
-    return names;
-}();
+const std::vector<std::string> kRequiredSprites = Words(
+    "loading_background background_game logo app_icon_256 app_icon_64 "
+    "button_green button_blue button_orange button_red button_purple button_grey "
+    "button_round_green button_round_blue button_round_orange button_round_red button_round_purple "
+    "button_round_grey alert_button_ok alert_button_yes alert_button_no alert_panel "
+    "toggle_on toggle_off slider_track slider_fill slider_handle tab badge_counter page_dot spinner "
+    "input_field list_item panel ribbon panel_inset panel_dark overlay_dim bar_top bar_bottom separator "
+    "cell_frame cell_frame_locked cell_mask cell_locked cell_level_badge "
+    "stars_0 stars_1 stars_2 stars_3 stars_4 stars_5 lives_0 lives_1 lives_2 lives_3 "
+    "star_progress_0 star_progress_1 star_progress_2 star_progress_3 star_progress_4 star_progress_5 "
+    "mark_found mark_found_square mark_wrong mark_already_found mark_hint "
+    "rate_star_empty rate_star_full rate_store result_win result_lose marker_circle marker_square "
+    "tutorial_tap tutorial_zoom tutorial_hint "
+    "icon_play icon_settings icon_back icon_next icon_pause icon_zoom_in icon_zoom_out icon_hint icon_video "
+    "icon_sign_in icon_lock icon_unlock icon_check icon_close icon_sound icon_sound_off icon_music "
+    "icon_music_off icon_vibration icon_vibration_off icon_language icon_mail icon_help icon_rate icon_home "
+    "icon_grid icon_restart icon_tab_play icon_tab_continue icon_tab_finished icon_heart icon_time");
 
 const std::vector<std::string> kEffects = {"difference", "found", "hint", "levelSelected",
                                            "loose",      "miss",  "win",  "click"};
