@@ -355,7 +355,7 @@ void DrawTutorialTap(cairo_t* cr, double w, double h) {
     double treeX = l.x + l.w * 0.22, treeY = l.bottomY + l.h * 0.55;
     DrawFoundRingAt(cr, treeX, treeY, l.h * 0.18, 8);
     DrawFoundRingAt(cr, treeX, l.topY + l.h * 0.55, l.h * 0.18, 8);
-    DrawTouch(cr, l.x + l.w * 0.3, l.bottomY + l.h * 0.32, 26);
+    DrawTouch(cr, treeX + l.w * 0.04, treeY + l.h * 0.1, 24);
 }
 
 void DrawArrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
