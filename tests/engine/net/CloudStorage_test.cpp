@@ -1,0 +1,96 @@
+#include "engine/net/CloudStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/net/WebClient.h"
+#include "tests/engine/net/HostProcess.h"
+
+namespace engine {
+namespace {
+
+class CloudStorageTest : public ::testing::Test {
+protected:
+    CloudStorageTest() : client_(Options()), storage_(client_, {{"spotwell-test.appspot.com", host_.Url("/storage/")}}) {
+        Log::SetEcho(false);
+        host_.Serve("storage/AssetBundles/Production/Android/version1.0.0/images.hd", test::ToBytes("bundle"));
+    }
+    WebClientOptions Options() const {
+        WebClientOptions options;
+        options.extraCaFile = host_.caFile();
+        return options;
+    }
+    void Await(const std::shared_ptr<StorageTask>& task) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!task->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            client_.WaitAndPump(10);
+            storage_.BeginFrame();
+        }
+        ASSERT_TRUE(task->IsDone());
+    }
+
+    test::HostProcess host_;
+    WebClient client_;
+    CloudStorage storage_;
+};
+
+TEST_F(CloudStorageTest, ReferencesAndChildrenHaveBucketPaths) {
+    std::string error;
+    auto root = storage_.GetReferenceFromUrl("gs://spotwell-test.appspot.com/AssetBundles/Production/iOS", error);
+    ASSERT_TRUE(root) << error;
+    EXPECT_EQ(root->bucket(), "spotwell-test.appspot.com");
+    EXPECT_EQ(root->path(), "/AssetBundles/Production/iOS");
+    EXPECT_EQ(root->Child("images.hd")->path(), "/AssetBundles/Production/iOS/images.hd");
+    EXPECT_EQ(root->Child("/a//b/")->path(), "/AssetBundles/Production/iOS/a/b");
+    EXPECT_FALSE(root->Child("../secret"));
+
+    for (const char* bad : {"https://spotwell-test.appspot.com/a", "gs://other-bucket/a", "gs://spotwell-test.appspot.com/a/../../b"}) {
+        EXPECT_FALSE(storage_.GetReferenceFromUrl(bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(CloudStorageTest, FetchesTheDownloadAddressOfAnObjectThatExists) {
+    std::string error;
+    auto found = storage_.GetReferenceFromUrl(
+        "gs://spotwell-test.appspot.com/AssetBundles/Production/Android/version1.0.0/images.hd", error);
+    auto missing = storage_.GetReferenceFromUrl("gs://spotwell-test.appspot.com/AssetBundles/none.hd", error);
+    auto foundTask = found->GetDownloadUrlAsync();
+    auto missingTask = missing->GetDownloadUrlAsync();
+    int continued = 0;
+    foundTask->ContinueWithOnMainThread([&](const StorageTask& task) { continued += task.IsCompleted(); });
+    EXPECT_EQ(continued, 0) << "answers come from the frame, not from inside the call";
+    Await(foundTask);
+    Await(missingTask);
+
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(foundTask->IsFaulted());
+    EXPECT_EQ(foundTask->Result(), host_.Url("/storage/AssetBundles/Production/Android/version1.0.0/images.hd"));
+    EXPECT_TRUE(missingTask->IsFaulted());
+    EXPECT_NE(missingTask->error().find("404"), std::string::npos);
+}
+
+TEST_F(CloudStorageTest, ACanceledFetchAnswersCanceled) {
+    std::string error;
+    auto task = storage_.GetReferenceFromUrl("gs://spotwell-test.appspot.com/x", error)->GetDownloadUrlAsync();
+    bool canceled = false;
+    task->ContinueWithOnMainThread([&](const StorageTask& t) { canceled = t.IsCanceled(); });
+    task->Cancel();
+    EXPECT_TRUE(canceled);
+    EXPECT_FALSE(task->IsFaulted());
+}
+
+TEST_F(CloudStorageTest, TheDefaultInstanceIsTheOneSet) {
+    EXPECT_EQ(CloudStorage::DefaultInstance(), nullptr);
+    {
+        CloudStorage other(client_, {});
+        CloudStorage::SetDefaultInstance(&other);
+        EXPECT_EQ(CloudStorage::DefaultInstance(), &other);
+    }
+    EXPECT_EQ(CloudStorage::DefaultInstance(), nullptr) << "a destroyed default is none";
+}
+
+}  // namespace
+}  // namespace engine
