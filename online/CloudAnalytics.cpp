@@ -1,5 +1,7 @@
 #include "online/CloudAnalytics.h"
 
+#include <future>
+
 #include "online/AnalyticsEventLog.h"
 
 std::string_view DependencyStatusName(DependencyStatus status) {
@@ -17,29 +19,29 @@ CloudAnalytics& CloudAnalytics::Platform() {
 
 CloudAnalytics::CloudAnalytics() : check_(&CloudAnalytics::CheckEventLog) {}
 
-CloudAnalytics::~CloudAnalytics() { WaitForDependencyCheck(); }
-
 DependencyStatus CloudAnalytics::CheckEventLog() {
     return AnalyticsEventLog::Shared().CheckWritable() ? DependencyStatus::UnavailableStorage
                                                        : DependencyStatus::Available;
 }
 
 void CloudAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
-    WaitForDependencyCheck();
-    std::lock_guard lock(mutex_);
-    checkThread_ = std::thread([check = check_, continuation = std::move(continuation)] {
+    DependencyCheck check;
+    {
+        std::lock_guard lock(mutex_);
+        check = check_;
+    }
+    pool_.Post([check = std::move(check), continuation = std::move(continuation)] {
         const DependencyStatus status = check();
         if (continuation) continuation(status);
     });
 }
 
 void CloudAnalytics::WaitForDependencyCheck() {
-    std::thread finished;
-    {
-        std::lock_guard lock(mutex_);
-        finished = std::move(checkThread_);
-    }
-    if (finished.joinable()) finished.join();
+    // The pool runs its jobs in order, so every earlier check has ended once this marker has run.
+    std::promise<void> reached;
+    std::future<void> done = reached.get_future();
+    pool_.Post([&reached] { reached.set_value(); });
+    done.wait();
 }
 
 void CloudAnalytics::SetDependencyCheck(DependencyCheck check) {

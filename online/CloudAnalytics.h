@@ -7,7 +7,8 @@
 #include <functional>
 #include <mutex>
 #include <string_view>
-#include <thread>
+
+#include "engine/io/Worker.h"
 
 enum class DependencyStatus {
     Available = 0,
@@ -26,7 +27,6 @@ public:
 
     // The platform of the run.
     static CloudAnalytics& Platform();
-    ~CloudAnalytics();
 
     // Runs the dependency check (making the log's folder when it is missing) on a pool thread, then
     // `continuation` with the final status on that same thread. Returns at once.
@@ -48,6 +48,7 @@ private:
 
     std::mutex mutex_;
     DependencyCheck check_;
-    std::thread checkThread_;
     std::atomic<bool> defaultInstanceStarted_{false};
+    // The platform's task pool; its thread is joined when the platform goes at exit.
+    engine::Worker pool_{"sw-cloud-pool"};
 };
