@@ -1,40 +1,27 @@
 #include "engine/bundle/BundleCache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTemporaryMark = ".partial-";
+// The temporary name AtomicFile writes before its rename: "." + name + ".tmp-" + ...
+constexpr const char* kTemporaryMark = ".bundle.tmp-";
 
 void PrepareFolder(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        Log::Error("The bundle cache folder " + folder.string() + " cannot be made: " + error.message());
+    if (auto failure = AtomicFile::CreateFolders(folder)) {
+        Log::Error("The bundle cache folder " + folder.string() + " cannot be made: " + *failure);
         return;
     }
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().filename().string().find(kTemporaryMark) != std::string::npos) fs::remove(entry.path(), error);
     }
-}
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (step < 0) return false;
-        written += static_cast<size_t>(step);
-    }
-    return true;
 }
 
 }  // namespace
@@ -70,17 +57,12 @@ bool BundleCache::IsCached(const std::string& url, const VersionKey& version) co
 
 bool BundleCache::Store(const std::string& url, const VersionKey& version, std::span<const uint8_t> archive) const {
     const fs::path target = EntryPath(url, version);
-    fs::path temporary = target;
-    temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(++storeCounter_);
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool written = fd >= 0 && WriteAll(fd, archive) && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (written) fs::rename(temporary, target, error);
-    if (!written || error) {
-        fs::remove(temporary, error);
-        Log::Error("The bundle from " + url + " cannot be stored in the cache at " + target.string());
+    std::optional<std::string> failure = AtomicFile::CreateFolders(folder_);
+    if (!failure) {
+        failure = AtomicFile::Write(target, std::string_view(reinterpret_cast<const char*>(archive.data()), archive.size()));
+    }
+    if (failure) {
+        Log::Error("The bundle from " + url + " cannot be stored in the cache at " + target.string() + ": " + *failure);
         return false;
     }
     return true;

@@ -2,7 +2,6 @@
 // file per pair, written atomically so that an interrupted store never leaves a half file.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <future>
 #include <span>
@@ -39,7 +38,6 @@ public:
 private:
     std::filesystem::path folder_;
     std::future<void> preparing_;
-    mutable std::atomic<uint64_t> storeCounter_{0};
 };
 
 }  // namespace engine

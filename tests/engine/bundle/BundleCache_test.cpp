@@ -41,11 +41,11 @@ TEST(BundleCache, StoresByAddressAndVersionAndDrops) {
 TEST(BundleCache, ClearsInterruptedStoresWhenPrepared) {
     test::TempFolder temp;
     const fs::path folder = temp.path() / "cache";
-    test::WriteBytes(folder / "abc-def.bundle.partial-99-1", test::ToBytes("half"));
+    test::WriteBytes(folder / ".abc-def.bundle.tmp-99-1-0", test::ToBytes("half"));
     test::WriteBytes(folder / "kept.bundle", test::ToBytes("whole"));
     BundleCache cache(folder);
     AwaitReady(cache);
-    EXPECT_FALSE(fs::exists(folder / "abc-def.bundle.partial-99-1"));
+    EXPECT_FALSE(fs::exists(folder / ".abc-def.bundle.tmp-99-1-0"));
     EXPECT_TRUE(fs::exists(folder / "kept.bundle"));
 }
 
