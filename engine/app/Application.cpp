@@ -1,0 +1,155 @@
+#include "engine/app/Application.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Log.h"
+#include "engine/io/MainThreadQueue.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+// First in the frame: window events and queued input take effect, worker results are handed
+// over, and the camera follows the output's size; last in the frame, preferences are written.
+class Application::PlatformFrame : public FrameSystem {
+public:
+    explicit PlatformFrame(Application& app) : app_(app) {}
+
+    void BeginFrame() override {
+        app_.PollWindowEvents();
+        app_.input_.NewFrame();
+        if (app_.window_ && app_.input_.GetKeyDown(KeyCode::F11)) app_.window_->ToggleFullscreen();
+        if (app_.renderer_) app_.camera_.SetPixelSize(app_.renderer_->outputWidth(), app_.renderer_->outputHeight());
+        if (app_.config_.mainThreadQueue) app_.config_.mainThreadQueue->Drain();
+    }
+
+    void EndFrame() override { app_.FlushPreferences(); }
+
+private:
+    Application& app_;
+};
+
+namespace {
+
+// The canvas point (canvas units from its lower-left corner) as a screen point.
+Vector2 CanvasPointToScreen(const Engine& engine, const Camera& camera, Vector2 canvasPoint) {
+    std::vector<Canvas*> canvases = FindCanvases(engine);
+    if (canvases.empty()) return canvasPoint;
+    Vector2 world = canvases.front()->CanvasToWorld(canvasPoint);
+    return camera.WorldToScreenPoint(Vector3(world)).XY();
+}
+
+}  // namespace
+
+Application::Application(ApplicationConfig config)
+    : config_(std::move(config)),
+      injector_(input_, [this](Vector2 canvas) { return CanvasPointToScreen(engine_, camera_, canvas); }) {
+    IMG_Init(IMG_INIT_PNG);
+    if (config_.headless) {
+        renderer_ = Renderer::Offscreen(config_.width, config_.height);
+    } else {
+        window_ = std::make_unique<Window>(config_.title, config_.width, config_.height);
+        if (window_->valid()) renderer_ = Renderer::ForWindow(window_->sdl());
+    }
+    if (renderer_) {
+        camera_.SetPixelSize(renderer_->outputWidth(), renderer_->outputHeight());
+    } else {
+        camera_.SetPixelSize(config_.width, config_.height);
+    }
+    ui_ = std::make_unique<UiSystem>(engine_, input_, camera_, renderer_.get());
+    platform_ = std::make_unique<PlatformFrame>(*this);
+    engine_.AddSystem(*platform_);
+    engine_.AddSystem(*ui_);
+}
+
+Application::~Application() {
+    FlushPreferences();
+    engine_.RemoveSystem(*ui_);
+    engine_.RemoveSystem(*platform_);
+    // Scene objects hold textures; they go before the renderer does.
+    sprites_.Clear();
+}
+
+void Application::FlushPreferences() {
+    if (config_.preferences) config_.preferences->FlushIfDirty();
+}
+
+void Application::Step(int frames) {
+    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) engine_.Frame(kFixedStep);
+}
+
+int Application::Run(const LaunchOptions& options) {
+    if (!options.scene.empty()) {
+        if (!engine_.scenes().Has(options.scene)) {
+            Log::Error("There is no scene named '" + options.scene + "'.");
+            return 2;
+        }
+        engine_.scenes().LoadScene(options.scene);
+    }
+    if (config_.headless) {
+        Step(static_cast<int>(options.frames > 0 ? options.frames : 1));
+    } else {
+        RunWindowed(options.frames);
+    }
+    FlushPreferences();
+    return 0;
+}
+
+void Application::PollWindowEvents() {
+    if (!window_) return;
+    float pixelsPerPoint = 1;
+    if (renderer_ && window_->width() > 0) pixelsPerPoint = static_cast<float>(renderer_->outputWidth()) / window_->width();
+    Vector2 output{static_cast<float>(camera_.pixelWidth()), static_cast<float>(camera_.pixelHeight())};
+    if (renderer_) output = {static_cast<float>(renderer_->outputWidth()), static_cast<float>(renderer_->outputHeight())};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) engine_.Quit();
+        if (event.type == SDL_WINDOWEVENT && renderer_) renderer_->MarkDirty();
+        input_.QueueSdlEvent(event, pixelsPerPoint, output);
+    }
+}
+
+void Application::RunWindowed(long maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
+    constexpr float kLongestFrame = 0.25f;
+    auto last = Clock::now();
+    auto next = last + period;
+    for (long frame = 0; !engine_.quitRequested() && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+        auto now = Clock::now();
+        float delta = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        engine_.Frame(delta);
+        now = Clock::now();
+        if (next < now) next = now;
+        // A frame that drew nothing and had no input waits in the event queue, so an idle screen
+        // costs next to nothing and a tap is answered at once.
+        bool idle = !ui_->lastFrameDrawn() && !input_.hadEvents();
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now);
+        if (idle && wait.count() > 0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+        } else {
+            std::this_thread::sleep_until(next);
+        }
+        next += period;
+    }
+}
+
+void Application::ResizeOffscreen(int width, int height) {
+    if (!renderer_ || !config_.headless) return;
+    renderer_->ResizeOffscreen(width, height);
+    camera_.SetPixelSize(width, height);
+}
+
+bool Application::SaveScreenshot(const std::string& path) { return renderer_ && renderer_->SaveScreenshot(path); }
+
+}  // namespace engine

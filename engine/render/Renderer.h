@@ -1,0 +1,65 @@
+// Draws a frame's quads with SDL_Renderer, into a window or, headless, into an offscreen surface
+// through the software renderer; skips frames whose picture has not changed; takes screenshots.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Renderer {
+public:
+    // A hardware renderer for the window, or the software one where there is no GPU.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
+    // The software renderer drawing into a surface of that many pixels.
+    static std::unique_ptr<Renderer> Offscreen(int width, int height);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    int outputWidth() const;
+    int outputHeight() const;
+    bool software() const { return software_; }
+    // Offscreen only: a new surface of that size.
+    void ResizeOffscreen(int width, int height);
+
+    // Draws and shows `list` unless it equals the last one drawn and nothing marked the output
+    // dirty (a resized or uncovered window). Returns whether it drew.
+    bool Render(const DrawList& list);
+    void MarkDirty() { dirty_ = true; }
+    long framesDrawn() const { return framesDrawn_; }
+
+    // The last drawn frame as a 32-bit surface (the caller frees it), or as a PNG file.
+    SDL_Surface* ReadPixels();
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    friend class Texture;
+    Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
+    void Draw(const DrawList& list);
+    void DrawQuad(const engine::DrawQuad& quad, const DrawList& list);
+    SDL_Texture* Upload(Texture& texture);
+    // The texture to draw for an upright quad of that many pixels: a downscaled copy when the
+    // source is much larger and the size has held for two frames, else the full texture.
+    SDL_Texture* ChooseScaled(Texture& texture, int width, int height, bool wholeTexture, bool& scaled);
+    void Forget(Texture& texture) { textures_.erase(&texture); }
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    bool software_ = false;
+    bool dirty_ = true;
+    long framesDrawn_ = 0;
+    DrawList last_;
+    int currentClip_ = -2;
+    std::unordered_set<Texture*> textures_;
+};
+
+}  // namespace engine

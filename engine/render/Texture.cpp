@@ -1,0 +1,69 @@
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface) : surface_(ToArgb(surface)) {
+    if (surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+Texture::~Texture() {
+    ReleaseGpuCopies();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::ReleaseGpuCopies() {
+    if (renderer_) renderer_->Forget(*this);
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    if (scaled_) SDL_DestroyTexture(scaled_);
+    gpu_ = scaled_ = nullptr;
+    renderer_ = nullptr;
+    scaledWidth_ = scaledHeight_ = 0;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        Log::Error("Cannot read the picture '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture>(surface);
+}
+
+std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto channel = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, channel(color.r), channel(color.g), channel(color.b), channel(color.a)));
+    return std::make_shared<Texture>(surface);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+}  // namespace engine

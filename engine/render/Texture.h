@@ -1,0 +1,55 @@
+// Pixels on the CPU (an SDL surface) with a GPU copy that the renderer makes on first use.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Renderer;
+
+class Texture {
+public:
+    // Takes ownership of `surface`, converted to 32-bit ARGB.
+    explicit Texture(SDL_Surface* surface);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    // A PNG (or any format SDL_image reads); none, with an error line, when it cannot be read.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // A texture of one colour, for tests and fallbacks.
+    static std::shared_ptr<Texture> Solid(int width, int height, Color color);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SDL_Surface* surface() const { return surface_; }
+    // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
+    Color GetPixel(int x, int y) const;
+
+private:
+    friend class Renderer;
+    void ReleaseGpuCopies();
+
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    // GPU copies, owned by `renderer_`.
+    Renderer* renderer_ = nullptr;
+    SDL_Texture* gpu_ = nullptr;
+    // A downscaled copy for a texture drawn much smaller than it is, and the size it was made for.
+    SDL_Texture* scaled_ = nullptr;
+    int scaledWidth_ = 0;
+    int scaledHeight_ = 0;
+    int lastDrawnWidth_ = 0;
+    int lastDrawnHeight_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

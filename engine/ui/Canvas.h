@@ -1,0 +1,36 @@
+// The root of an interface tree: 1080 units wide, as tall as the window's aspect makes it (1920 at
+// 9:16). Its transform scales canvas units to world units (10 / height), so the main camera,
+// 10 world units tall, shows the whole canvas.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    Canvas() = default;
+    Canvas(const Canvas& other) = default;
+    SW_CLONEABLE(Canvas)
+
+    float referenceWidth = 1080;
+
+    // Sizes the canvas for an output of that many pixels; nothing changes when it already fits.
+    void Fit(int pixelWidth, int pixelHeight);
+    Vector2 size() const;
+    // Output pixels per canvas unit.
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    RectTransform& rectTransform() const;
+
+    // Canvas units from the canvas's lower-left corner to world points and back.
+    Vector2 CanvasToWorld(Vector2 canvasPoint) const;
+    Vector2 WorldToCanvas(Vector2 world) const;
+
+private:
+    float pixelsPerUnit_ = 0.5f;
+};
+
+}  // namespace engine

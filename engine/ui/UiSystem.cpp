@@ -1,0 +1,139 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+namespace {
+UiSystem* currentUi = nullptr;
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine, Input& input, Camera& camera, Renderer* renderer)
+    : engine_(engine), input_(input), camera_(camera), renderer_(renderer), events_(engine, camera), previous_(currentUi) {
+    currentUi = this;
+}
+
+UiSystem::~UiSystem() {
+    if (currentUi == this) currentUi = previous_;
+}
+
+UiSystem* UiSystem::Current() { return currentUi; }
+
+void Gui::Label(Vector2 screenTopLeft, const std::string& text, int pixelSize, Color color) {
+    if (UiSystem* ui = UiSystem::Current()) ui->QueueLabel(screenTopLeft, text, pixelSize, color);
+}
+
+void UiSystem::QueueLabel(Vector2 screenTopLeft, const std::string& text, int pixelSize, Color color) {
+    labels_.push_back({screenTopLeft, text, pixelSize, color});
+}
+
+void UiSystem::BeginFrame() { events_.Process(input_); }
+
+void UiSystem::Layout() {
+    for (Canvas* canvas : FindCanvases(engine_)) {
+        canvas->Fit(camera_.pixelWidth(), camera_.pixelHeight());
+        LayoutTree(canvas->gameObject());
+    }
+}
+
+// Parents first: a group sizes its children before their own groups place theirs.
+void UiSystem::LayoutTree(GameObject& object) {
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+        if (group->enabled()) group->SetLayout();
+    }
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->SetLayout();
+    for (size_t i = 0; i < object.childCount(); ++i) LayoutTree(*object.GetChild(i));
+}
+
+void UiSystem::Draw() {
+    RunGuiHandlers();
+    DrawList next;
+    BuildDrawList(next);
+    list_ = std::move(next);
+    lastFrameDrawn_ = renderer_ && renderer_->Render(list_);
+}
+
+void UiSystem::BuildDrawList(DrawList& out) {
+    out.Clear();
+    out.clearColor = clearColor;
+    UiDrawList list(out, text_, camera_.pixelWidth(), camera_.pixelHeight());
+    Affine2D toPixels = camera_.WorldToPixels();
+    for (Canvas* canvas : FindCanvases(engine_)) {
+        list.SetPixelsPerUnit(canvas->pixelsPerUnit());
+        list.SetClip(-1);
+        DrawTree(canvas->gameObject(), toPixels, list);
+    }
+    AddLabels(out);
+}
+
+void UiSystem::DrawTree(GameObject& object, const Affine2D& parentToPixels, UiDrawList& list) {
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    Affine2D toPixels = parentToPixels * LocalTransformOf(object);
+    list.SetTransform(toPixels);
+    for (const Graphic* g : object.GetComponents<Graphic>()) {
+        if (g->enabled()) g->AddDrawCommands(list);
+    }
+    int clip = list.clip();
+    auto* mask = object.GetComponent<RectMask>();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (mask && mask->enabled() && rect) list.SetClip(list.PushClip(rect->rect()));
+    for (size_t i = 0; i < object.childCount(); ++i) DrawTree(*object.GetChild(i), toPixels, list);
+    list.SetClip(clip);
+}
+
+void UiSystem::RunGuiHandlers() {
+    std::vector<Ref<Component>> handlers;
+    for (const Scene* scene : engine_.LoadedScenes()) {
+        for (const auto& root : scene->roots()) {
+            for (Component* c : root->GetComponentsInChildren<Component>()) {
+                if (dynamic_cast<IGuiHandler*>(c)) handlers.push_back(RefTo(c));
+            }
+        }
+    }
+    for (const Ref<Component>& ref : handlers) {
+        Component* c = ref.get();
+        if (c && c->isActiveAndEnabled()) dynamic_cast<IGuiHandler*>(c)->OnGUI();
+    }
+}
+
+void UiSystem::AddLabels(DrawList& out) {
+    std::map<std::pair<std::string, int>, TexturePtr> used;
+    for (const Label& label : labels_) {
+        auto key = std::make_pair(label.text, label.pixelSize);
+        TexturePtr texture;
+        if (auto it = labelCache_.find(key); it != labelCache_.end()) {
+            texture = it->second;
+        } else {
+            texture = text_.Rasterize({label.text, label.pixelSize, false, 0, TextAlign::Left});
+        }
+        if (!texture) continue;
+        used[key] = texture;
+        float x = label.topLeft.x;
+        float y = static_cast<float>(camera_.pixelHeight()) - label.topLeft.y;
+        float w = static_cast<float>(texture->width());
+        float h = static_cast<float>(texture->height());
+        DrawQuad quad;
+        quad.texture = texture;
+        quad.srcWidth = w;
+        quad.srcHeight = h;
+        quad.corners = {Vector2{x, y}, Vector2{x + w, y}, Vector2{x + w, y + h}, Vector2{x, y + h}};
+        quad.color = label.color;
+        out.quads.push_back(std::move(quad));
+    }
+    labelCache_ = std::move(used);
+    labels_.clear();
+}
+
+}  // namespace engine

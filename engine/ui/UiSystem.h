@@ -1,0 +1,77 @@
+// The interface's part of the frame: routes pointer input at the frame's start, fits canvases and
+// runs layout groups in the layout step, and draws every interface tree (then immediate-mode
+// labels) in the draw step. An unchanged picture is not drawn again.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class GameObject;
+class Input;
+class Renderer;
+class UiDrawList;
+
+class UiSystem : public FrameSystem {
+public:
+    // `renderer` may be none (nothing is drawn, layout and input still run).
+    UiSystem(Engine& engine, Input& input, Camera& camera, Renderer* renderer);
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+    ~UiSystem() override;
+    // The system of the running game: the newest live one.
+    static UiSystem* Current();
+
+    void BeginFrame() override;
+    void Layout() override;
+    void Draw() override;
+
+    // Builds this frame's picture without drawing it.
+    void BuildDrawList(DrawList& out);
+    const DrawList& lastDrawList() const { return list_; }
+    // Whether the last Draw changed the picture.
+    bool lastFrameDrawn() const { return lastFrameDrawn_; }
+
+    void QueueLabel(Vector2 screenTopLeft, const std::string& text, int pixelSize, Color color);
+
+    EventSystem& events() { return events_; }
+    TextRasterizer& text() { return text_; }
+    Color clearColor{0.1f, 0.1f, 0.12f, 1};
+
+private:
+    struct Label {
+        Vector2 topLeft;
+        std::string text;
+        int pixelSize;
+        Color color;
+    };
+    void LayoutTree(GameObject& object);
+    void DrawTree(GameObject& object, const Affine2D& parentWorld, UiDrawList& list);
+    void RunGuiHandlers();
+    void AddLabels(DrawList& out);
+
+    Engine& engine_;
+    Input& input_;
+    Camera& camera_;
+    Renderer* renderer_;
+    TextRasterizer text_;
+    EventSystem events_;
+    DrawList list_;
+    bool lastFrameDrawn_ = false;
+    std::vector<Label> labels_;
+    // Label pixels by their text and size; those not used in a frame are dropped.
+    std::map<std::pair<std::string, int>, TexturePtr> labelCache_;
+    UiSystem* previous_ = nullptr;
+};
+
+}  // namespace engine
