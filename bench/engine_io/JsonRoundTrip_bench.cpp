@@ -1,10 +1,10 @@
 // JSON round trip of a save file's worth of level records (100 records of 11 members each).
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/io/Json.h"
 
@@ -23,8 +23,8 @@ struct LevelRecord {
     int differencesFound = 0;
     std::optional<std::vector<engine::Vector3>> posFound;
 };
-SW_JSON_RECORD(LevelRecord, level, imgName, imgSource, progressStatus, unlocked, hintUsed, hintRemaining, lifeTaken,
-               timeSpent, differencesFound, posFound)
+SW_JSON_RECORD(LevelRecord, level, imgName, imgSource, progressStatus, unlocked, hintUsed, hintRemaining,
+               lifeTaken, timeSpent, differencesFound, posFound)
 
 // A played-through save: won levels with all five differences, a level in progress, new locked ones.
 std::vector<std::shared_ptr<LevelRecord>> MakeSave() {
@@ -43,7 +43,8 @@ std::vector<std::shared_ptr<LevelRecord>> MakeSave() {
         record->differencesFound = found;
         if (i <= 61) {
             record->posFound.emplace();
-            for (int k = 0; k < found; ++k) record->posFound->push_back({-210.5f + 37.25f * k, 118.0f - 11.5f * k, 0});
+            for (int k = 0; k < found; ++k)
+                record->posFound->push_back({-210.5f + 37.25f * k, 118.0f - 11.5f * k, 0});
         }
         records.push_back(std::move(record));
     }

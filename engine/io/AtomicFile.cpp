@@ -1,13 +1,12 @@
 // Crash-safe whole-file replacement.
 #include "engine/io/AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -84,7 +83,8 @@ std::optional<std::string> AtomicFile::CreateFolders(const std::filesystem::path
         return Failure("Cannot create folder", partial, errno);
     }
     std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) return Failure("Cannot create folder", folder, ENOTDIR);
+    if (!std::filesystem::is_directory(folder, ignored))
+        return Failure("Cannot create folder", folder, ENOTDIR);
     return std::nullopt;
 }
 

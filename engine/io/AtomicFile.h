@@ -15,7 +15,7 @@ enum class FileAccess {
 };
 
 class AtomicFile {
-public:
+  public:
     // Writes a temporary file in the same folder, flushes and syncs it, renames it over `path` and syncs
     // the folder. The folder must exist. Gives none on success, else the reason; `path` is then untouched.
     static std::optional<std::string> Write(const std::filesystem::path& path, std::string_view bytes,

@@ -61,7 +61,8 @@ std::optional<std::string> DataFolder::Delete(std::string_view name) const {
     std::filesystem::path path = PathOf(name);
     if (path.empty()) return Refused(name);
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return "Cannot delete " + path.string() + ": it is a folder";
+    if (std::filesystem::is_directory(path, error))
+        return "Cannot delete " + path.string() + ": it is a folder";
     std::filesystem::remove(path, error);
     if (error) return "Cannot delete " + path.string() + ": " + error.message();
     return std::nullopt;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
     // $XDG_DATA_HOME/spotwell, else ~/.local/share/spotwell.
@@ -34,7 +34,7 @@ public:
     // Deletes the file; a file that is not there is no error. Gives none on success, else the reason.
     std::optional<std::string> Delete(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

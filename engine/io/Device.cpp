@@ -1,11 +1,10 @@
 // Facts about the machine.
 #include "engine/io/Device.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <sys/utsname.h>
 #include <utility>
 #include <vector>
 
@@ -17,16 +16,19 @@ namespace {
 
 // ISO 639 language codes to the English names that the game matches.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 49> kLanguages{{
-    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},  {"bs", "SerboCroatian"},
-    {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
-    {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},   {"eu", "Basque"},     {"fa", "Persian"},
-    {"fi", "Finnish"},    {"fo", "Faroese"},    {"fr", "French"},     {"he", "Hebrew"},     {"hi", "Hindi"},
-    {"hr", "SerboCroatian"}, {"hu", "Hungarian"}, {"id", "Indonesian"}, {"in", "Indonesian"}, {"is", "Icelandic"},
-    {"it", "Italian"},    {"iw", "Hebrew"},     {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"},
-    {"lv", "Latvian"},    {"ms", "Malay"},      {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},
-    {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
-    {"sh", "SerboCroatian"}, {"sk", "Slovak"},  {"sl", "Slovenian"},  {"sr", "SerboCroatian"}, {"sv", "Swedish"},
-    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+    {"af", "Afrikaans"},     {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"bs", "SerboCroatian"}, {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},
+    {"de", "German"},        {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},
+    {"et", "Estonian"},      {"eu", "Basque"},     {"fa", "Persian"},    {"fi", "Finnish"},
+    {"fo", "Faroese"},       {"fr", "French"},     {"he", "Hebrew"},     {"hi", "Hindi"},
+    {"hr", "SerboCroatian"}, {"hu", "Hungarian"},  {"id", "Indonesian"}, {"in", "Indonesian"},
+    {"is", "Icelandic"},     {"it", "Italian"},    {"iw", "Hebrew"},     {"ja", "Japanese"},
+    {"ko", "Korean"},        {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"ms", "Malay"},
+    {"nb", "Norwegian"},     {"nl", "Dutch"},      {"nn", "Norwegian"},  {"no", "Norwegian"},
+    {"pl", "Polish"},        {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
+    {"sh", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sr", "SerboCroatian"},
+    {"sv", "Swedish"},       {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"},
 }};
 
 std::string Lower(std::string_view text) {
@@ -66,7 +68,8 @@ std::string ChineseVariant(const std::vector<std::string>& parts) {
 }
 
 std::string UnquoteOsReleaseValue(std::string_view value) {
-    if (value.size() < 2 || (value.front() != '"' && value.front() != '\'') || value.back() != value.front()) {
+    if (value.size() < 2 || (value.front() != '"' && value.front() != '\'') ||
+        value.back() != value.front()) {
         return std::string(value);
     }
     char quote = value.front();

@@ -24,7 +24,7 @@ struct DeviceFacts {
 };
 
 class Device {
-public:
+  public:
     explicit Device(DeviceFacts facts) : facts_(std::move(facts)) {}
 
     // Locale from LC_ALL, LC_MESSAGES, LANG (the first that is set and not empty); model from the
@@ -46,7 +46,7 @@ public:
     int GetSleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int value) { sleepTimeout_ = value; }
 
-private:
+  private:
     DeviceFacts facts_;
     int sleepTimeout_ = SleepTimeout::SystemSetting;
 };

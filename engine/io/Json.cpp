@@ -15,7 +15,8 @@ bool IsTinyMagnitude(std::string_view lexeme) {
     std::size_t digits = lexeme.front() == '-' ? 1 : 0;
     bool integerPartZero = lexeme.size() > digits && lexeme[digits] == '0';
     std::size_t exponent = lexeme.find_first_of("eE");
-    bool negativeExponent = exponent != std::string_view::npos && exponent + 1 < lexeme.size() && lexeme[exponent + 1] == '-';
+    bool negativeExponent =
+        exponent != std::string_view::npos && exponent + 1 < lexeme.size() && lexeme[exponent + 1] == '-';
     return integerPartZero || negativeExponent;
 }
 
@@ -28,7 +29,8 @@ bool ParseFloating(std::string_view lexeme, Number& out, ReadError& error) {
         out = lexeme.front() == '-' ? -Number(0) : Number(0);
         return true;
     }
-    if (status != std::errc() || end != lexeme.data() + lexeme.size()) return Fail(error, "expected a number");
+    if (status != std::errc() || end != lexeme.data() + lexeme.size())
+        return Fail(error, "expected a number");
     out = value;
     return true;
 }
@@ -42,7 +44,8 @@ bool ParseInteger(std::string_view lexeme, bool isInteger, std::int64_t min, std
         double value = 0;
         if (!ParseFloating(lexeme, value, error)) return false;
         if (value != std::trunc(value)) return Fail(error, "expected an integer, found a fraction");
-        if (value < static_cast<double>(min) || value > static_cast<double>(max)) return Fail(error, "integer out of range");
+        if (value < static_cast<double>(min) || value > static_cast<double>(max))
+            return Fail(error, "integer out of range");
         negative = value < 0;
         if (negative) {
             signedOut = static_cast<std::int64_t>(value);
@@ -53,16 +56,21 @@ bool ParseInteger(std::string_view lexeme, bool isInteger, std::int64_t min, std
     }
     const char* first = lexeme.data();
     const char* last = lexeme.data() + lexeme.size();
-    std::errc status = negative ? std::from_chars(first, last, signedOut).ec : std::from_chars(first, last, unsignedOut).ec;
+    std::errc status =
+        negative ? std::from_chars(first, last, signedOut).ec : std::from_chars(first, last, unsignedOut).ec;
     if (status == std::errc::result_out_of_range) return Fail(error, "integer out of range");
     if (status != std::errc()) return Fail(error, "expected an integer");
     if (negative ? signedOut < min : unsignedOut > max) return Fail(error, "integer out of range");
     return true;
 }
 
-bool ParseFloat(std::string_view lexeme, float& out, ReadError& error) { return ParseFloating(lexeme, out, error); }
+bool ParseFloat(std::string_view lexeme, float& out, ReadError& error) {
+    return ParseFloating(lexeme, out, error);
+}
 
-bool ParseDouble(std::string_view lexeme, double& out, ReadError& error) { return ParseFloating(lexeme, out, error); }
+bool ParseDouble(std::string_view lexeme, double& out, ReadError& error) {
+    return ParseFloating(lexeme, out, error);
+}
 
 bool NonFiniteFromText(std::string_view text, double& out) {
     if (text == "NaN") {

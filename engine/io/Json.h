@@ -25,7 +25,9 @@ namespace engine {
 namespace json_detail {
 
 template <class T>
-concept Record = requires(const T* record) { SwJsonFields(record); };
+concept Record = requires(const T* record) {
+    SwJsonFields(record);
+};
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -96,9 +98,7 @@ template <class T>
 void WriteRecord(JsonWriter& writer, const T& record) {
     writer.BeginObject();
     std::apply(
-        [&](const auto&... field) {
-            ((writer.Key(field.name), Write(writer, record.*(field.member))), ...);
-        },
+        [&](const auto&... field) { ((writer.Key(field.name), Write(writer, record.*(field.member))), ...); },
         SwJsonFields(static_cast<const T*>(nullptr)));
     writer.EndObject();
 }
@@ -163,7 +163,8 @@ bool ReadInteger(JsonReader& reader, T& out, ReadError& error) {
     bool negative = false;
     using Limits = std::numeric_limits<T>;
     if (!ParseInteger(lexeme, isInteger, static_cast<std::int64_t>(Limits::min()),
-                      static_cast<std::uint64_t>(Limits::max()), signedValue, unsignedValue, negative, error)) {
+                      static_cast<std::uint64_t>(Limits::max()), signedValue, unsignedValue, negative,
+                      error)) {
         return false;
     }
     out = negative ? static_cast<T>(signedValue) : static_cast<T>(unsignedValue);
@@ -200,7 +201,8 @@ inline float& AxisZ(Vector2& v) { return v.y; }  // never taken: Vector2 has no 
 
 template <class V>
 bool ReadVector(JsonReader& reader, V& out, ReadError& error) {
-    if (reader.Peek() != JsonToken::Object) return Mismatch(reader, error, "expected an object with x, y members");
+    if (reader.Peek() != JsonToken::Object)
+        return Mismatch(reader, error, "expected an object with x, y members");
     out = V{};
     if (!reader.BeginObject()) return false;
     bool first = true;
@@ -330,7 +332,7 @@ bool Read(JsonReader& reader, T& out, ReadError& error) {
 }  // namespace json_detail
 
 class Json {
-public:
+  public:
     // Compact JSON text of `value`.
     template <class T>
     static std::string Serialize(const T& value) {

@@ -79,7 +79,8 @@ int JsonNode::AsInt(int fallback) const {
     const Tree& tree = *TreeOf(node_);
     if (tree.is_number_unsigned()) {
         auto value = tree.get<std::uint64_t>();
-        return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value) : fallback;
+        return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value)
+                                                                                    : fallback;
     }
     if (tree.is_number_integer()) {
         auto value = tree.get<std::int64_t>();
@@ -91,7 +92,9 @@ int JsonNode::AsInt(int fallback) const {
 
 float JsonNode::AsFloat(float fallback) const { return IsNumber() ? TreeOf(node_)->get<float>() : fallback; }
 
-double JsonNode::AsDouble(double fallback) const { return IsNumber() ? TreeOf(node_)->get<double>() : fallback; }
+double JsonNode::AsDouble(double fallback) const {
+    return IsNumber() ? TreeOf(node_)->get<double>() : fallback;
+}
 
 std::string JsonNode::AsString(std::string_view fallback) const {
     if (node_ == nullptr) return std::string(fallback);

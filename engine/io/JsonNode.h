@@ -12,7 +12,7 @@
 namespace engine {
 
 class JsonNode {
-public:
+  public:
     // Text that is not one JSON value gives no tree. The parser's message goes to *error when given,
     // else to the error log.
     static std::optional<JsonNode> Parse(std::string_view text, std::string* error = nullptr);
@@ -45,7 +45,7 @@ public:
     // A string as it is; a number or bool as its JSON text; anything else gives the fallback.
     std::string AsString(std::string_view fallback = {}) const;
 
-private:
+  private:
     JsonNode(std::shared_ptr<const void> tree, const void* node) : tree_(std::move(tree)), node_(node) {}
 
     std::shared_ptr<const void> tree_;  // keeps the whole parsed tree alive for every node taken from it

@@ -89,13 +89,19 @@ JsonToken JsonReader::Peek() {
     if (position_ >= text_.size()) return JsonToken::Invalid;
     char c = text_[position_];
     switch (c) {
-        case 'n': return JsonToken::Null;
+        case 'n':
+            return JsonToken::Null;
         case 't':
-        case 'f': return JsonToken::Bool;
-        case '"': return JsonToken::String;
-        case '{': return JsonToken::Object;
-        case '[': return JsonToken::Array;
-        default: return c == '-' || IsDigit(c) ? JsonToken::Number : JsonToken::Invalid;
+        case 'f':
+            return JsonToken::Bool;
+        case '"':
+            return JsonToken::String;
+        case '{':
+            return JsonToken::Object;
+        case '[':
+            return JsonToken::Array;
+        default:
+            return c == '-' || IsDigit(c) ? JsonToken::Number : JsonToken::Invalid;
     }
 }
 
@@ -172,16 +178,34 @@ bool JsonReader::AppendEscape(std::string& scratch) {
     if (position_ >= text_.size()) return Fail("unterminated string");
     char c = text_[position_++];
     switch (c) {
-        case '"': scratch.push_back('"'); return true;
-        case '\\': scratch.push_back('\\'); return true;
-        case '/': scratch.push_back('/'); return true;
-        case 'b': scratch.push_back('\b'); return true;
-        case 'f': scratch.push_back('\f'); return true;
-        case 'n': scratch.push_back('\n'); return true;
-        case 'r': scratch.push_back('\r'); return true;
-        case 't': scratch.push_back('\t'); return true;
-        case 'u': break;
-        default: return Fail("invalid escape in string");
+        case '"':
+            scratch.push_back('"');
+            return true;
+        case '\\':
+            scratch.push_back('\\');
+            return true;
+        case '/':
+            scratch.push_back('/');
+            return true;
+        case 'b':
+            scratch.push_back('\b');
+            return true;
+        case 'f':
+            scratch.push_back('\f');
+            return true;
+        case 'n':
+            scratch.push_back('\n');
+            return true;
+        case 'r':
+            scratch.push_back('\r');
+            return true;
+        case 't':
+            scratch.push_back('\t');
+            return true;
+        case 'u':
+            break;
+        default:
+            return Fail("invalid escape in string");
     }
     std::uint32_t code = 0;
     if (!ReadHex4(code)) return false;
@@ -268,7 +292,8 @@ JsonStep JsonReader::NextElement(bool& first) {
 
 bool JsonReader::SkipValue() {
     switch (Peek()) {
-        case JsonToken::Null: return ReadNull();
+        case JsonToken::Null:
+            return ReadNull();
         case JsonToken::Bool: {
             bool ignored = false;
             return ReadBool(ignored);
@@ -278,13 +303,15 @@ bool JsonReader::SkipValue() {
             return ReadString(ignored);
         }
         case JsonToken::Object:
-        case JsonToken::Array: return SkipContainers();
+        case JsonToken::Array:
+            return SkipContainers();
         case JsonToken::Number: {
             std::string_view lexeme;
             bool isInteger = false;
             return ReadNumber(lexeme, isInteger);
         }
-        case JsonToken::Invalid: break;
+        case JsonToken::Invalid:
+            break;
     }
     if (failed_) return false;
     return Fail(position_ >= text_.size() ? "unexpected end of text" : "unexpected character");

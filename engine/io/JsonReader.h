@@ -18,7 +18,7 @@ enum class JsonToken { Invalid, Null, Bool, Number, String, Array, Object };
 enum class JsonStep { Item, End, Error };
 
 class JsonReader {
-public:
+  public:
     explicit JsonReader(std::string_view text) : text_(text) {}
 
     // The next value's token; Invalid makes the following read fail with a parse error.
@@ -50,7 +50,7 @@ public:
     // Records a failure at the current position (the first one wins).
     bool Fail(std::string_view message);
 
-private:
+  private:
     void SkipWhitespace();
     bool Expect(char c, std::string_view what);
     bool ReadLiteral(std::string_view literal);

@@ -23,9 +23,9 @@ constexpr JsonField<Record, Field> MakeJsonField(std::string_view name, Field Re
 
 }  // namespace engine
 
-#define SW_JSON_RECORD(Type, ...)                                              \
-    [[maybe_unused]] inline constexpr auto SwJsonFields(const Type*) {         \
-        return std::make_tuple(SW_JSON_FIELDS_(Type, __VA_ARGS__));            \
+#define SW_JSON_RECORD(Type, ...)                                      \
+    [[maybe_unused]] inline constexpr auto SwJsonFields(const Type*) { \
+        return std::make_tuple(SW_JSON_FIELDS_(Type, __VA_ARGS__));    \
     }
 
 // Implementation of the member list: one field entry per listed member, up to 40 members.
@@ -33,8 +33,13 @@ constexpr JsonField<Record, Field> MakeJsonField(std::string_view name, Field Re
 #define SW_JSON_CAT_(a, b) SW_JSON_CAT2_(a, b)
 #define SW_JSON_CAT2_(a, b) a##b
 #define SW_JSON_FIELDS_(Type, ...) SW_JSON_CAT_(SW_JSON_F_, SW_JSON_COUNT_(__VA_ARGS__))(Type, __VA_ARGS__)
-#define SW_JSON_COUNT_(...) SW_JSON_PICK_(__VA_ARGS__, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
-#define SW_JSON_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, count, ...) count
+#define SW_JSON_COUNT_(...)                                                                                \
+    SW_JSON_PICK_(__VA_ARGS__, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, \
+                  21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+#define SW_JSON_PICK_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, \
+                      _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36,  \
+                      _37, _38, _39, _40, count, ...)                                                       \
+    count
 #define SW_JSON_F_1(T, a) SW_JSON_FIELD_(T, a)
 #define SW_JSON_F_2(T, a, ...) SW_JSON_FIELD_(T, a), SW_JSON_F_1(T, __VA_ARGS__)
 #define SW_JSON_F_3(T, a, ...) SW_JSON_FIELD_(T, a), SW_JSON_F_2(T, __VA_ARGS__)

@@ -41,11 +41,21 @@ const char kHexDigits[] = "0123456789abcdef";
 
 void AppendControlEscape(std::string& out, unsigned char c) {
     switch (c) {
-        case '\b': out.append("\\b"); return;
-        case '\f': out.append("\\f"); return;
-        case '\n': out.append("\\n"); return;
-        case '\r': out.append("\\r"); return;
-        case '\t': out.append("\\t"); return;
+        case '\b':
+            out.append("\\b");
+            return;
+        case '\f':
+            out.append("\\f");
+            return;
+        case '\n':
+            out.append("\\n");
+            return;
+        case '\r':
+            out.append("\\r");
+            return;
+        case '\t':
+            out.append("\\t");
+            return;
         default:
             out.append("\\u00");
             out.push_back(kHexDigits[c >> 4]);
@@ -62,14 +72,14 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     if (lead >= 0xE0 && lead <= 0xEF) {
         if (!continuation(i + 1) || !continuation(i + 2)) return 0;
         unsigned char second = byte(i + 1);
-        if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
+        if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
         if (lead == 0xED && second >= 0xA0) return 0;  // UTF-16 surrogate
         return 3;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
         if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
         unsigned char second = byte(i + 1);
-        if (lead == 0xF0 && second < 0x90) return 0;  // overlong
+        if (lead == 0xF0 && second < 0x90) return 0;   // overlong
         if (lead == 0xF4 && second >= 0x90) return 0;  // above U+10FFFF
         return 4;
     }

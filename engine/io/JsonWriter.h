@@ -9,7 +9,7 @@
 namespace engine {
 
 class JsonWriter {
-public:
+  public:
     // Appends to `out`; the caller owns the buffer so that it can be reused between writes.
     explicit JsonWriter(std::string& out) : out_(out) {}
 
@@ -29,7 +29,7 @@ public:
     void BeginArray();
     void EndArray();
 
-private:
+  private:
     void BeginValue();
 
     std::string& out_;

@@ -29,7 +29,8 @@ std::optional<KeyValueMap> ParseEntries(const std::string& text, std::string& re
         const nlohmann::json& value = member.value();
         if (value.is_string()) {
             entries.emplace(member.key(), value.get<std::string>());
-        } else if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+        } else if (value.is_number_integer() &&
+                   value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                    value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
             entries.emplace(member.key(), static_cast<int>(value.get<std::int64_t>()));
         } else {

@@ -18,7 +18,7 @@ using KeyValue = std::variant<int, std::string>;
 using KeyValueMap = std::map<std::string, KeyValue, std::less<>>;
 
 class KeyValueFile {
-public:
+  public:
     // `label` names the store in log lines ("Preferences", "Credential store"); values never appear there.
     KeyValueFile(std::filesystem::path path, FileAccess access, std::string label)
         : path_(std::move(path)), access_(access), label_(std::move(label)) {}
@@ -31,7 +31,7 @@ public:
     // Replaces the file with the entries, creating its folder. Gives none on success, else the reason.
     std::optional<std::string> Save(const KeyValueMap& entries) const;
 
-private:
+  private:
     std::filesystem::path path_;
     FileAccess access_;
     std::string label_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class MainThreadQueue {
-public:
+  public:
     // Safe from any thread.
     void Post(std::function<void()> job);
 
@@ -21,7 +21,7 @@ public:
 
     bool IsEmpty() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> jobs_;
 };

@@ -46,7 +46,7 @@ std::string StreamHeader() {
 }
 
 class StreamReader {
-public:
+  public:
     explicit StreamReader(std::string_view stream) : stream_(stream) {}
 
     bool Byte(std::uint8_t& out) {
@@ -58,7 +58,8 @@ public:
     bool Int32(std::int32_t& out) {
         if (!Need(4)) return false;
         std::uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(stream_[position_++])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(stream_[position_++])) << (8 * i);
         out = static_cast<std::int32_t>(bits);
         return true;
     }
@@ -107,7 +108,8 @@ public:
     bool Header(std::int32_t& rootId) {
         return ExpectByte(kSerializedStreamHeader, "stream does not start with a serialized stream header") &&
                Int32(rootId) && ExpectInt32(-1, "stream header id is not -1") &&
-               ExpectInt32(1, "stream major version is not 1") && ExpectInt32(0, "stream minor version is not 0");
+               ExpectInt32(1, "stream major version is not 1") &&
+               ExpectInt32(0, "stream minor version is not 0");
     }
 
     bool End() {
@@ -122,7 +124,7 @@ public:
 
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     bool Need(std::size_t count) {
         if (stream_.size() - position_ >= count) return true;
         return Fail("stream is cut short");
@@ -180,7 +182,8 @@ std::optional<std::int32_t> Nrbf::ReadInt32(std::string_view stream, std::string
               reader.ExpectInt32(1, "System.Int32 does not have one member") &&
               reader.ExpectString("m_value", "System.Int32 member is not m_value") &&
               reader.ExpectByte(kBinaryTypePrimitive, "m_value is not a primitive") &&
-              reader.ExpectByte(kPrimitiveInt32, "m_value is not an Int32") && reader.Int32(value) && reader.End();
+              reader.ExpectByte(kPrimitiveInt32, "m_value is not an Int32") && reader.Int32(value) &&
+              reader.End();
     if (!ok) {
         Report(error, "Boxed integer stream cannot be read", reader.Error());
         return std::nullopt;
@@ -195,8 +198,8 @@ std::optional<std::string> Nrbf::ReadByteArray(std::string_view stream, std::str
     std::string_view bytes;
     bool ok = reader.Header(rootId) &&
               reader.ExpectByte(kArraySinglePrimitive, "root record is not a single primitive array") &&
-              reader.ExpectInt32(rootId, "root record is not the stream's root object") && reader.Int32(length) &&
-              (length >= 0 || reader.Fail("array length is negative")) &&
+              reader.ExpectInt32(rootId, "root record is not the stream's root object") &&
+              reader.Int32(length) && (length >= 0 || reader.Fail("array length is negative")) &&
               reader.ExpectByte(kPrimitiveByte, "array elements are not bytes") &&
               reader.Bytes(static_cast<std::size_t>(length), bytes) && reader.End();
     if (!ok) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Nrbf {
-public:
+  public:
     static std::string WriteInt32(std::int32_t value);
     static std::string WriteByteArray(std::string_view bytes);
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Preferences {
-public:
+  public:
     // Loads the file; a missing file is an empty store, a damaged one is moved aside (error logged).
     explicit Preferences(std::filesystem::path file);
 
@@ -40,7 +40,7 @@ public:
 
     const std::filesystem::path& Path() const { return file_.Path(); }
 
-private:
+  private:
     void Set(std::string_view key, KeyValue value);
 
     KeyValueFile file_;

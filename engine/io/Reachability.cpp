@@ -2,13 +2,12 @@
 #include "engine/io/Reachability.h"
 
 #include <arpa/inet.h>
+#include <cstring>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-
-#include <cstring>
 
 namespace engine {
 
@@ -67,7 +66,8 @@ NetworkMode Reachability::ModeFromText(std::string_view text) {
 
 std::string Reachability::HostOf(std::string_view hostOrUrl) {
     std::string_view rest = hostOrUrl;
-    if (std::size_t scheme = rest.find("://"); scheme != std::string_view::npos) rest.remove_prefix(scheme + 3);
+    if (std::size_t scheme = rest.find("://"); scheme != std::string_view::npos)
+        rest.remove_prefix(scheme + 3);
     rest = rest.substr(0, rest.find_first_of("/?#"));
     if (std::size_t at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
     if (!rest.empty() && rest.front() == '[') {
@@ -76,7 +76,8 @@ std::string Reachability::HostOf(std::string_view hostOrUrl) {
     }
     // One colon separates a port; more than one is a bare IPv6 address.
     std::size_t colon = rest.find(':');
-    if (colon != std::string_view::npos && rest.find(':', colon + 1) == std::string_view::npos) rest = rest.substr(0, colon);
+    if (colon != std::string_view::npos && rest.find(':', colon + 1) == std::string_view::npos)
+        rest = rest.substr(0, colon);
     return std::string(rest);
 }
 

@@ -18,7 +18,7 @@ enum class NetworkMode { Auto, Online, Offline };
 
 // What the probe asks the system; tests replace it.
 struct ReachabilityProbe {
-    std::function<bool()> hasLocalNetwork;                       // a non-loopback interface is up with an address
+    std::function<bool()> hasLocalNetwork;  // a non-loopback interface is up with an address
     std::function<bool(const std::string& host)> isLoopbackHost;  // the host resolves to a loopback address
     std::function<std::chrono::steady_clock::time_point()> now;
 
@@ -26,7 +26,7 @@ struct ReachabilityProbe {
 };
 
 class Reachability {
-public:
+  public:
     // `hosts` are the configured server hosts; each may be a host name, "host:port" or a URL. A host that
     // resolves to loopback is reachable from this machine even without any network.
     Reachability(NetworkMode mode, std::vector<std::string> hosts,
@@ -44,7 +44,7 @@ public:
     static bool SystemHasLocalNetwork();
     static bool SystemResolvesToLoopback(const std::string& host);
 
-private:
+  private:
     NetworkReachability Probe();
     bool IsLoopbackHost(const std::string& host);
 

@@ -14,11 +14,12 @@ std::vector<std::filesystem::path> Resources::DefaultRoots() {
             std::filesystem::path(SPOTWELL_CONTENT_DIR) / "packaged"};
 }
 
-std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePath,
-                                                     std::initializer_list<std::string_view> extensions) const {
+std::optional<std::filesystem::path> Resources::Find(
+    std::string_view resourcePath, std::initializer_list<std::string_view> extensions) const {
     auto relative = RelativePathInside(resourcePath);
     if (!relative) {
-        Log::Error("Refused resource path \"" + std::string(resourcePath) + "\": it must stay inside the resources");
+        Log::Error("Refused resource path \"" + std::string(resourcePath) +
+                   "\": it must stay inside the resources");
         return std::nullopt;
     }
     for (const std::filesystem::path& root : roots_) {

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     explicit Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
     // The repository's resources/ folder, then the build's generated content/packaged folder.
@@ -32,7 +32,7 @@ public:
     // The bytes of the file with exactly that path.
     std::optional<std::string> Bytes(std::string_view resourcePath) const;
 
-private:
+  private:
     std::optional<std::string> ReadFound(const std::optional<std::filesystem::path>& file) const;
 
     std::vector<std::filesystem::path> roots_;

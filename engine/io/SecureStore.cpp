@@ -13,7 +13,8 @@ namespace {
 void CloseToOthers(const std::filesystem::path& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
-    if (chmod(path.c_str(), 0600) != 0) Log::Error("Credential store " + path.string() + " is readable by others");
+    if (chmod(path.c_str(), 0600) != 0)
+        Log::Error("Credential store " + path.string() + " is readable by others");
 }
 
 }  // namespace

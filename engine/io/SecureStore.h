@@ -13,7 +13,7 @@
 namespace engine {
 
 class SecureStore {
-public:
+  public:
     // Loads the file and closes it to other users when it was left open to them.
     explicit SecureStore(std::filesystem::path file);
 
@@ -28,7 +28,7 @@ public:
 
     const std::filesystem::path& Path() const { return file_.Path(); }
 
-private:
+  private:
     bool Save();
 
     KeyValueFile file_;

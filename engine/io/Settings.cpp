@@ -29,7 +29,9 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 }  // namespace
 
-void Settings::Define(std::string key, std::string defaultValue) { defaults_[std::move(key)] = std::move(defaultValue); }
+void Settings::Define(std::string key, std::string defaultValue) {
+    defaults_[std::move(key)] = std::move(defaultValue);
+}
 
 std::filesystem::path Settings::DefaultFile(const EnvironmentReader& environment) {
     return UserFolders::AppConfigFolder(environment) / "settings.json";
@@ -37,7 +39,8 @@ std::filesystem::path Settings::DefaultFile(const EnvironmentReader& environment
 
 std::string Settings::EnvironmentName(std::string_view key) {
     std::string name = "SPOTWELL_";
-    for (char c : key) name.push_back(c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    for (char c : key)
+        name.push_back(c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     return name;
 }
 
@@ -46,7 +49,8 @@ void Settings::Load(const LaunchOptions& options, const EnvironmentReader& envir
     fileValues_.clear();
     commandLineValues_.clear();
     bool explicitFile = !options.settingsFile.empty();
-    LoadFile(explicitFile ? std::filesystem::path(options.settingsFile) : DefaultFile(environment), explicitFile);
+    LoadFile(explicitFile ? std::filesystem::path(options.settingsFile) : DefaultFile(environment),
+             explicitFile);
     for (const auto& [key, value] : options.settings) {
         if (!IsDefined(key)) {
             Log::Error("Unknown setting \"" + key + "\" given with --set is ignored.");
@@ -59,7 +63,8 @@ void Settings::Load(const LaunchOptions& options, const EnvironmentReader& envir
 void Settings::LoadFile(const std::filesystem::path& file, bool mustExist) {
     FileReadResult read = WholeFile::Read(file);
     if (!read.bytes) {
-        if (!read.missing || mustExist) Log::Error("Settings file cannot be read, defaults apply: " + read.error);
+        if (!read.missing || mustExist)
+            Log::Error("Settings file cannot be read, defaults apply: " + read.error);
         return;
     }
     std::string reason;
@@ -73,7 +78,8 @@ void Settings::LoadFile(const std::filesystem::path& file, bool mustExist) {
         if (!IsDefined(key)) {
             Log::Error("Unknown setting \"" + key + "\" in " + file.string() + " is ignored.");
         } else if (!ValueText((*root)[key], value)) {
-            Log::Error("Setting \"" + key + "\" in " + file.string() + " must be a text, number or true/false.");
+            Log::Error("Setting \"" + key + "\" in " + file.string() +
+                       " must be a text, number or true/false.");
         } else {
             fileValues_[key] = std::move(value);
         }
@@ -95,7 +101,8 @@ std::string Settings::Get(std::string_view key) const {
 int Settings::GetInt(std::string_view key) const {
     std::string value = Get(key);
     if (auto number = WholeNumber(value)) return *number;
-    if (IsDefined(key)) Log::Error("Setting \"" + std::string(key) + "\" is not a whole number; its default applies.");
+    if (IsDefined(key))
+        Log::Error("Setting \"" + std::string(key) + "\" is not a whole number; its default applies.");
     auto defined = defaults_.find(key);
     if (defined == defaults_.end()) return 0;
     return WholeNumber(defined->second).value_or(0);

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     void Define(std::string key, std::string defaultValue);
     bool IsDefined(std::string_view key) const { return defaults_.find(key) != defaults_.end(); }
 
@@ -34,7 +34,7 @@ public:
     // "asset-host" -> "SPOTWELL_ASSET_HOST".
     static std::string EnvironmentName(std::string_view key);
 
-private:
+  private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
     void LoadFile(const std::filesystem::path& file, bool mustExist);

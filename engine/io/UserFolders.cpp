@@ -3,7 +3,6 @@
 
 #include <pwd.h>
 #include <unistd.h>
-
 #include <vector>
 
 namespace engine {
@@ -27,7 +26,8 @@ std::filesystem::path HomeFolder(const EnvironmentReader& environment) {
 
 std::filesystem::path BaseFolder(const EnvironmentReader& environment, const char* variable,
                                  const std::filesystem::path& underHome) {
-    if (auto value = environment(variable); value && std::filesystem::path(*value).is_absolute()) return *value;
+    if (auto value = environment(variable); value && std::filesystem::path(*value).is_absolute())
+        return *value;
     return HomeFolder(environment) / underHome;
 }
 

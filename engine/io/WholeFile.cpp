@@ -1,12 +1,11 @@
 // Whole-file reads and keeping damaged files aside.
 #include "engine/io/WholeFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -53,7 +52,8 @@ FileReadResult WholeFile::Read(const std::filesystem::path& path) {
     return result;
 }
 
-std::optional<std::filesystem::path> WholeFile::MoveAside(const std::filesystem::path& path, std::string* error) {
+std::optional<std::filesystem::path> WholeFile::MoveAside(const std::filesystem::path& path,
+                                                          std::string* error) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         std::filesystem::path target = path;
         target += attempt == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(attempt);

@@ -14,12 +14,13 @@ struct FileReadResult {
 };
 
 class WholeFile {
-public:
+  public:
     static FileReadResult Read(const std::filesystem::path& path);
 
     // Renames `path` to `path` + ".corrupt", or ".corrupt.1", ".corrupt.2" ... when that name is taken:
     // an earlier damaged file is never replaced. Gives the new path, or none with the reason in *error.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string* error);
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                          std::string* error);
 };
 
 }  // namespace engine

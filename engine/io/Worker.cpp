@@ -21,7 +21,8 @@ void RunGuarded(const std::function<void()>& job, std::string_view owner) {
 
 }  // namespace
 
-Worker::Worker(std::string name) : thread_([this, name = std::move(name)]() mutable { Run(std::move(name)); }) {}
+Worker::Worker(std::string name)
+    : thread_([this, name = std::move(name)]() mutable { Run(std::move(name)); }) {}
 
 Worker::~Worker() {
     {

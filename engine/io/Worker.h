@@ -12,7 +12,7 @@
 namespace engine {
 
 class Worker {
-public:
+  public:
     // `name` labels the thread in debuggers (at most 15 characters are kept).
     explicit Worker(std::string name = "sw-worker");
     // Runs the jobs already queued, then joins. Must not be destroyed by one of its own jobs.
@@ -24,7 +24,7 @@ public:
     // begun are dropped, so that a job that posts itself again cannot keep the thread alive.
     void Post(std::function<void()> job);
 
-private:
+  private:
     void Run(std::string name);
 
     std::mutex mutex_;

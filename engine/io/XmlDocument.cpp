@@ -12,7 +12,8 @@ namespace {
 bool IsElement(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
 
 std::string PositionText(std::string_view text, std::ptrdiff_t offset) {
-    auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+    auto end = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
     std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n'));
     std::size_t lineStart = end == 0 ? std::string_view::npos : text.rfind('\n', end - 1);
     std::size_t column = lineStart == std::string_view::npos ? end + 1 : end - lineStart;
@@ -89,7 +90,8 @@ std::vector<XmlElement> XmlElement::Children(std::string_view name) const {
     std::vector<XmlElement> children;
     if (node_ == nullptr) return children;
     for (pugi::xml_node child : pugi::xml_node(node_).children()) {
-        if (IsElement(child) && name == child.name()) children.push_back(XmlElement(document_, child.internal_object()));
+        if (IsElement(child) && name == child.name())
+            children.push_back(XmlElement(document_, child.internal_object()));
     }
     return children;
 }
@@ -102,7 +104,8 @@ std::vector<XmlElement> XmlElement::Descendants(std::string_view name) const {
     pugi::xml_node top(node_);
     pugi::xml_node current = top.first_child();
     while (current && current != top) {
-        if (IsElement(current) && name == current.name()) found.push_back(XmlElement(document_, current.internal_object()));
+        if (IsElement(current) && name == current.name())
+            found.push_back(XmlElement(document_, current.internal_object()));
         if (current.first_child()) {
             current = current.first_child();
             continue;

@@ -16,7 +16,7 @@ struct xml_node_struct;
 namespace engine {
 
 class XmlElement {
-public:
+  public:
     // An element that is not there: no name, no attributes, no children.
     XmlElement() = default;
 
@@ -35,7 +35,7 @@ public:
     // The element's character data (text and CDATA children joined).
     std::string Text() const;
 
-private:
+  private:
     friend class XmlDocument;
     XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node_struct* node)
         : document_(std::move(document)), node_(node) {}
@@ -45,7 +45,7 @@ private:
 };
 
 class XmlDocument {
-public:
+  public:
     // Text that is not well-formed XML gives an empty document whose Error() says why and where.
     static XmlDocument Parse(std::string_view text);
 
@@ -59,7 +59,7 @@ public:
     // Every element of the document with the given name, the root included, in document order.
     std::vector<XmlElement> Descendants(std::string_view name) const;
 
-private:
+  private:
     std::shared_ptr<const pugi::xml_document> document_;
     std::string error_;
 };

@@ -1,8 +1,9 @@
 // Crash-safe writes: the file is replaced whole, failures leave it untouched and leave no debris.
 #include "engine/io/AtomicFile.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/WholeFile.h"
 #include "tests/engine/io/TempFolder.h"

@@ -45,7 +45,8 @@ TEST(DataFolderTest, NamesLeadingOutsideAreRefused) {
     TempFolder temp;
     DataFolder folder(temp / "data");
     using namespace std::string_view_literals;
-    for (std::string_view view : {""sv, "/etc/passwd"sv, "../escape"sv, "a/../../b"sv, ".."sv, "."sv, "a\0b"sv}) {
+    for (std::string_view view :
+         {""sv, "/etc/passwd"sv, "../escape"sv, "a/../../b"sv, ".."sv, "."sv, "a\0b"sv}) {
         EXPECT_EQ(folder.PathOf(view), std::filesystem::path()) << view;
         EXPECT_FALSE(folder.Exists(view));
         EXPECT_TRUE(folder.Write(view, "x")) << view;
@@ -73,9 +74,12 @@ TEST(UserFoldersTest, XdgValuesWithHomeFallbacks) {
     };
     const Case cases[] = {
         {{{"HOME", "/home/p"}}, "/home/p/.config/spotwell", "/home/p/.local/share/spotwell"},
-        {{{"HOME", "/home/p"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_DATA_HOME", "/d"}}, "/c/spotwell", "/d/spotwell"},
+        {{{"HOME", "/home/p"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_DATA_HOME", "/d"}},
+         "/c/spotwell",
+         "/d/spotwell"},
         {{{"HOME", "/home/p"}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", "relative/d"}},
-         "/home/p/.config/spotwell", "/home/p/.local/share/spotwell"},
+         "/home/p/.config/spotwell",
+         "/home/p/.local/share/spotwell"},
     };
     for (const Case& c : cases) {
         auto environment = FixedEnvironment(c.environment);

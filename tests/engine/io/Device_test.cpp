@@ -14,16 +14,36 @@ TEST(DeviceTest, LanguageNamesFromLocales) {
         const char* language;
     };
     const Case cases[] = {
-        {"en_US.UTF-8", "English"},      {"fr_FR.UTF-8", "French"},       {"de_DE", "German"},
-        {"it_IT.utf8", "Italian"},       {"ja_JP.UTF-8", "Japanese"},     {"ko_KR.eucKR", "Korean"},
-        {"pt_BR.UTF-8", "Portuguese"},   {"pt_PT", "Portuguese"},         {"ru_RU.KOI8-R", "Russian"},
-        {"es_ES@euro", "Spanish"},       {"sv_SE", "Swedish"},            {"tr_TR.UTF-8", "Turkish"},
-        {"zh_CN.UTF-8", "ChineseSimplified"},  {"zh_SG", "ChineseSimplified"},  {"zh_Hans", "ChineseSimplified"},
-        {"zh-Hans-HK", "ChineseSimplified"},   {"zh_TW.Big5", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"},
-        {"zh_Hant", "ChineseTraditional"},     {"zh", "Chinese"},         {"nl_BE", "Dutch"},
-        {"nb_NO.UTF-8", "Norwegian"},    {"sr_RS@latin", "SerboCroatian"}, {"EN_gb", "English"},
-        {"fr", "French"},                {"C", "Unknown"},                {"C.UTF-8", "Unknown"},
-        {"POSIX", "Unknown"},            {"", "Unknown"},                 {"tlh_XX", "Unknown"},
+        {"en_US.UTF-8", "English"},
+        {"fr_FR.UTF-8", "French"},
+        {"de_DE", "German"},
+        {"it_IT.utf8", "Italian"},
+        {"ja_JP.UTF-8", "Japanese"},
+        {"ko_KR.eucKR", "Korean"},
+        {"pt_BR.UTF-8", "Portuguese"},
+        {"pt_PT", "Portuguese"},
+        {"ru_RU.KOI8-R", "Russian"},
+        {"es_ES@euro", "Spanish"},
+        {"sv_SE", "Swedish"},
+        {"tr_TR.UTF-8", "Turkish"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh_SG", "ChineseSimplified"},
+        {"zh_Hans", "ChineseSimplified"},
+        {"zh-Hans-HK", "ChineseSimplified"},
+        {"zh_TW.Big5", "ChineseTraditional"},
+        {"zh_HK", "ChineseTraditional"},
+        {"zh_Hant", "ChineseTraditional"},
+        {"zh", "Chinese"},
+        {"nl_BE", "Dutch"},
+        {"nb_NO.UTF-8", "Norwegian"},
+        {"sr_RS@latin", "SerboCroatian"},
+        {"EN_gb", "English"},
+        {"fr", "French"},
+        {"C", "Unknown"},
+        {"C.UTF-8", "Unknown"},
+        {"POSIX", "Unknown"},
+        {"", "Unknown"},
+        {"tlh_XX", "Unknown"},
         {"eo", "Unknown"},
     };
     for (const Case& c : cases) EXPECT_EQ(Device::LanguageForLocale(c.locale), c.language) << c.locale;
@@ -31,8 +51,11 @@ TEST(DeviceTest, LanguageNamesFromLocales) {
 
 TEST(DeviceTest, LocaleComesFromTheFirstSetVariable) {
     using testing::FixedEnvironment;
-    EXPECT_EQ(Device::ReadSystemFacts(FixedEnvironment({{"LC_ALL", "de_DE"}, {"LANG", "fr_FR"}})).locale, "de_DE");
-    EXPECT_EQ(Device::ReadSystemFacts(FixedEnvironment({{"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP"}, {"LANG", "fr_FR"}})).locale,
+    EXPECT_EQ(Device::ReadSystemFacts(FixedEnvironment({{"LC_ALL", "de_DE"}, {"LANG", "fr_FR"}})).locale,
+              "de_DE");
+    EXPECT_EQ(Device::ReadSystemFacts(
+                  FixedEnvironment({{"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP"}, {"LANG", "fr_FR"}}))
+                  .locale,
               "ja_JP");
     EXPECT_EQ(Device::ReadSystemFacts(FixedEnvironment({{"LANG", "pt_BR.UTF-8"}})).locale, "pt_BR.UTF-8");
     DeviceFacts facts = Device::ReadSystemFacts(FixedEnvironment({}));

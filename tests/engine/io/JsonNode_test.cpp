@@ -30,7 +30,8 @@ TEST(JsonNodeTest, MissingMembersAndElementsAreAbsentAndReadAsDefaults) {
 }
 
 TEST(JsonNodeTest, ReadsByKind) {
-    auto root = JsonNode::Parse(R"({"s":"text","i":-42,"u":4000000000,"f":2.75,"b":true,"a":[10,"x"],"o":{"k":1}})");
+    auto root =
+        JsonNode::Parse(R"({"s":"text","i":-42,"u":4000000000,"f":2.75,"b":true,"a":[10,"x"],"o":{"k":1}})");
     ASSERT_TRUE(root);
     const JsonNode& r = *root;
     EXPECT_EQ(r["s"].AsString(), "text");

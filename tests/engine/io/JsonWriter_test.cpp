@@ -1,13 +1,13 @@
 // Number and string forms of the compact JSON writer.
 #include "engine/io/JsonWriter.h"
 
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -98,9 +98,12 @@ TEST(JsonWriterTest, StringsAreEscapedAndUtf8PassesThrough) {
 }
 
 TEST(JsonWriterTest, InvalidUtf8BecomesReplacementCharacter) {
-    EXPECT_EQ(Escaped("a\xff" "b"), "a\xEF\xBF\xBD" "b");
-    EXPECT_EQ(Escaped("\xC3"), "\xEF\xBF\xBD");                      // cut short
-    EXPECT_EQ(Escaped("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");      // overlong
+    EXPECT_EQ(Escaped("a\xff"
+                      "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(Escaped("\xC3"), "\xEF\xBF\xBD");                                  // cut short
+    EXPECT_EQ(Escaped("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");                  // overlong
     EXPECT_EQ(Escaped("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
 }
 

@@ -2,9 +2,9 @@
 // shared records, and clear failures for text of the wrong form.
 #include "engine/io/Json.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 
@@ -41,7 +41,8 @@ struct Level {
     std::optional<std::vector<engine::Vector3>> posFound;
     friend bool operator==(const Level&, const Level&) = default;
 };
-SW_JSON_RECORD(Level, level, imgName, imgSource, progressStatus, unlocked, hintRemaining, timeSpent, seen, posFound)
+SW_JSON_RECORD(Level, level, imgName, imgSource, progressStatus, unlocked, hintRemaining, timeSpent, seen,
+               posFound)
 
 struct Progress {
     int gamePlayCounter = 0;
@@ -61,7 +62,7 @@ using jsontest::Progress;
 using jsontest::Shape;
 
 class JsonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
@@ -74,9 +75,10 @@ TEST_F(JsonTest, RecordIsWrittenCompactInMemberOrder) {
     level.level = 3;
     level.imgName = "cat";
     level.timeSpent = 30;
-    EXPECT_EQ(Json::Serialize(level),
-              R"({"level":3,"imgName":"cat","imgSource":null,"progressStatus":0,"unlocked":0,"hintRemaining":2,)"
-              R"("timeSpent":30.0,"seen":false,"posFound":null})");
+    EXPECT_EQ(
+        Json::Serialize(level),
+        R"({"level":3,"imgName":"cat","imgSource":null,"progressStatus":0,"unlocked":0,"hintRemaining":2,)"
+        R"("timeSpent":30.0,"seen":false,"posFound":null})");
 }
 
 TEST_F(JsonTest, MarkerTableHasTheEditorsForm) {
@@ -85,10 +87,11 @@ TEST_F(JsonTest, MarkerTableHasTheEditorsForm) {
         {"garden", {}},
     };
     std::string text = Json::Serialize(table);
-    EXPECT_EQ(text,
-              R"([{"imageId":"kitchen","markerInfos":[{"markerType":1,"radius":30.0,"squre":{"x":200.0,"y":80.0},)"
-              R"("localPos":{"x":-12.5,"y":40.0,"z":0.0},"anchorPos":{"x":60.5,"y":-7.0,"z":0.0}}]},)"
-              R"({"imageId":"garden","markerInfos":[]}])");
+    EXPECT_EQ(
+        text,
+        R"([{"imageId":"kitchen","markerInfos":[{"markerType":1,"radius":30.0,"squre":{"x":200.0,"y":80.0},)"
+        R"("localPos":{"x":-12.5,"y":40.0,"z":0.0},"anchorPos":{"x":60.5,"y":-7.0,"z":0.0}}]},)"
+        R"({"imageId":"garden","markerInfos":[]}])");
     EXPECT_EQ(Json::Deserialize<std::vector<MarkerRow>>(text), table);
 }
 
@@ -161,9 +164,10 @@ TEST_F(JsonTest, EmptyTextAndNullGiveNoneWithoutError) {
 
 TEST_F(JsonTest, TextThatDoesNotParseIsAnError) {
     const char* texts[] = {
-        "[",  "{\"level\":1",  "[1,]",  "{\"level\":1,}",  "{'level':1}",  "[01]",  "[1.]",  "[.5]",
-        "[+1]",  "[1e]",  "[NaN]",  "[\"tab\there\"]",  "[\"\\x\"]",  "[\"\\ud800\"]",  "[\"\xff\"]",
-        "[] []",  "nul",  "[1 2]",  "{\"a\" 1}",  "[[[[",
+        "[",         "{\"level\":1",  "[1,]",       "{\"level\":1,}", "{'level':1}", "[01]",
+        "[1.]",      "[.5]",          "[+1]",       "[1e]",           "[NaN]",       "[\"tab\there\"]",
+        "[\"\\x\"]", "[\"\\ud800\"]", "[\"\xff\"]", "[] []",          "nul",         "[1 2]",
+        "{\"a\" 1}", "[[[[",
     };
     for (const char* text : texts) {
         std::string error;

@@ -1,8 +1,9 @@
 // The preference store: typed reads with defaults, writes only on change, damaged files kept aside.
 #include "engine/io/Preferences.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "tests/engine/io/TempFolder.h"
@@ -16,7 +17,7 @@ using testing::TempFolder;
 using testing::WriteText;
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
@@ -129,7 +130,8 @@ TEST_F(PreferencesTest, FailedFlushStaysDirtyAndLogsOnce) {
 }
 
 TEST_F(PreferencesTest, DefaultPathIsInTheConfigFolder) {
-    EXPECT_EQ(Preferences::DefaultPath(FixedEnvironment({{"XDG_CONFIG_HOME", "/cfg"}})), "/cfg/spotwell/preferences.json");
+    EXPECT_EQ(Preferences::DefaultPath(FixedEnvironment({{"XDG_CONFIG_HOME", "/cfg"}})),
+              "/cfg/spotwell/preferences.json");
     EXPECT_EQ(Preferences::DefaultPath(FixedEnvironment({{"HOME", "/home/p"}})),
               "/home/p/.config/spotwell/preferences.json");
 }

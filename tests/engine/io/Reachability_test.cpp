@@ -1,9 +1,9 @@
 // Network reachability: forced modes, loopback hosts counting as reachable, and the once-a-second probe.
 #include "engine/io/Reachability.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -44,7 +44,8 @@ TEST(ReachabilityTest, ForcedModesOverrideTheSystem) {
 TEST(ReachabilityTest, LoopbackHostIsReachableWithoutNetwork) {
     FakeSystem system;
     system.loopbackHosts = {"127.0.0.1"};
-    Reachability withHost(NetworkMode::Auto, {"https://cdn.example.com/x", "http://127.0.0.1:8765/api"}, system.Probe());
+    Reachability withHost(NetworkMode::Auto, {"https://cdn.example.com/x", "http://127.0.0.1:8765/api"},
+                          system.Probe());
     EXPECT_EQ(withHost.Current(), NetworkReachability::ReachableViaLocalNetwork);
     Reachability remoteOnly(NetworkMode::Auto, {"https://cdn.example.com"}, system.Probe());
     EXPECT_EQ(remoteOnly.Current(), NetworkReachability::NotReachable);
@@ -77,10 +78,14 @@ TEST(ReachabilityTest, HostOfUrlsAndHostNames) {
         const char* host;
     };
     const Case cases[] = {
-        {"example.com", "example.com"},           {"example.com:8080", "example.com"},
-        {"http://127.0.0.1:8765/uploads", "127.0.0.1"}, {"https://user:pw@host.test/p?q=1", "host.test"},
-        {"http://[::1]:8080/", "::1"},            {"::1", "::1"},
-        {"https://localhost", "localhost"},       {"", ""},
+        {"example.com", "example.com"},
+        {"example.com:8080", "example.com"},
+        {"http://127.0.0.1:8765/uploads", "127.0.0.1"},
+        {"https://user:pw@host.test/p?q=1", "host.test"},
+        {"http://[::1]:8080/", "::1"},
+        {"::1", "::1"},
+        {"https://localhost", "localhost"},
+        {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Reachability::HostOf(c.text), c.host) << c.text;
 }

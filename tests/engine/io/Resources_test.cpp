@@ -13,7 +13,7 @@ using testing::TempFolder;
 using testing::WriteText;
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
@@ -35,8 +35,8 @@ protected:
 
 TEST_F(ResourcesTest, TextAssetsByPathWithoutExtension) {
     EXPECT_EQ(resources_.Text("FileRef/imageref"), "[{\"level\":1}]");
-    EXPECT_EQ(resources_.Text("FileRef/marker"), "[]");  // found in the second root
-    EXPECT_EQ(resources_.Text("strings-en"), "<Resources/>");  // byte-order mark dropped
+    EXPECT_EQ(resources_.Text("FileRef/marker"), "[]");                      // found in the second root
+    EXPECT_EQ(resources_.Text("strings-en"), "<Resources/>");                // byte-order mark dropped
     EXPECT_EQ(resources_.Text("FileRef/imageref.json"), "[{\"level\":1}]");  // the exact name
     EXPECT_EQ(resources_.Text("strings-fr"), std::nullopt);
     EXPECT_EQ(resources_.Text("FileRef"), std::nullopt);  // a folder

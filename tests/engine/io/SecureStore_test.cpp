@@ -1,8 +1,9 @@
 // The credential store: owner-only file, written at once, and values that never reach the log.
 #include "engine/io/SecureStore.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "tests/engine/io/TempFolder.h"
@@ -16,7 +17,7 @@ using testing::WriteText;
 constexpr const char* kSecret = "eyJhbGciOi.secret-token-value";
 
 class SecureStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();

@@ -15,7 +15,7 @@ using testing::TempFolder;
 using testing::WriteText;
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
@@ -39,9 +39,11 @@ protected:
 };
 
 TEST_F(SettingsTest, EachSourceOverridesTheOnesBelow) {
-    LaunchOptions options = WithFile(R"({"asset-host":"https://file","api-host":"https://file","retry-count":5})");
+    LaunchOptions options =
+        WithFile(R"({"asset-host":"https://file","api-host":"https://file","retry-count":5})");
     options.settings = {{"asset-host", "https://flag"}};
-    settings_.Load(options, FixedEnvironment({{"SPOTWELL_ASSET_HOST", "https://env"}, {"SPOTWELL_API_HOST", "https://env"}}));
+    settings_.Load(options, FixedEnvironment({{"SPOTWELL_ASSET_HOST", "https://env"},
+                                              {"SPOTWELL_API_HOST", "https://env"}}));
     EXPECT_EQ(settings_.Get("asset-host"), "https://flag");
     EXPECT_EQ(settings_.Get("api-host"), "https://env");
     EXPECT_EQ(settings_.GetInt("retry-count"), 5);

@@ -1,12 +1,11 @@
 // A fresh folder per test, removed afterwards, so that test executables can run side by side.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <stdlib.h>
 #include <string>
 
 #include "engine/core/CommandLine.h"
@@ -14,7 +13,7 @@
 namespace engine::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-io-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
@@ -29,7 +28,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -2,12 +2,12 @@
 // not stop the queue, and clean shutdown.
 #include "engine/io/Worker.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <future>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/MainThreadQueue.h"
@@ -72,10 +72,12 @@ TEST(MainThreadQueueTest, WorkerResultsReachTheMainThreadOnDrain) {
     {
         Worker worker;
         for (int i = 0; i < 50; ++i) {
-            worker.Post([&, i] { queue.Post([&, i] {
-                allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
-                delivered.push_back(i);
-            }); });
+            worker.Post([&, i] {
+                queue.Post([&, i] {
+                    allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+                    delivered.push_back(i);
+                });
+            });
         }
     }
     EXPECT_TRUE(delivered.empty());  // nothing runs before the frame drains

@@ -10,7 +10,8 @@ TEST(XmlDocumentTest, AttributeValuesHaveReferencesResolved) {
     XmlDocument document = XmlDocument::Parse(
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<Resources>\n"
-        "  <string name=\"txt-ok\" text=\"Tom &amp; Jerry &lt;3 &quot;x&quot; &apos;y&apos; &#233;&#x65E5;\"/>\n"
+        "  <string name=\"txt-ok\" text=\"Tom &amp; Jerry &lt;3 &quot;x&quot; &apos;y&apos; "
+        "&#233;&#x65E5;\"/>\n"
         "  <string name=\"txt-lines\" text=\"one&#10;two\tthree\"/>\n"
         "  <string name=\"txt-plain\" text=\"日本語\"/>\n"
         "</Resources>");
@@ -64,8 +65,8 @@ TEST(XmlDocumentTest, BadTextGivesAnEmptyDocumentWithReason) {
 }
 
 TEST(XmlDocumentTest, DoctypeEntitiesAreNotExpanded) {
-    XmlDocument document = XmlDocument::Parse(
-        "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r v=\"&x;\"/>");
+    XmlDocument document =
+        XmlDocument::Parse("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r v=\"&x;\"/>");
     ASSERT_FALSE(document.IsEmpty()) << document.Error();
     EXPECT_EQ(document.Root().Attribute("v"), "&x;");
 }
