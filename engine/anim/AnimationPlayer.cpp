@@ -16,7 +16,8 @@ bool AnimationPlayer::HasClip(std::string_view name) const { return clips_.find(
 bool AnimationPlayer::Play(std::string_view clipName) {
     auto clip = clips_.find(clipName);
     if (clip == clips_.end()) {
-        Log::Error("The animation player of '" + gameObject().name + "' has no clip '" + std::string(clipName) + "'.");
+        Log::Error("The animation player of '" + gameObject().name + "' has no clip '" +
+                   std::string(clipName) + "'.");
         return false;
     }
     StartClip(clip->second);

@@ -14,7 +14,8 @@ bool Animator::HasState(std::string_view name) const { return states_.find(name)
 bool Animator::Play(std::string_view stateName) {
     auto state = states_.find(stateName);
     if (state == states_.end()) {
-        Log::Error("The animator of '" + gameObject().name + "' has no state '" + std::string(stateName) + "'.");
+        Log::Error("The animator of '" + gameObject().name + "' has no state '" + std::string(stateName) +
+                   "'.");
         return false;
     }
     currentState_ = state->first;

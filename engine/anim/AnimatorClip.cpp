@@ -29,24 +29,47 @@ void SetAnchored(GameObject& object, bool x, float value) {
 void Write(GameObject& object, AnimatedProperty property, float value) {
     Transform& t = object.transform();
     switch (property) {
-        case AnimatedProperty::LocalPositionX: t.localPosition.x = value; break;
-        case AnimatedProperty::LocalPositionY: t.localPosition.y = value; break;
-        case AnimatedProperty::LocalPositionZ: t.localPosition.z = value; break;
-        case AnimatedProperty::AnchoredPositionX: SetAnchored(object, true, value); break;
-        case AnimatedProperty::AnchoredPositionY: SetAnchored(object, false, value); break;
-        case AnimatedProperty::LocalScaleX: t.localScale.x = value; break;
-        case AnimatedProperty::LocalScaleY: t.localScale.y = value; break;
-        case AnimatedProperty::LocalScaleZ: t.localScale.z = value; break;
-        case AnimatedProperty::LocalRotationZ: t.localEulerAngles.z = value; break;
-        case AnimatedProperty::Alpha: SetAlpha(object, value); break;
-        case AnimatedProperty::Active: object.SetActive(value >= 0.5f); break;
+        case AnimatedProperty::LocalPositionX:
+            t.localPosition.x = value;
+            break;
+        case AnimatedProperty::LocalPositionY:
+            t.localPosition.y = value;
+            break;
+        case AnimatedProperty::LocalPositionZ:
+            t.localPosition.z = value;
+            break;
+        case AnimatedProperty::AnchoredPositionX:
+            SetAnchored(object, true, value);
+            break;
+        case AnimatedProperty::AnchoredPositionY:
+            SetAnchored(object, false, value);
+            break;
+        case AnimatedProperty::LocalScaleX:
+            t.localScale.x = value;
+            break;
+        case AnimatedProperty::LocalScaleY:
+            t.localScale.y = value;
+            break;
+        case AnimatedProperty::LocalScaleZ:
+            t.localScale.z = value;
+            break;
+        case AnimatedProperty::LocalRotationZ:
+            t.localEulerAngles.z = value;
+            break;
+        case AnimatedProperty::Alpha:
+            SetAlpha(object, value);
+            break;
+        case AnimatedProperty::Active:
+            object.SetActive(value >= 0.5f);
+            break;
     }
 }
 
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 float AnimationCurve::Evaluate(float time) const {
@@ -72,7 +95,8 @@ float AnimationCurve::EvaluateStepped(float time) const {
     return value;
 }
 
-AnimatorClip& AnimatorClip::AddCurve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys) {
+AnimatorClip& AnimatorClip::AddCurve(std::string path, AnimatedProperty property,
+                                     std::vector<Keyframe> keys) {
     tracks_.push_back({std::move(path), property, AnimationCurve(std::move(keys))});
     return *this;
 }
@@ -107,7 +131,8 @@ void AnimatorClip::ApplyPose(GameObject& root, float time) const {
         GameObject* object = track.path.empty() ? &root : root.FindChild(track.path);
         if (!object || track.curve.empty()) continue;
         const bool stepped = track.property == AnimatedProperty::Active;
-        Write(*object, track.property, stepped ? track.curve.EvaluateStepped(time) : track.curve.Evaluate(time));
+        Write(*object, track.property,
+              stepped ? track.curve.EvaluateStepped(time) : track.curve.Evaluate(time));
     }
 }
 

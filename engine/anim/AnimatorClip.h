@@ -12,12 +12,17 @@ namespace engine {
 class GameObject;
 
 enum class AnimatedProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    AnchoredPositionX, AnchoredPositionY,  // of the object's layout rectangle
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    LocalRotationZ,                        // degrees
-    Alpha,                                 // the object's canvas group, else its graphics
-    Active,                                // on at 0.5 and above; holds each key until the next
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    AnchoredPositionX,
+    AnchoredPositionY,  // of the object's layout rectangle
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalRotationZ,  // degrees
+    Alpha,           // the object's canvas group, else its graphics
+    Active,          // on at 0.5 and above; holds each key until the next
 };
 
 struct Keyframe {

@@ -45,7 +45,8 @@ bool ClipPlayback::SendEventsUpTo(GameObject& root, float time) {
 void ClipPlayback::Advance(GameObject& root, const Time& time, float speed, bool unscaled) {
     if (!playing_) return;
     std::shared_ptr<const AnimatorClip> clip = clip_;
-    const float frameTime = time.frameCount == startFrame_ ? 0.0f : (unscaled ? time.unscaledDeltaTime : time.deltaTime);
+    const float frameTime =
+        time.frameCount == startFrame_ ? 0.0f : (unscaled ? time.unscaledDeltaTime : time.deltaTime);
     const float length = clip->length();
     float target = time_ + std::max(frameTime * speed, 0.0f);
 

@@ -18,8 +18,9 @@ PathCurve::PathCurve(std::vector<Vector3> points) : points_(std::move(points)) {
     for (size_t segment = 0; segment + 1 < points_.size(); ++segment) {
         for (int i = 1; i <= kSamplesPerSegment; ++i) {
             // The last sample of a segment is its end point exactly, so the curve meets every point.
-            Vector3 p = i == kSamplesPerSegment ? points_[segment + 1]
-                                                : SegmentPoint(segment, static_cast<float>(i) / kSamplesPerSegment);
+            Vector3 p = i == kSamplesPerSegment
+                            ? points_[segment + 1]
+                            : SegmentPoint(segment, static_cast<float>(i) / kSamplesPerSegment);
             lengths_.push_back(lengths_.back() + Vector3::Distance(samples_.back(), p));
             samples_.push_back(p);
         }
@@ -34,7 +35,9 @@ Vector3 PathCurve::SegmentPoint(size_t segment, float t) const {
     const Vector3 p3 = segment + 2 < points_.size() ? points_[segment + 2] : p2 * 2 - p1;
     const float t2 = t * t;
     const float t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+           0.5f;
 }
 
 Vector3 PathCurve::PointAt(float fraction) const {

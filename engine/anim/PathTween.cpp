@@ -40,7 +40,8 @@ std::optional<Message> MessageOf(const PathTweenArgs& args, GameObject& object, 
 // Settings every path tween reads the same way: delay, ease and completion.
 void Configure(TweenHandle& handle, const PathTweenArgs& args, GameObject& object) {
     handle.SetDelay(args.Number("delay").value_or(0.0f));
-    if (std::optional<Message> done = MessageOf(args, object, "oncomplete", "oncompletetarget", "oncompleteparams")) {
+    if (std::optional<Message> done =
+            MessageOf(args, object, "oncomplete", "oncompletetarget", "oncompleteparams")) {
         handle.SetOnComplete([done = *done] { done.Send(); });
     }
 }
@@ -112,7 +113,9 @@ TweenHandle PathTween::ShakeRotation(GameObject& object, const PathTweenArgs& ar
     auto begin = [rest, transform] { *rest = transform->localEulerAngles; };
     auto apply = [rest, transform, random, amount](float mix) {
         const float fade = 1 - mix;
-        auto jitter = [&](float degrees) { return degrees == 0 ? 0.0f : random->Range(-std::fabs(degrees), std::fabs(degrees)) * fade; };
+        auto jitter = [&](float degrees) {
+            return degrees == 0 ? 0.0f : random->Range(-std::fabs(degrees), std::fabs(degrees)) * fade;
+        };
         transform->localEulerAngles = *rest + Vector3{jitter(amount.x), jitter(amount.y), jitter(amount.z)};
     };
     AnimationSystem& system = AnimationSystem::Of(object.engine());

@@ -30,7 +30,8 @@ const std::any* PathTweenArgs::Find(std::string_view key) const {
 }
 
 void PathTweenArgs::ReportWrongType(std::string_view key) const {
-    Log::Error("The path-tween argument '" + std::string(key) + "' has a value of the wrong type; it is ignored.");
+    Log::Error("The path-tween argument '" + std::string(key) +
+               "' has a value of the wrong type; it is ignored.");
 }
 
 std::optional<float> PathTweenArgs::Number(std::string_view key) const {
@@ -91,7 +92,8 @@ Ref<GameObject> PathTweenArgs::Object(std::string_view key) const {
     const std::any* value = Find(key);
     if (!value) return nullptr;
     if (auto* ref = std::any_cast<Ref<GameObject>>(value)) return *ref;
-    if (auto* object = std::any_cast<GameObject*>(value)) return *object ? (*object)->ref() : Ref<GameObject>();
+    if (auto* object = std::any_cast<GameObject*>(value))
+        return *object ? (*object)->ref() : Ref<GameObject>();
     ReportWrongType(key);
     return nullptr;
 }

@@ -153,8 +153,9 @@ TweenHandle Tween::Value(GameObject& owner, float from, float to, float duration
     auto apply = [from, to, onUpdate = std::move(onUpdate)](float mix) {
         if (onUpdate) onUpdate(Lerp(from, to, mix));
     };
-    return TweenHandle(
-        AnimationSystem::Of(owner.engine()).tweens().Add(owner, TweenGroup::Interface, duration, nullptr, apply));
+    return TweenHandle(AnimationSystem::Of(owner.engine())
+                           .tweens()
+                           .Add(owner, TweenGroup::Interface, duration, nullptr, apply));
 }
 
 bool Tween::IsTweening(const GameObject& object) {

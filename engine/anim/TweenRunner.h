@@ -46,8 +46,8 @@ class TweenRunner {
 public:
     explicit TweenRunner(const Time& time) : time_(time) {}
 
-    std::shared_ptr<TweenState> Add(GameObject& target, TweenGroup group, float duration, std::function<void()> begin,
-                                    std::function<void(float)> apply);
+    std::shared_ptr<TweenState> Add(GameObject& target, TweenGroup group, float duration,
+                                    std::function<void()> begin, std::function<void(float)> apply);
     // Steps every tween that existed when the pass began; tweens started during the pass (from a
     // completion, say) take their first step next frame. Completions run last in their tween's step.
     void Advance();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-std::string AudioClip::NameFromPath(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string AudioClip::NameFromPath(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
 
 }  // namespace engine

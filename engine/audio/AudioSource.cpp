@@ -52,7 +52,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale
     if (!isActiveAndEnabled() || !oneShotClip) return;
     AudioBackend& backend = AudioSystem::Of(engine()).backend();
     std::erase_if(oneShots_, [&](VoiceId voice) { return !backend.IsPlaying(voice); });
-    VoiceId voice = backend.Play(oneShotClip, VoiceKind::OneShot, false, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
+    VoiceId voice =
+        backend.Play(oneShotClip, VoiceKind::OneShot, false, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
     if (voice) oneShots_.push_back(voice);
 }
 

@@ -39,7 +39,9 @@ AudioSystem& AudioSystem::Install(Engine& engine, std::unique_ptr<AudioBackend> 
     return InstallService(engine, "AudioSystem", std::make_unique<AudioSystem>(engine, std::move(backend)));
 }
 
-RecordingAudioBackend* AudioSystem::recorder() { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
+RecordingAudioBackend* AudioSystem::recorder() {
+    return dynamic_cast<RecordingAudioBackend*>(backend_.get());
+}
 
 void AudioSystem::ScheduleDelayed(AudioSource& source) {
     Ref<AudioSource> ref = RefTo(&source);

@@ -23,7 +23,9 @@ void ChannelFinished(int channel) {
     if (channel >= 0 && channel < kChannels) channelGenerations[static_cast<size_t>(channel)].fetch_add(1);
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 float ChunkSeconds(const Mix_Chunk& chunk) {
     int frequency = 0;

@@ -60,7 +60,8 @@ void RecordingAudioBackend::Record(const Voice& voice, std::string action) {
 VoiceId RecordingAudioBackend::Play(const AudioClipPtr& clip, VoiceKind kind, bool loop, float volume) {
     if (!clip) return 0;
     // Ended voices answer as not playing whether or not they are kept; keep only the live ones.
-    std::erase_if(voices_, [this](const auto& entry) { return !entry.second.paused && !Sounding(entry.second); });
+    std::erase_if(voices_,
+                  [this](const auto& entry) { return !entry.second.paused && !Sounding(entry.second); });
     Voice voice{clip->name(), clip->length(), loop, volume};
     voice.resumedAt = now();
     Record(voice, kind == VoiceKind::OneShot ? "oneshot" : "play");

@@ -21,7 +21,8 @@ T* FindService(const Engine& engine) {
     for (const Scene* scene : engine.LoadedScenes()) {
         for (const auto& root : scene->roots()) {
             if (root->destroyed()) continue;
-            if (auto* host = root->GetComponent<ServiceHost<T>>(); host && host->service) return host->service.get();
+            if (auto* host = root->GetComponent<ServiceHost<T>>(); host && host->service)
+                return host->service.get();
         }
     }
     return nullptr;

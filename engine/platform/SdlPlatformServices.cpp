@@ -1,10 +1,9 @@
 #include "engine/platform/SdlPlatformServices.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -25,7 +24,8 @@ struct DialogButton {
 };
 
 std::vector<SDL_MessageBoxButtonData> VisibleButtons(const NativeDialog& dialog) {
-    const DialogButton slots[] = {{0, &dialog.confirmLabel}, {1, &dialog.cancelLabel}, {2, &dialog.closeLabel}};
+    const DialogButton slots[] = {
+        {0, &dialog.confirmLabel}, {1, &dialog.cancelLabel}, {2, &dialog.closeLabel}};
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (const DialogButton& slot : slots) {
         if (slot.label->empty()) continue;

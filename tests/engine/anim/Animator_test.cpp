@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "engine/anim/Animator.h"
 
 #include <cmath>
 #include <functional>
@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationSystem.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
@@ -45,7 +46,8 @@ std::shared_ptr<AnimatorClip> MoveIn() {
 
 std::shared_ptr<AnimatorClip> MoveOut() {
     auto clip = std::make_shared<AnimatorClip>("MoveOut");
-    clip->AddCurve("Alert", AnimatedProperty::LocalScaleX, {{0, 1}, {0.2f, 0}}).AddEvent(0.2f, "OnFinishMoveOut");
+    clip->AddCurve("Alert", AnimatedProperty::LocalScaleX, {{0, 1}, {0.2f, 0}})
+        .AddEvent(0.2f, "OnFinishMoveOut");
     return clip;
 }
 
@@ -212,7 +214,8 @@ TEST(AnimationPlayer, PlaysAClipByNameUntilItsEnd) {
     auto& player = prompt.AddComponent<AnimationPlayer>();
     auto& handlers = prompt.AddComponent<Handlers>();
     auto slide = std::make_shared<AnimatorClip>("RateSlide_Out");
-    slide->AddCurve("", AnimatedProperty::LocalPositionY, {{0, 0}, {0.3f, -30}}).AddEvent(0.3f, "CloseRateDialog");
+    slide->AddCurve("", AnimatedProperty::LocalPositionY, {{0, 0}, {0.3f, -30}})
+        .AddEvent(0.3f, "CloseRateDialog");
     player.AddClip(slide);
 
     EXPECT_FALSE(player.isPlaying());

@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
+#include "engine/anim/Ease.h"
 
 #include <algorithm>
 
-#include "engine/anim/Ease.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
 
 constexpr Ease kAll[] = {
-    Ease::Linear,    Ease::InQuad,     Ease::OutQuad,      Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,
-    Ease::InOutCubic, Ease::InSine,    Ease::OutSine,      Ease::InOutSine, Ease::InExpo,     Ease::OutExpo,
-    Ease::InOutExpo, Ease::InBack,     Ease::OutBack,      Ease::InOutBack, Ease::InElastic,  Ease::OutElastic,
-    Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,   Ease::InOutBounce,
+    Ease::Linear,       Ease::InQuad,   Ease::OutQuad,   Ease::InOutQuad,   Ease::InCubic,   Ease::OutCubic,
+    Ease::InOutCubic,   Ease::InSine,   Ease::OutSine,   Ease::InOutSine,   Ease::InExpo,    Ease::OutExpo,
+    Ease::InOutExpo,    Ease::InBack,   Ease::OutBack,   Ease::InOutBack,   Ease::InElastic, Ease::OutElastic,
+    Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce,
 };
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndStaysContinuousNearItsEnds) {

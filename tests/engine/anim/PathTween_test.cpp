@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/anim/PathTween.h"
 
 #include <any>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/anim/PathCurve.h"
-#include "engine/anim/PathTween.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -51,7 +52,8 @@ TEST(PathCurve, PassesThroughEveryPointAtAnEvenPace) {
     EXPECT_EQ(curve.PointAt(1), (Vector3{0, 3, 2}));
     EXPECT_GT(curve.length(), 4 + 3 + Vector3::Distance({4, 3, 0}, {0, 3, 2}) - 1e-3f);
     float closest = 1e9f;
-    for (int i = 0; i <= 1000; ++i) closest = std::min(closest, Vector3::Distance(curve.PointAt(i / 1000.0f), {4, 3, 0}));
+    for (int i = 0; i <= 1000; ++i)
+        closest = std::min(closest, Vector3::Distance(curve.PointAt(i / 1000.0f), {4, 3, 0}));
     EXPECT_LT(closest, 0.02f);
     const float step = Vector3::Distance(curve.PointAt(0.10f), curve.PointAt(0.11f));
     EXPECT_NEAR(Vector3::Distance(curve.PointAt(0.70f), curve.PointAt(0.71f)), step, step * 0.05f);
@@ -107,7 +109,8 @@ TEST_F(PathTweenTest, LocalMoveToAPointUsesTheParentsSpaceAfterItsDelay) {
     parent.transform().localPosition = {10, 0, 0};
     parent.transform().localScale = {2, 2, 1};
     GameObject& child = parent.CreateChild("Child");
-    PathTween::MoveTo(child, {{"position", Vector3{1, 1, 0}}, {"time", 0.5}, {"delay", 0.5f}, {"islocal", true}});
+    PathTween::MoveTo(child,
+                      {{"position", Vector3{1, 1, 0}}, {"time", 0.5}, {"delay", 0.5f}, {"islocal", true}});
     runner.Step(50);
     EXPECT_EQ(child.transform().localPosition, (Vector3{0, 0, 0}));
     runner.Step(50);
@@ -136,7 +139,8 @@ TEST_F(PathTweenTest, StopAndFindEndPathTweensWithoutCompletions) {
 TEST_F(PathTweenTest, RotationShakeFadesAndLeavesTheRotationAsItWas) {
     auto& own = mover.AddComponent<Receiver>();
     mover.transform().localEulerAngles = {0, 0, 15};
-    PathTween::ShakeRotation(mover, {{"z", 20.0f}, {"time", 0.5f}, {"oncomplete", std::string("OnCompleteSharking")}});
+    PathTween::ShakeRotation(
+        mover, {{"z", 20.0f}, {"time", 0.5f}, {"oncomplete", std::string("OnCompleteSharking")}});
     bool moved = false;
     for (int i = 0; i < 49; ++i) {
         runner.Step();
@@ -156,7 +160,8 @@ TEST_F(PathTweenTest, BadArgumentTablesAreReportedAndMoveNothing) {
     EXPECT_TRUE(Log::Contains("needs a \"path\""));
     Log::ClearCapture();
     // A wrongly typed time falls back to one second; an unknown ease to linear.
-    PathTween::MoveTo(mover, {{"position", Vector3{1, 0, 0}}, {"time", std::string("fast")}, {"easetype", "wobbly"}});
+    PathTween::MoveTo(
+        mover, {{"position", Vector3{1, 0, 0}}, {"time", std::string("fast")}, {"easetype", "wobbly"}});
     EXPECT_TRUE(Log::Contains("'time'"));
     EXPECT_TRUE(Log::Contains("wobbly"));
     runner.Step(50);

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/anim/Tween.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/anim/AnimationSystem.h"
-#include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
@@ -60,7 +61,9 @@ TEST_F(TweenTest, BounceGrowsThenSettlesAndActsAfterSevenTenths) {
     float smallestAfterPeak = 10;
     Tween::Scale(button, Vector3{1.3f, 1.3f, 1.3f}, 0.1f).SetEase(Ease::OutQuad).SetOnComplete([&] {
         EXPECT_FALSE(Tween::IsTweening(button)) << "a tween no longer counts once its completion runs";
-        Tween::Scale(button, Vector3{1, 1, 1}, 0.6f).SetEase(Ease::OutElastic).SetOnComplete([&] { acted = true; });
+        Tween::Scale(button, Vector3{1, 1, 1}, 0.6f).SetEase(Ease::OutElastic).SetOnComplete([&] {
+            acted = true;
+        });
     });
     for (int frame = 1; frame <= 42 && !acted; ++frame) {
         runner.Step();
@@ -100,7 +103,9 @@ TEST_F(TweenTest, DelayedTweenStartsFromTheValueItFindsAndTheNewerTweenWins) {
 
 TEST_F(TweenTest, PingPongGoesThereAndBackItsCountThenCompletesAtTheStart) {
     int completions = 0;
-    Tween::MoveLocal(button, Vector3{10, 0, 0}, 1.0f).SetLoopPingPong(2).SetOnComplete([&] { ++completions; });
+    Tween::MoveLocal(button, Vector3{10, 0, 0}, 1.0f).SetLoopPingPong(2).SetOnComplete([&] {
+        ++completions;
+    });
     const float expected[] = {10, 0, 10};
     for (float x : expected) {
         runner.Step(60);
@@ -117,7 +122,9 @@ TEST_F(TweenTest, PingPongGoesThereAndBackItsCountThenCompletesAtTheStart) {
 
 TEST_F(TweenTest, EndlessPingPongRunsUntilCancelledAndNeverCompletes) {
     int completions = 0;
-    Tween::Scale(button, Vector3{0.7f, 0.7f, 1}, 1.0f).SetLoopPingPong().SetOnComplete([&] { ++completions; });
+    Tween::Scale(button, Vector3{0.7f, 0.7f, 1}, 1.0f).SetLoopPingPong().SetOnComplete([&] {
+        ++completions;
+    });
     runner.Step(60 * 7 + 30);
     EXPECT_NEAR(button.transform().localScale.x, 0.85f, 1e-3f);
     EXPECT_TRUE(Tween::IsTweening(button));

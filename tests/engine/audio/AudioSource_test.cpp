@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/audio/AudioSource.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
+#include <gtest/gtest.h>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -19,7 +20,8 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        recorder = AudioSystem::Install(engine, std::make_unique<RecordingAudioBackend>(engine.time())).recorder();
+        recorder =
+            AudioSystem::Install(engine, std::make_unique<RecordingAudioBackend>(engine.time())).recorder();
         source = &engine.CreateObject("SoundManager").AddComponent<AudioSource>();
     }
     std::vector<std::string> Actions() const {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/physics2d/Physics2D.h"
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/Physics2D.h"
 
 using namespace engine;
 
@@ -49,7 +50,8 @@ TEST(Physics2D, OverlapsComeInHierarchyOrderWithKeptObjectsLast) {
     engine.CreateObject("Far").transform().localPosition = {50, 50};
     AddCircle(*engine.Find("Far"), 1);
 
-    EXPECT_EQ(HitNames(engine, {0, 0}), (std::vector<std::string>{"Area", "Spot", "SpotChild", "Mark", "Mark", "Kept"}));
+    EXPECT_EQ(HitNames(engine, {0, 0}),
+              (std::vector<std::string>{"Area", "Spot", "SpotChild", "Mark", "Mark", "Kept"}));
     auto hits = Physics2D::OverlapPointAll(engine, {0, 0});
     EXPECT_NE(dynamic_cast<BoxCollider2D*>(hits[3]), nullptr);
     EXPECT_NE(dynamic_cast<CircleCollider2D*>(hits[4]), nullptr);
@@ -84,10 +86,11 @@ TEST(Physics2D, CircleFollowsWorldPositionAndScaleOfItsParents) {
         Vector2 point;
         bool hit;
     };
-    const Case cases[] = {{{13, 0}, true},    {{14.45f, 0}, true}, {{14.55f, 0}, false},
+    const Case cases[] = {{{13, 0}, true},     {{14.45f, 0}, true},  {{14.55f, 0}, false},
                           {{13, 1.45f}, true}, {{13, 1.55f}, false}, {{11.4f, 0}, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(!Physics2D::OverlapPointAll(engine, c.point).empty(), c.hit) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(!Physics2D::OverlapPointAll(engine, c.point).empty(), c.hit)
+            << c.point.x << ", " << c.point.y;
     }
 }
 
@@ -104,10 +107,11 @@ TEST(Physics2D, BoxTurnsAndStretchesWithItsObject) {
         Vector2 point;
         bool hit;
     };
-    const Case cases[] = {{{0, 2}, true},   {{0, 5.9f}, true}, {{0, 6.1f}, false},
+    const Case cases[] = {{{0, 2}, true},    {{0, 5.9f}, true},  {{0, 6.1f}, false},
                           {{0.9f, 0}, true}, {{1.1f, 0}, false}, {{4, 0}, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(!Physics2D::OverlapPointAll(engine, c.point).empty(), c.hit) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(!Physics2D::OverlapPointAll(engine, c.point).empty(), c.hit)
+            << c.point.x << ", " << c.point.y;
     }
     box.transform().localScale = {0, 1, 1};
     EXPECT_TRUE(Physics2D::OverlapPointAll(engine, {0, 0}).empty());

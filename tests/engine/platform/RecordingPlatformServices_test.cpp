@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/platform/RecordingPlatformServices.h"
 
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
-#include "engine/platform/RecordingPlatformServices.h"
 
 using namespace engine;
 
@@ -56,8 +57,8 @@ TEST_F(RecordingPlatformTest, RecordsAcceptedUrlsAndRefusesOtherSchemesWithAnErr
     EXPECT_TRUE(services.OpenUrl("mailto:help@example.com?subject=a&body=b"));
     EXPECT_FALSE(services.OpenUrl("file:///home/player/.ssh/id_rsa"));
     EXPECT_TRUE(services.OpenUrl("https://example.com/page"));
-    EXPECT_EQ(services.openedUrls(),
-              (std::vector<std::string>{"mailto:help@example.com?subject=a&body=b", "https://example.com/page"}));
+    EXPECT_EQ(services.openedUrls(), (std::vector<std::string>{"mailto:help@example.com?subject=a&body=b",
+                                                               "https://example.com/page"}));
     EXPECT_TRUE(Log::Contains("file:///home/player/.ssh/id_rsa"));
 }
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/platform/UrlPolicy.h"
 
 #include <string>
 
-#include "engine/platform/UrlPolicy.h"
+#include <gtest/gtest.h>
 
 using engine::IsOpenableUrl;
 
