@@ -1,0 +1,156 @@
+// Drawing: a small fixed scene matches the stored picture within a tolerance, and a frame whose
+// picture has not changed is not drawn again.
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 30 x 30 panel sprite: a dark 8-pixel frame around a light middle, sliced at 8.
+SpritePtr FramedSprite() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 60, 160, 255));
+    SDL_Rect inner{8, 8, 14, 14};
+    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 230, 230, 250, 255));
+    SpritePtr sprite = Sprite::FromTexture(std::make_shared<Texture>(s), "Framed");
+    sprite->border = {8, 8, 8, 8};
+    return sprite;
+}
+
+Image& Box(GameObject& parent, Vector2 size, Vector2 at, Color color) {
+    RectTransform& rect = CreateUiObject(parent, "Box", size);
+    rect.SetAnchoredPosition(at);
+    Image& image = rect.gameObject().AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+}
+
+void BuildScene(Engine& engine) {
+    GameObject& canvas = CreateCanvas(engine);
+    Box(canvas, {1080, 1920}, {0, 0}, {0.95f, 0.92f, 0.85f, 1});
+    Image& panel = Box(canvas, {700, 400}, {0, 500}, {1, 1, 1, 1});
+    panel.SetSprite(FramedSprite());
+    panel.type = Image::Type::Sliced;
+    Box(canvas, {300, 300}, {-250, 0}, {0.9f, 0.2f, 0.2f, 1});
+    Box(canvas, {300, 300}, {-150, -100}, {0.2f, 0.6f, 0.9f, 0.5f});
+    Box(canvas, {250, 250}, {250, 0}, {0.1f, 0.7f, 0.3f, 1}).transform().localEulerAngles.z = 30;
+    Image& viewport = Box(canvas, {400, 300}, {0, -600}, {0.3f, 0.3f, 0.3f, 1});
+    viewport.gameObject().AddComponent<RectMask>();
+    Box(viewport.gameObject(), {700, 100}, {0, 0}, {1, 0.8f, 0.1f, 1});
+    RectTransform& title = CreateUiObject(canvas, "Title", {900, 160});
+    title.SetAnchoredPosition({0, 800});
+    Text& text = title.gameObject().AddComponent<Text>();
+    text.SetText("Spot 12");
+    text.fontSize = 110;
+    text.fontStyle = FontStyle::Bold;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.SetColor({0.2f, 0.1f, 0.3f, 1});
+}
+
+struct Difference {
+    double meanChannel = 0;
+    double shareFar = 0;  // pixels with a channel more than 48 apart
+};
+
+Difference Compare(SDL_Surface* a, SDL_Surface* b) {
+    Difference d;
+    long far = 0;
+    double sum = 0;
+    for (int y = 0; y < a->h; ++y) {
+        auto* ra = reinterpret_cast<const Uint8*>(a->pixels) + y * a->pitch;
+        auto* rb = reinterpret_cast<const Uint8*>(b->pixels) + y * b->pitch;
+        for (int x = 0; x < a->w; ++x) {
+            int worst = 0;
+            for (int c = 0; c < 4; ++c) {
+                int diff = std::abs(ra[x * 4 + c] - rb[x * 4 + c]);
+                sum += diff;
+                worst = std::max(worst, diff);
+            }
+            far += worst > 48;
+        }
+    }
+    double pixels = static_cast<double>(a->w) * a->h;
+    d.meanChannel = sum / (pixels * 4);
+    d.shareFar = far / pixels;
+    return d;
+}
+
+TEST(RendererTest, SmallSceneMatchesTheStoredPicture) {
+    Log::SetEcho(false);
+    Application app({.headless = true, .width = 270, .height = 480});
+    app.engine().scenes().Register("Golden", BuildScene);
+    app.engine().scenes().LoadScene("Golden");
+    app.Step(2);
+    SDL_Surface* shot = app.renderer()->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    const std::string golden = std::string(SPOTWELL_GOLDEN_DIR) + "/small_scene.png";
+    if (std::getenv("SPOTWELL_UPDATE_GOLDEN")) IMG_SavePNG(shot, golden.c_str());
+    SDL_Surface* loaded = IMG_Load(golden.c_str());
+    ASSERT_NE(loaded, nullptr) << "missing " << golden;
+    SDL_Surface* stored = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(stored->w, shot->w);
+    ASSERT_EQ(stored->h, shot->h);
+    Difference d = Compare(shot, stored);
+    EXPECT_LT(d.meanChannel, 2.0);
+    EXPECT_LT(d.shareFar, 0.01);
+    SDL_FreeSurface(stored);
+    SDL_FreeSurface(shot);
+}
+
+TEST(RendererTest, UnchangedPictureIsNotDrawnAgain) {
+    Log::SetEcho(false);
+    Application app({.headless = true, .width = 270, .height = 480});
+    app.engine().scenes().Register("Golden", BuildScene);
+    app.engine().scenes().LoadScene("Golden");
+    app.Step(3);
+    long drawn = app.renderer()->framesDrawn();
+    app.Step(30);
+    EXPECT_EQ(app.renderer()->framesDrawn(), drawn);
+    GameObject* title = app.engine().Find("Title");
+    ASSERT_NE(title, nullptr);
+    title->GetComponent<Text>()->SetColor({1, 0, 0, 1});
+    app.Step(5);
+    EXPECT_EQ(app.renderer()->framesDrawn(), drawn + 1);
+    title->transform().localPosition.x += 3;
+    app.Step();
+    EXPECT_EQ(app.renderer()->framesDrawn(), drawn + 2);
+}
+
+TEST(RendererTest, ScreenshotIsWrittenAsPng) {
+    Log::SetEcho(false);
+    Application app({.headless = true, .width = 120, .height = 200});
+    app.engine().scenes().Register("Golden", BuildScene);
+    app.engine().scenes().LoadScene("Golden");
+    app.Step();
+    fs::path dir = fs::temp_directory_path() / ("sw-shot-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ASSERT_TRUE(app.SaveScreenshot((dir / "shot.png").string()));
+    SDL_Surface* read = IMG_Load((dir / "shot.png").string().c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, 120);
+    EXPECT_EQ(read->h, 200);
+    SDL_FreeSurface(read);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine
