@@ -45,7 +45,8 @@ function(sw_library name)
   sw_warnings(${name})
 endfunction()
 
-# A GoogleTest executable run through ctest, headless: SDL's offscreen video and dummy audio.
+# A GoogleTest executable run through ctest, headless (its main selects SDL's offscreen video and
+# dummy audio drivers).
 function(sw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   # A folder whose first sources are still being written must not break everyone's configure.
@@ -54,13 +55,16 @@ function(sw_test name)
     return()
   endif()
   find_package(GTest REQUIRED)
+  if(NOT TARGET sw_test_main)
+    add_library(sw_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/HeadlessTestMain.cpp)
+    target_link_libraries(sw_test_main PUBLIC GTest::gtest GTest::gmock)
+    sw_warnings(sw_test_main)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} sw_test_main)
   sw_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SPOTWELL_HEADLESS=1")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # A Google Benchmark executable; the test command runs each once with a short minimum time.
