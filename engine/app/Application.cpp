@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
 #include "engine/io/MainThreadQueue.h"
@@ -133,7 +134,8 @@ void Application::RunWindowed(long maxFrames) {
         if (next < now) next = now;
         // A frame that drew nothing and had no input waits in the event queue, so an idle screen
         // costs next to nothing and a tap is answered at once.
-        bool idle = !ui_->lastFrameDrawn() && !input_.hadEvents();
+        const AnimationSystem* animation = AnimationSystem::Find(engine_);
+        bool idle = !ui_->lastFrameDrawn() && !input_.hadEvents() && !(animation && animation->Busy());
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now);
         if (idle && wait.count() > 0) {
             SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
