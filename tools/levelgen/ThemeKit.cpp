@@ -1,0 +1,241 @@
+// Palettes, factories and placement helpers of the theme composers.
+#include "tools/levelgen/ThemeKit.h"
+
+#include <algorithm>
+#include <map>
+
+#include "tools/levelgen/ItemArt.h"
+
+namespace levelgen {
+
+namespace palette {
+const std::vector<Rgb> kBright = {Hex(0xe5484d), Hex(0xf39a2b), Hex(0xf5cf3a), Hex(0x5cb85c), Hex(0x3bb3a8),
+                                  Hex(0x3f86c8), Hex(0x8a63c7), Hex(0xe86f9a), Hex(0x34477a), Hex(0xf4f1e6)};
+const std::vector<Rgb> kShirts = {Hex(0xe5484d), Hex(0xf39a2b), Hex(0xf5cf3a), Hex(0x5cb85c), Hex(0x3bb3a8),
+                                  Hex(0x3f86c8), Hex(0x8a63c7), Hex(0xe86f9a), Hex(0xf4f1e6)};
+const std::vector<Rgb> kTrousers = {Hex(0x34477a), Hex(0x3a3346), Hex(0x6b4326), Hex(0x5f6b7a),
+                                    Hex(0x2f5f8f)};
+const std::vector<Rgb> kSkins = {Hex(0xf6d3b5), Hex(0xe3ad86), Hex(0xc68642), Hex(0x8d5524), Hex(0xf1c9a5)};
+const std::vector<Rgb> kCars = {Hex(0xe5484d), Hex(0x3f86c8), Hex(0xf5cf3a), Hex(0x5cb85c),
+                                Hex(0xf39a2b), Hex(0xf4f1e6), Hex(0x8a63c7), Hex(0x3bb3a8)};
+const std::vector<Rgb> kWalls = {Hex(0xf4e3c1), Hex(0xf6d0c8), Hex(0xcfe3f5), Hex(0xdcefd2),
+                                 Hex(0xfff0a8), Hex(0xf0d2b0), Hex(0xe3d8f5)};
+const std::vector<Rgb> kRoofs = {Hex(0xb5523b), Hex(0x7a4a3a), Hex(0x4a5f7a), Hex(0x3e7d5a), Hex(0x9b3f4f)};
+const std::vector<Rgb> kGreens = {Hex(0x5fa845), Hex(0x4e9a3c), Hex(0x77b84a), Hex(0x3f8a4a), Hex(0x8cc152)};
+const std::vector<Rgb> kFlowers = {Hex(0xe5484d), Hex(0xf5cf3a), Hex(0xe86f9a),
+                                   Hex(0x8a63c7), Hex(0xf4f1e6), Hex(0xf39a2b)};
+const std::vector<Rgb> kFish = {Hex(0xf39a2b), Hex(0xf5cf3a), Hex(0xe5484d), Hex(0x3bb3a8),
+                                Hex(0x8a63c7), Hex(0xe86f9a), Hex(0x5cb85c), Hex(0x3f86c8)};
+const std::vector<Rgb> kFur = {Hex(0xf0a04b), Hex(0x8a8f99), Hex(0x3a3346),
+                               Hex(0xf4f1e6), Hex(0x9b6a3f), Hex(0xe0c090)};
+}  // namespace palette
+
+SkyLook PickSky(Rng& r) {
+    switch (r.Int(0, 3)) {
+        case 0:
+            return {Hex(0x4f9fe0), Hex(0x95cdf0), Hex(0xe2f3fb), Hex(0xffd84a)};
+        case 1:
+            return {Hex(0x6fa8e0), Hex(0xc4dcef), Hex(0xffe8c4), Hex(0xffe066)};
+        default:
+            return {Hex(0x5b78c0), Hex(0xe6a4a8), Hex(0xffd59e), Hex(0xffb347)};
+    }
+}
+
+Item Obj(Rng& r, Kind kind, Rgb main, Rgb second, Rgb third) {
+    Item it;
+    it.kind = kind;
+    it.main = main;
+    it.second = second;
+    it.third = third;
+    it.detail = static_cast<uint32_t>(r.Next());
+    it.mirrored = TraitsOf(kind).mirrorable && r.Chance(0.5);
+    it.targetable = true;
+    return it;
+}
+
+Item Backdrop(Kind kind, Rgb main, Rgb second, Rgb third) {
+    Item it;
+    it.kind = kind;
+    it.main = main;
+    it.second = second;
+    it.third = third;
+    it.layer = Layer::Backdrop;
+    it.targetable = false;
+    return it;
+}
+
+Spawner TreeSpawner(double pineChance, bool snowy) {
+    return [pineChance, snowy](Rng& r) {
+        Item it = Obj(r, Kind::Tree, r.Pick(palette::kGreens), Hex(0x8a5a35), Hex(0xe5484d));
+        it.variant = r.Chance(pineChance) ? 1 : (r.Chance(0.3) ? 2 : 0);
+        if (snowy) {
+            it.variant = 1;
+            it.main = Hex(0x3f7f5a);
+            it.parts = 2;
+        } else {
+            it.parts = r.Chance(0.35) ? 1 : 0;
+        }
+        it.scale = r.Range(0.9, 1.15);
+        return it;
+    };
+}
+
+Spawner PersonSpawner(bool winter) {
+    return [winter](Rng& r) {
+        Item it = Obj(r, Kind::Person, r.Pick(palette::kShirts), r.Pick(palette::kTrousers),
+                      r.Pick(palette::kSkins));
+        it.variant = r.Int(0, 3);
+        it.parts = (r.Chance(winter ? 0.7 : 0.3) ? 1u : 0u) | (r.Chance(0.25) ? 2u : 0u);
+        it.scale = r.Range(0.92, 1.08);
+        return it;
+    };
+}
+
+Spawner FlowersSpawner() {
+    return [](Rng& r) {
+        Item it = Obj(r, Kind::Flowers, r.Pick(palette::kFlowers));
+        it.scale = r.Range(0.9, 1.2);
+        return it;
+    };
+}
+
+Spawner BushSpawner() {
+    return [](Rng& r) {
+        Item it = Obj(r, Kind::Bush, r.Pick(palette::kGreens), r.Pick(palette::kFlowers));
+        it.parts = r.Chance(0.5) ? 1 : 0;
+        it.scale = r.Range(0.85, 1.15);
+        return it;
+    };
+}
+
+Spawner RockSpawner(Rgb stone) {
+    return [stone](Rng& r) {
+        Item it = Obj(r, Kind::Rock, Mix(stone, Hex(0x9b8a7a), r.Range(0, 0.3)));
+        it.variant = r.Int(0, 3);
+        it.scale = r.Range(0.8, 1.2);
+        return it;
+    };
+}
+
+Spawner CloudSpawner() {
+    return [](Rng& r) {
+        Item it = Obj(r, Kind::Cloud, Hex(0xffffff));
+        it.variant = r.Int(0, 2);
+        it.scale = r.Range(0.8, 1.25);
+        return it;
+    };
+}
+
+Spawner KindSpawner(Kind kind, const std::vector<Rgb>& mains, const std::vector<Rgb>& seconds,
+                    double partChance, double scaleLo, double scaleHi) {
+    return [=](Rng& r) {
+        const Rgb second = seconds.empty() ? Rgb{} : r.Pick(seconds);
+        Item it = Obj(r, kind, r.Pick(mains), second, r.Pick(palette::kBright));
+        const KindTraits& t = TraitsOf(kind);
+        it.variant = r.Int(0, t.variants);
+        for (int bit = 0; bit < 4; ++bit) {
+            if (t.parts[bit] != nullptr && r.Chance(partChance)) it.parts |= 1u << bit;
+        }
+        it.scale = r.Range(scaleLo, scaleHi);
+        return it;
+    };
+}
+
+size_t AddZone(Scene& s, Layer layer, double yTop, double yBottom, double scaleTop, double scaleBottom,
+               std::vector<Spawner> spawners) {
+    Zone z;
+    z.layer = layer;
+    z.yTop = yTop;
+    z.yBottom = yBottom;
+    z.scaleTop = scaleTop;
+    z.scaleBottom = scaleBottom;
+    z.spawners = std::move(spawners);
+    s.zones.push_back(std::move(z));
+    return s.zones.size() - 1;
+}
+
+Item& Place(Scene& s, size_t zone, Item item, double x, double y) {
+    const Zone& z = s.zones[zone];
+    item.scale *= z.ScaleAt(y);
+    item.x = x;
+    item.y = y;
+    item.layer = z.layer;
+    item.depth = y;
+    return s.Add(item);
+}
+
+namespace {
+
+// Whether a new object would hide much of one already placed, or be much hidden by it.
+bool Overlaps(const Scene& s, const PixelBox& b) {
+    for (const PixelBox& o : s.objectBounds) {
+        const int w = std::min(b.x1, o.x1) - std::max(b.x0, o.x0);
+        const int h = std::min(b.y1, o.y1) - std::max(b.y0, o.y0);
+        if (w <= 0 || h <= 0) continue;
+        const double shared = static_cast<double>(w) * h;
+        const double smaller = std::min(static_cast<double>(b.width()) * b.height(),
+                                        static_cast<double>(o.width()) * o.height());
+        if (shared > 0.12 * smaller) return true;
+    }
+    return false;
+}
+
+// Picks a spawner whose kind has not been used too often in this placement pass.
+Item SpawnVaried(const Zone& z, Rng& r, std::map<Kind, int>& used, int limit) {
+    Item it = r.Pick(z.spawners)(r);
+    for (int i = 0; i < 6 && used[it.kind] >= limit; ++i) it = r.Pick(z.spawners)(r);
+    return it;
+}
+
+}  // namespace
+
+void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, double gapLo, double gapHi) {
+    std::map<Kind, int> used;
+    double x = x0 + r.Range(0, gapHi * 0.5);
+    for (int guard = 0; guard < 40 && x < x1; ++guard) {
+        const Zone& z = s.zones[zone];
+        Item it = SpawnVaried(z, r, used, 2);
+        const double scale = z.ScaleAt(y);
+        it.scale *= scale;
+        it.x = 0;
+        it.y = y;
+        const PixelBox b = InkBounds(it);
+        if (b.empty()) continue;
+        const double anchorX = x - b.x0;
+        if (anchorX + b.x1 > x1) break;
+        const PixelBox placed{b.x0 + static_cast<int>(anchorX), b.y0, b.x1 + static_cast<int>(anchorX), b.y1};
+        if (Overlaps(s, placed)) {
+            x += r.Range(20, 50);
+            continue;
+        }
+        it.scale /= scale;
+        Place(s, zone, it, anchorX, y);
+        ++used[it.kind];
+        x += b.width() + r.Range(gapLo, gapHi);
+    }
+}
+
+void Scatter(Scene& s, size_t zone, Rng& r, int count, int gap) {
+    std::map<Kind, int> used;
+    int placed = 0;
+    for (int attempt = 0; attempt < count * 40 && placed < count; ++attempt) {
+        const Zone& z = s.zones[zone];
+        Item it = SpawnVaried(z, r, used, 2);
+        const double y = r.Range(z.yTop, z.yBottom);
+        const double scale = z.ScaleAt(y);
+        it.scale *= scale;
+        it.y = y;
+        it.x = r.Range(60, kPictureWidth - 60);
+        const PixelBox b = InkBounds(it);
+        if (!b.InsidePicture(kPictureWidth, kPictureHeight, 8)) continue;
+        bool clear = true;
+        for (const PixelBox& t : s.objectBounds) clear = clear && !b.Near(t, gap);
+        if (!clear) continue;
+        it.scale /= scale;
+        Place(s, zone, it, it.x, y);
+        ++used[it.kind];
+        ++placed;
+    }
+}
+
+}  // namespace levelgen
