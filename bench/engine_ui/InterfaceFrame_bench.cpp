@@ -1,9 +1,9 @@
 // One frame (update, layout, draw) of an interface of 200 images and 100 texts on a 1080 x 1920
 // canvas, drawn with the software renderer into 540 x 960 and 1080 x 1920 pictures; and an idle
 // frame, whose picture has not changed.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"

@@ -1,11 +1,11 @@
 #include "engine/app/Application.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/FrameSystem.h"
@@ -22,20 +22,21 @@ namespace engine {
 // First in the frame: window events and queued input take effect, worker results are handed
 // over, and the camera follows the output's size; last in the frame, preferences are written.
 class Application::PlatformFrame : public FrameSystem {
-public:
+  public:
     explicit PlatformFrame(Application& app) : app_(app) {}
 
     void BeginFrame() override {
         app_.PollWindowEvents();
         app_.input_.NewFrame();
         if (app_.window_ && app_.input_.GetKeyDown(KeyCode::F11)) app_.window_->ToggleFullscreen();
-        if (app_.renderer_) app_.camera_.SetPixelSize(app_.renderer_->outputWidth(), app_.renderer_->outputHeight());
+        if (app_.renderer_)
+            app_.camera_.SetPixelSize(app_.renderer_->outputWidth(), app_.renderer_->outputHeight());
         if (app_.config_.mainThreadQueue) app_.config_.mainThreadQueue->Drain();
     }
 
     void EndFrame() override { app_.FlushPreferences(); }
 
-private:
+  private:
     Application& app_;
 };
 
@@ -108,9 +109,12 @@ int Application::Run(const LaunchOptions& options) {
 void Application::PollWindowEvents() {
     if (!window_) return;
     float pixelsPerPoint = 1;
-    if (renderer_ && window_->width() > 0) pixelsPerPoint = static_cast<float>(renderer_->outputWidth()) / window_->width();
+    if (renderer_ && window_->width() > 0)
+        pixelsPerPoint = static_cast<float>(renderer_->outputWidth()) / window_->width();
     Vector2 output{static_cast<float>(camera_.pixelWidth()), static_cast<float>(camera_.pixelHeight())};
-    if (renderer_) output = {static_cast<float>(renderer_->outputWidth()), static_cast<float>(renderer_->outputHeight())};
+    if (renderer_)
+        output = {static_cast<float>(renderer_->outputWidth()),
+                  static_cast<float>(renderer_->outputHeight())};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine_.Quit();
@@ -121,7 +125,8 @@ void Application::PollWindowEvents() {
 
 void Application::RunWindowed(long maxFrames) {
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
     constexpr float kLongestFrame = 0.25f;
     auto last = Clock::now();
     auto next = last + period;
@@ -152,6 +157,8 @@ void Application::ResizeOffscreen(int width, int height) {
     camera_.SetPixelSize(width, height);
 }
 
-bool Application::SaveScreenshot(const std::string& path) { return renderer_ && renderer_->SaveScreenshot(path); }
+bool Application::SaveScreenshot(const std::string& path) {
+    return renderer_ && renderer_->SaveScreenshot(path);
+}
 
 }  // namespace engine

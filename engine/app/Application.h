@@ -39,7 +39,7 @@ struct ApplicationConfig {
 };
 
 class Application {
-public:
+  public:
     static constexpr float kFixedStep = 1.0f / 60.0f;
     static constexpr int kFramesPerSecond = 60;
 
@@ -70,7 +70,7 @@ public:
     void ResizeOffscreen(int width, int height);
     bool SaveScreenshot(const std::string& path);
 
-private:
+  private:
     class PlatformFrame;
     void RunWindowed(long maxFrames);
     void PollWindowEvents();

@@ -1,11 +1,11 @@
 #include "engine/app/DemoScene.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdio>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include <SDL2/SDL.h>
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
@@ -35,8 +35,8 @@ std::string FindPicture() {
     std::error_code error;
     fs::path folder = fs::path(SPOTWELL_CONTENT_DIR) / "packaged" / "Images";
     if (!fs::is_directory(folder, error)) return {};
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->path().extension() == ".png") return it->path().string();
     }
     return {};
@@ -50,7 +50,8 @@ SpritePtr DrawnPicture() {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             bool dot = (x % 32 - 16) * (x % 32 - 16) + (y % 32 - 16) * (y % 32 - 16) < 36;
-            Uint8 r = static_cast<Uint8>(80 + 120 * x / kWidth), g = static_cast<Uint8>(140 + 80 * y / kHeight), b = 200;
+            Uint8 r = static_cast<Uint8>(80 + 120 * x / kWidth),
+                  g = static_cast<Uint8>(140 + 80 * y / kHeight), b = 200;
             if (dot) r = g = b = 250;
             pixels[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, r, g, b, 255);
         }
@@ -85,25 +86,27 @@ Text& Label(GameObject& parent, const std::string& content, float size, Color co
 
 // Copies the place and zoom of the picture the finger is on to the other one.
 class MirroredZoom : public Component {
-public:
+  public:
     ScrollRect* top = nullptr;
     ScrollRect* bottom = nullptr;
 
-protected:
+  protected:
     void Update() override {
         const Input* input = Input::Current();
         const Camera* camera = Camera::Main();
         if (!input || !camera || !top || !bottom || !input->primaryHeld()) return;
-        bool bottomDrives = camera->RectangleContainsScreenPoint(*bottom->viewport(), input->primaryPosition());
+        bool bottomDrives =
+            camera->RectangleContainsScreenPoint(*bottom->viewport(), input->primaryPosition());
         ScrollRect* driver = bottomDrives ? bottom : top;
         ScrollRect* follower = bottomDrives ? top : bottom;
         follower->onValueChanged.RemoveAll(this);
         if (driver->onValueChanged.SubscriberCount() == 0) {
-            driver->onValueChanged.Add([driver, follower](Vector2) { Copy(*driver->content(), *follower->content()); }, this);
+            driver->onValueChanged.Add(
+                [driver, follower](Vector2) { Copy(*driver->content(), *follower->content()); }, this);
         }
     }
 
-private:
+  private:
     static void Copy(RectTransform& from, RectTransform& to) {
         to.transform().localPosition = from.transform().localPosition;
         to.transform().localScale = from.transform().localScale;
@@ -134,7 +137,7 @@ struct NumberCell : CellViews {
 };
 
 class NumberGrid : public GridAdapter<int, NumberCell> {
-protected:
+  protected:
     void UpdateCellViewsHolder(NumberCell& cell) override {
         int n = Data[static_cast<size_t>(cell.itemIndex)];
         cell.number->SetText(std::to_string(n));
@@ -189,24 +192,27 @@ RectTransform& Alert(GameObject& canvas) {
     Button& ok = ActionButton(panel.gameObject(), "ButtonOk", "OK", {0, -120});
     RectTransform* rect = panel.rectTransform();
     ok.onClick.Add([&ok, rect] {
-        Bounce(ok.gameObject(), [rect] { Tween::MoveAnchored(*rect, {0, 1400}, 0.35f).SetEase(Ease::InQuad); });
+        Bounce(ok.gameObject(), [rect] {
+            Tween::MoveAnchored(*rect, {0, 1400}, 0.35f).SetEase(Ease::InQuad);
+        });
     });
     return *rect;
 }
 
 // Frame time in the top-left corner, drawn immediate-mode over everything.
 class FrameTimeLabel : public Component, public IGuiHandler {
-public:
+  public:
     void OnGUI() override {
         const Camera* camera = Camera::Main();
         if (!camera) return;
         smoothed_ += (engine().time().unscaledDeltaTime - smoothed_) * 0.1f;
         char text[48];
-        std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", smoothed_ * 1000, smoothed_ > 0 ? 1 / smoothed_ : 0.0f);
+        std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", smoothed_ * 1000,
+                      smoothed_ > 0 ? 1 / smoothed_ : 0.0f);
         Gui::Label({8, static_cast<float>(camera->pixelHeight()) - 8}, text, camera->pixelHeight() / 60);
     }
 
-private:
+  private:
     float smoothed_ = 1.0f / 60;
 };
 
@@ -216,7 +222,8 @@ void BuildDemo(Engine& engine) {
     RectTransform& title = CreateUiObject(canvas, "Title", {1000, 120});
     title.SetAnchors({0.5f, 1}, {0.5f, 1});
     title.SetAnchoredPosition({0, -90});
-    Label(title.gameObject(), "Spot the difference", 72, {0.25f, 0.15f, 0.35f, 1}).fontStyle = FontStyle::Bold;
+    Label(title.gameObject(), "Spot the difference", 72, {0.25f, 0.15f, 0.35f, 1}).fontStyle =
+        FontStyle::Bold;
 
     SpritePtr picture = LoadPicture();
     ScrollRect& top = Picture(canvas, "PictureTop", {0, 520}, picture);
@@ -253,7 +260,8 @@ void BuildDemo(Engine& engine) {
     Button& reset = ActionButton(bar.gameObject(), "ButtonReset", "Reset", {340, 0});
     reset.onClick.Add([&reset, &top, &bottom] {
         Bounce(reset.gameObject(), [&top, &bottom] {
-            for (ScrollRect* view : {&bottom, &top}) view->gameObject().GetComponent<PinchZoom>()->ZoomOut({0.5f, 0.5f}, 10, 0);
+            for (ScrollRect* view : {&bottom, &top})
+                view->gameObject().GetComponent<PinchZoom>()->ZoomOut({0.5f, 0.5f}, 10, 0);
         });
     });
     canvas.AddComponent<FrameTimeLabel>();

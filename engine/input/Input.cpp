@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
+
+#include <SDL2/SDL.h>
 
 namespace engine {
 namespace {
@@ -12,27 +12,55 @@ Input* currentInput = nullptr;
 bool KeyFromSdl(SDL_Keycode code, KeyCode& key) {
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: key = KeyCode::Back; return true;
-        case SDLK_t: key = KeyCode::T; return true;
-        case SDLK_h: key = KeyCode::H; return true;
-        case SDLK_r: key = KeyCode::R; return true;
-        case SDLK_F11: key = KeyCode::F11; return true;
-        case SDLK_BACKSPACE: key = KeyCode::Backspace; return true;
+        case SDLK_AC_BACK:
+            key = KeyCode::Back;
+            return true;
+        case SDLK_t:
+            key = KeyCode::T;
+            return true;
+        case SDLK_h:
+            key = KeyCode::H;
+            return true;
+        case SDLK_r:
+            key = KeyCode::R;
+            return true;
+        case SDLK_F11:
+            key = KeyCode::F11;
+            return true;
+        case SDLK_BACKSPACE:
+            key = KeyCode::Backspace;
+            return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: key = KeyCode::Return; return true;
-        case SDLK_LEFT: key = KeyCode::Left; return true;
-        case SDLK_RIGHT: key = KeyCode::Right; return true;
-        case SDLK_DELETE: key = KeyCode::Delete; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            key = KeyCode::Return;
+            return true;
+        case SDLK_LEFT:
+            key = KeyCode::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = KeyCode::Right;
+            return true;
+        case SDLK_DELETE:
+            key = KeyCode::Delete;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool ButtonFromSdl(Uint8 button, PointerButton& out) {
     switch (button) {
-        case SDL_BUTTON_LEFT: out = PointerButton::Left; return true;
-        case SDL_BUTTON_RIGHT: out = PointerButton::Right; return true;
-        case SDL_BUTTON_MIDDLE: out = PointerButton::Middle; return true;
-        default: return false;
+        case SDL_BUTTON_LEFT:
+            out = PointerButton::Left;
+            return true;
+        case SDL_BUTTON_RIGHT:
+            out = PointerButton::Right;
+            return true;
+        case SDL_BUTTON_MIDDLE:
+            out = PointerButton::Middle;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -61,15 +89,19 @@ void Input::QueueSdlEvent(const SDL_Event& event, float pixelsPerPoint, Vector2 
     auto fromWindow = [&](int x, int y) {
         return Vector2{x * pixelsPerPoint, outputSize.y - y * pixelsPerPoint};
     };
-    auto fromFinger = [&](float x, float y) { return Vector2{x * outputSize.x, outputSize.y - y * outputSize.y}; };
+    auto fromFinger = [&](float x, float y) {
+        return Vector2{x * outputSize.x, outputSize.y - y * outputSize.y};
+    };
     PointerButton button;
     KeyCode key;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; SDL's copies of them as mouse clicks are dropped.
-            if (event.button.which == SDL_TOUCH_MOUSEID || !ButtonFromSdl(event.button.button, button)) return;
-            QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN, fromWindow(event.button.x, event.button.y));
+            if (event.button.which == SDL_TOUCH_MOUSEID || !ButtonFromSdl(event.button.button, button))
+                return;
+            QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN,
+                             fromWindow(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
@@ -81,15 +113,17 @@ void Input::QueueSdlEvent(const SDL_Event& event, float pixelsPerPoint, Vector2 
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+            TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
-            QueueTouch(static_cast<int64_t>(event.tfinger.fingerId), phase, fromFinger(event.tfinger.x, event.tfinger.y));
+            QueueTouch(static_cast<int64_t>(event.tfinger.fingerId), phase,
+                       fromFinger(event.tfinger.x, event.tfinger.y));
             return;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat == 0 && KeyFromSdl(event.key.keysym.sym, key)) QueueKey(key, event.type == SDL_KEYDOWN);
+            if (event.key.repeat == 0 && KeyFromSdl(event.key.keysym.sym, key))
+                QueueKey(key, event.type == SDL_KEYDOWN);
             return;
         case SDL_TEXTINPUT:
             QueueText(event.text.text);
@@ -130,7 +164,8 @@ void Input::Apply(const MouseButtonEvent& e) {
         mouseUp_[i] = true;
         mouseHeld_[i] = false;
     }
-    pointerEvents_.push_back({e.down ? PointerEvent::Type::Down : PointerEvent::Type::Up, kMousePointerId, e.button, e.position});
+    pointerEvents_.push_back(
+        {e.down ? PointerEvent::Type::Down : PointerEvent::Type::Up, kMousePointerId, e.button, e.position});
 }
 
 void Input::Apply(const MouseMoveEvent& e) {
@@ -188,6 +223,8 @@ bool Input::primaryHeld() const {
     if (!touches_.empty()) return touches_.front().phase != TouchPhase::Ended;
     return mouseHeld_[Index(PointerButton::Left)];
 }
-Vector2 Input::primaryPosition() const { return touches_.empty() ? mousePosition_ : touches_.front().position; }
+Vector2 Input::primaryPosition() const {
+    return touches_.empty() ? mousePosition_ : touches_.front().position;
+}
 
 }  // namespace engine

@@ -40,7 +40,7 @@ struct PointerEvent {
 constexpr int64_t kMousePointerId = -1;
 
 class Input {
-public:
+  public:
     Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -83,7 +83,7 @@ public:
     const std::string& textInput() const { return text_; }
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
-private:
+  private:
     struct MouseButtonEvent {
         PointerButton button;
         bool down;
@@ -107,7 +107,8 @@ private:
     struct TextEvent {
         std::string text;
     };
-    using Queued = std::variant<MouseButtonEvent, MouseMoveEvent, TouchEvent, WheelEvent, KeyEvent, TextEvent>;
+    using Queued =
+        std::variant<MouseButtonEvent, MouseMoveEvent, TouchEvent, WheelEvent, KeyEvent, TextEvent>;
 
     template <class E>
     static size_t Index(E e) {

@@ -6,7 +6,9 @@ namespace {
 constexpr int64_t kPinchFirst = 100;
 constexpr int64_t kPinchSecond = 101;
 
-Vector2 Finger(Vector2 center, float distance, float side) { return {center.x + side * distance / 2, center.y}; }
+Vector2 Finger(Vector2 center, float distance, float side) {
+    return {center.x + side * distance / 2, center.y};
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class InputInjector {
-public:
+  public:
     using PointMapper = std::function<Vector2(Vector2)>;
     explicit InputInjector(Input& input, PointMapper canvasToScreen = {})
         : input_(input), canvasToScreen_(std::move(canvasToScreen)) {}
@@ -20,7 +20,9 @@ public:
     void Press(Vector2 screen, PointerButton button = PointerButton::Left);
     void Move(Vector2 screen);
     void Release(Vector2 screen, PointerButton button = PointerButton::Left);
-    void PressCanvas(Vector2 canvas, PointerButton button = PointerButton::Left) { Press(ToScreen(canvas), button); }
+    void PressCanvas(Vector2 canvas, PointerButton button = PointerButton::Left) {
+        Press(ToScreen(canvas), button);
+    }
     void MoveCanvas(Vector2 canvas) { Move(ToScreen(canvas)); }
     void ReleaseCanvas(Vector2 canvas, PointerButton button = PointerButton::Left) {
         Release(ToScreen(canvas), button);
@@ -45,7 +47,7 @@ public:
 
     Vector2 ToScreen(Vector2 canvas) const { return canvasToScreen_ ? canvasToScreen_(canvas) : canvas; }
 
-private:
+  private:
     Input& input_;
     PointMapper canvasToScreen_;
 };

@@ -1,10 +1,10 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
 
@@ -33,7 +33,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
     : renderer_(renderer), target_(target), software_(software) {}
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     bool software = false;
     if (!renderer) {
         Log::Info(std::string("No hardware renderer (") + SDL_GetError() + "), drawing in software.");
@@ -45,7 +46,8 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) software = software || (info.flags & SDL_RENDERER_SOFTWARE);
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        software = software || (info.flags & SDL_RENDERER_SOFTWARE);
     return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, software));
 }
 
@@ -135,18 +137,26 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
         texture = upright ? ChooseScaled(*quad.texture, w, h, whole, scaled) : Upload(*quad.texture);
         if (!texture) return;
         if (scaled) src = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-        SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-        SDL_SetTextureAlphaMod(texture, Channel(color.a));
+        SDL_Texture* tinted = software_ && upright ? TintedCopy(*quad.texture, scaled, color) : nullptr;
+        if (tinted) {
+            texture = tinted;
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        } else {
+            SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+            SDL_SetTextureAlphaMod(texture, Channel(color.a));
+        }
     }
     if (upright) {
         SDL_FRect dst{k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
         if (texture) {
-            SDL_Rect whole{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::lround(src.w)),
-                           static_cast<int>(std::lround(src.h))};
+            SDL_Rect whole{static_cast<int>(src.x), static_cast<int>(src.y),
+                           static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
             SDL_RenderCopyF(renderer_, texture, &whole, &dst);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+            SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                                   Channel(color.a));
             SDL_RenderFillRectF(renderer_, &dst);
         }
         return;
@@ -179,7 +189,8 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     return texture.gpu_;
 }
 
-SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, bool wholeTexture, bool& scaled) {
+SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, bool wholeTexture,
+                                    bool& scaled) {
     scaled = false;
     SDL_Texture* full = Upload(texture);
     bool muchSmaller = wholeTexture && width > 0 && height > 0 && width * kDownscale < texture.width() &&
@@ -199,8 +210,14 @@ SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, boo
         return full;
     }
     if (texture.scaled_) SDL_DestroyTexture(texture.scaled_);
+    if (texture.scaledSurface_) SDL_FreeSurface(texture.scaledSurface_);
     texture.scaled_ = SDL_CreateTextureFromSurface(renderer_, small);
-    SDL_FreeSurface(small);
+    texture.scaledSurface_ = small;
+    // Tinted copies of the old size are stale.
+    for (auto it = texture.tinted_.begin(); it != texture.tinted_.end();) {
+        if (it->first.scaled && it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = it->first.scaled ? texture.tinted_.erase(it) : std::next(it);
+    }
     if (!texture.scaled_) return full;
     SDL_SetTextureBlendMode(texture.scaled_, SDL_BLENDMODE_BLEND);
     texture.scaledWidth_ = width;
@@ -209,13 +226,48 @@ SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, boo
     return texture.scaled_;
 }
 
+SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& color) {
+    constexpr size_t kMostTints = 16;
+    Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
+    if ((r & g & b & a) == 255) return nullptr;
+    SDL_Surface* source = scaled ? texture.scaledSurface_ : texture.surface_;
+    if (!source) return nullptr;
+    Texture::TintKey key{(Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a, scaled};
+    if (texture.tinted_.size() >= kMostTints && !texture.tinted_.count(key)) {
+        for (auto& [k, copy] : texture.tinted_) {
+            if (copy.texture) SDL_DestroyTexture(copy.texture);
+        }
+        texture.tinted_.clear();
+    }
+    Texture::TintedCopy& copy = texture.tinted_[key];
+    if (copy.texture) return copy.texture;
+    if (++copy.uses < 2) return nullptr;
+    SDL_Surface* tinted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!tinted) return nullptr;
+    auto* pixels = static_cast<Uint32*>(tinted->pixels);
+    const int stride = tinted->pitch / 4;
+    for (int y = 0; y < tinted->h; ++y) {
+        for (int x = 0; x < tinted->w; ++x) {
+            Uint32& p = pixels[y * stride + x];
+            Uint32 pa = (p >> 24) * a / 255, pr = ((p >> 16) & 255) * r / 255,
+                   pg = ((p >> 8) & 255) * g / 255, pb = (p & 255) * b / 255;
+            p = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+        }
+    }
+    copy.texture = SDL_CreateTextureFromSurface(renderer_, tinted);
+    SDL_FreeSurface(tinted);
+    if (copy.texture) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    return copy.texture;
+}
+
 SDL_Surface* Renderer::ReadPixels() {
     if (target_) return SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_ARGB8888, 0);
     // A window's back buffer is undefined after presenting, so the last frame is drawn again.
     Draw(last_);
     int w = outputWidth(), h = outputHeight();
     SDL_Surface* shot = NewSurface(w, h);
-    if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    if (shot &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
         SDL_FreeSurface(shot);
         return nullptr;
     }

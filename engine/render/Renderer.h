@@ -16,7 +16,7 @@ struct SDL_Window;
 namespace engine {
 
 class Renderer {
-public:
+  public:
     // A hardware renderer for the window, or the software one where there is no GPU.
     static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
     // The software renderer drawing into a surface of that many pixels.
@@ -41,7 +41,7 @@ public:
     SDL_Surface* ReadPixels();
     bool SaveScreenshot(const std::string& path);
 
-private:
+  private:
     friend class Texture;
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
     void Draw(const DrawList& list);
@@ -50,6 +50,8 @@ private:
     // The texture to draw for an upright quad of that many pixels: a downscaled copy when the
     // source is much larger and the size has held for two frames, else the full texture.
     SDL_Texture* ChooseScaled(Texture& texture, int width, int height, bool wholeTexture, bool& scaled);
+    // Software only: a copy of the drawn source with `color` multiplied in, or none to draw tinted.
+    SDL_Texture* TintedCopy(Texture& texture, bool scaled, const Color& color);
     void Forget(Texture& texture) { textures_.erase(&texture); }
 
     SDL_Renderer* renderer_ = nullptr;

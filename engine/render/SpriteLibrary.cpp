@@ -30,8 +30,11 @@ std::map<std::string, SpriteBorder> ReadManifest(const fs::path& file) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
         if (!entry.contains("border") || !entry["border"].is_object()) continue;
         const auto& b = entry["border"];
-        auto side = [&](const char* key) { return b.contains(key) && b[key].is_number() ? b[key].get<float>() : 0.0f; };
-        borders[entry["name"].get<std::string>()] = {side("left"), side("bottom"), side("right"), side("top")};
+        auto side = [&](const char* key) {
+            return b.contains(key) && b[key].is_number() ? b[key].get<float>() : 0.0f;
+        };
+        borders[entry["name"].get<std::string>()] = {side("left"), side("bottom"), side("right"),
+                                                     side("top")};
     }
     return borders;
 }
@@ -54,7 +57,8 @@ SpritePtr SpriteLibrary::Load(const std::string& path) {
 
 SpriteBorder SpriteLibrary::BorderFor(const std::string& folder, const std::string& name) {
     auto it = manifests_.find(folder);
-    if (it == manifests_.end()) it = manifests_.emplace(folder, ReadManifest(fs::path(folder) / "manifest.json")).first;
+    if (it == manifests_.end())
+        it = manifests_.emplace(folder, ReadManifest(fs::path(folder) / "manifest.json")).first;
     auto found = it->second.find(name);
     return found == it->second.end() ? SpriteBorder{} : found->second;
 }

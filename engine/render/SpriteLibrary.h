@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteLibrary {
-public:
+  public:
     // `path` names a picture file, with or without its ".png". None (with an error line) when
     // there is no readable picture.
     SpritePtr Load(const std::string& path);
@@ -20,7 +20,7 @@ public:
     static bool Exists(const std::string& path);
     void Clear() { cache_.clear(); }
 
-private:
+  private:
     SpriteBorder BorderFor(const std::string& folder, const std::string& name);
 
     std::map<std::string, SpritePtr> cache_;

@@ -1,9 +1,9 @@
 #include "engine/render/TextRasterizer.h"
 
-#include <SDL2/SDL_ttf.h>
+#include <cstdint>
 #include <fontconfig/fontconfig.h>
 
-#include <cstdint>
+#include <SDL2/SDL_ttf.h>
 
 #include "engine/core/Log.h"
 
@@ -25,7 +25,8 @@ FontFile MatchFont(const std::string& pattern) {
     FcPattern* match = FcFontMatch(nullptr, query, &result);
     if (match) {
         FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found.path = reinterpret_cast<char*>(file);
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            found.path = reinterpret_cast<char*>(file);
         FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
         FcPatternDestroy(match);
     }
@@ -50,8 +51,9 @@ uint32_t NextCodePoint(const std::string& s, size_t& i) {
 }
 
 bool IsCjk(uint32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xA960 && cp <= 0xA97F) ||
-           (cp >= 0xAC00 && cp <= 0xD7FF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0x9FFF) ||
+           (cp >= 0xA960 && cp <= 0xA97F) || (cp >= 0xAC00 && cp <= 0xD7FF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
            (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
@@ -95,8 +97,9 @@ TexturePtr TextRasterizer::Rasterize(const TextRequest& request) {
                 : request.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                     : TTF_WRAPPED_ALIGN_LEFT;
     TTF_SetFontWrappedAlign(font, align);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(std::max(0, request.wrapWidth)));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(std::max(0, request.wrapWidth)));
     ++rasterizations_;
     if (!surface) {
         Log::Error(std::string("Cannot draw a text: ") + TTF_GetError());

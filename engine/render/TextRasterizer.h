@@ -26,7 +26,7 @@ struct TextRequest {
 };
 
 class TextRasterizer {
-public:
+  public:
     TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;
@@ -39,7 +39,7 @@ public:
 
     static bool NeedsCjkFont(const std::string& utf8);
 
-private:
+  private:
     TTF_Font* FontFor(bool cjk, bool bold, int pixelSize);
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

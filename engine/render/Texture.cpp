@@ -35,6 +35,12 @@ void Texture::ReleaseGpuCopies() {
     if (renderer_) renderer_->Forget(*this);
     if (gpu_) SDL_DestroyTexture(gpu_);
     if (scaled_) SDL_DestroyTexture(scaled_);
+    if (scaledSurface_) SDL_FreeSurface(scaledSurface_);
+    for (auto& [key, copy] : tinted_) {
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    }
+    tinted_.clear();
+    scaledSurface_ = nullptr;
     gpu_ = scaled_ = nullptr;
     renderer_ = nullptr;
     scaledWidth_ = scaledHeight_ = 0;
@@ -52,8 +58,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     auto channel = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
-    SDL_FillRect(surface, nullptr,
-                 SDL_MapRGBA(surface->format, channel(color.r), channel(color.g), channel(color.b), channel(color.a)));
+    SDL_FillRect(
+        surface, nullptr,
+        SDL_MapRGBA(surface->format, channel(color.r), channel(color.g), channel(color.b), channel(color.a)));
     return std::make_shared<Texture>(surface);
 }
 

@@ -1,6 +1,8 @@
 // Pixels on the CPU (an SDL surface) with a GPU copy that the renderer makes on first use.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,7 +16,7 @@ namespace engine {
 class Renderer;
 
 class Texture {
-public:
+  public:
     // Takes ownership of `surface`, converted to 32-bit ARGB.
     explicit Texture(SDL_Surface* surface);
     Texture(const Texture&) = delete;
@@ -32,7 +34,7 @@ public:
     // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
     Color GetPixel(int x, int y) const;
 
-private:
+  private:
     friend class Renderer;
     void ReleaseGpuCopies();
 
@@ -46,8 +48,23 @@ private:
     SDL_Texture* scaled_ = nullptr;
     int scaledWidth_ = 0;
     int scaledHeight_ = 0;
+    SDL_Surface* scaledSurface_ = nullptr;
     int lastDrawnWidth_ = 0;
     int lastDrawnHeight_ = 0;
+    // Copies with a tint multiplied in, for the software renderer, whose tinted drawing is slow:
+    // made at a tint's second use (a fading tint changes every frame and is drawn tinted instead).
+    struct TintKey {
+        uint32_t rgba;
+        bool scaled;
+        friend bool operator<(const TintKey& a, const TintKey& b) {
+            return a.rgba != b.rgba ? a.rgba < b.rgba : a.scaled < b.scaled;
+        }
+    };
+    struct TintedCopy {
+        SDL_Texture* texture = nullptr;
+        int uses = 0;
+    };
+    std::map<TintKey, TintedCopy> tinted_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

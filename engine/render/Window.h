@@ -9,7 +9,7 @@ struct SDL_Window;
 namespace engine {
 
 class Window {
-public:
+  public:
     Window(const std::string& title, int width, int height);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -23,7 +23,7 @@ public:
     int width() const;
     int height() const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     bool fullscreen_ = false;
 };

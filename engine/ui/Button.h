@@ -7,7 +7,7 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Button() = default;
     // Listeners stay with the original: a copy starts without any.
     Button(const Button& other) : Selectable(other) {}

@@ -22,14 +22,14 @@ void Camera::SetPixelSize(int width, int height) {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     float ppu = PixelsPerUnit();
-    return {(screen.x - pixelWidth_ / 2.0f) / ppu + position.x, (screen.y - pixelHeight_ / 2.0f) / ppu + position.y,
-            screen.z};
+    return {(screen.x - pixelWidth_ / 2.0f) / ppu + position.x,
+            (screen.y - pixelHeight_ / 2.0f) / ppu + position.y, screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     float ppu = PixelsPerUnit();
-    return {(world.x - position.x) * ppu + pixelWidth_ / 2.0f, (world.y - position.y) * ppu + pixelHeight_ / 2.0f,
-            world.z};
+    return {(world.x - position.x) * ppu + pixelWidth_ / 2.0f,
+            (world.y - position.y) * ppu + pixelHeight_ / 2.0f, world.z};
 }
 
 Affine2D Camera::WorldToPixels() const {
@@ -37,7 +37,8 @@ Affine2D Camera::WorldToPixels() const {
     return {ppu, 0, 0, -ppu, pixelWidth_ / 2.0f - position.x * ppu, pixelHeight_ / 2.0f + position.y * ppu};
 }
 
-bool Camera::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, Vector2& local) const {
+bool Camera::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                Vector2& local) const {
     Affine2D toWorld = rect.transform().LocalToWorld();
     if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
     local = toWorld.Inverse().Apply(ScreenToWorldPoint(Vector3(screen)).XY());

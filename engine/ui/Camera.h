@@ -10,7 +10,7 @@ namespace engine {
 class RectTransform;
 
 class Camera {
-public:
+  public:
     Camera();
     Camera(const Camera&) = delete;
     Camera& operator=(const Camera&) = delete;
@@ -38,7 +38,7 @@ public:
     bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, Vector2& local) const;
     bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen) const;
 
-private:
+  private:
     float PixelsPerUnit() const { return pixelHeight_ / (2 * orthographicSize); }
 
     int pixelWidth_ = 540;

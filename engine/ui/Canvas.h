@@ -11,7 +11,7 @@ namespace engine {
 class RectTransform;
 
 class Canvas : public Component {
-public:
+  public:
     Canvas() = default;
     Canvas(const Canvas& other) = default;
     SW_CLONEABLE(Canvas)
@@ -29,7 +29,7 @@ public:
     Vector2 CanvasToWorld(Vector2 canvasPoint) const;
     Vector2 WorldToCanvas(Vector2 world) const;
 
-private:
+  private:
     float pixelsPerUnit_ = 0.5f;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 
 class CanvasGroup : public Component {
-public:
+  public:
     CanvasGroup() = default;
     CanvasGroup(const CanvasGroup& other) = default;
     SW_CLONEABLE(CanvasGroup)
@@ -25,7 +25,7 @@ public:
     static bool InteractableAt(const GameObject& object);
     static bool BlocksRaycastsAt(const GameObject& object);
 
-private:
+  private:
     float alpha_ = 1;
 };
 

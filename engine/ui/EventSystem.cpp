@@ -51,8 +51,8 @@ std::pair<bool, int64_t> KeyOf(const PointerEvent& event) {
     return {mouse, mouse ? static_cast<int64_t>(event.button) : event.pointerId};
 }
 
-
-void RaycastInto(GameObject& object, const Affine2D& parentWorld, Vector2 world, bool insideMasks, GameObject*& hit) {
+void RaycastInto(GameObject& object, const Affine2D& parentWorld, Vector2 world, bool insideMasks,
+                 GameObject*& hit) {
     if (!object.activeInHierarchy() || object.destroyed()) return;
     Affine2D toWorld = parentWorld * LocalTransformOf(object);
     auto* rect = object.GetComponent<RectTransform>();
@@ -76,7 +76,8 @@ void RaycastInto(GameObject& object, const Affine2D& parentWorld, Vector2 world,
 GameObject* EventSystem::Raycast(Vector2 screen) const {
     Vector2 world = camera_.ScreenToWorldPoint(Vector3(screen)).XY();
     GameObject* hit = nullptr;
-    for (Canvas* canvas : FindCanvases(engine_)) RaycastInto(canvas->gameObject(), Affine2D{}, world, true, hit);
+    for (Canvas* canvas : FindCanvases(engine_))
+        RaycastInto(canvas->gameObject(), Affine2D{}, world, true, hit);
     return hit;
 }
 
@@ -102,7 +103,8 @@ void EventSystem::Process(const Input& input) {
                 // The mouse moves every held button with it.
                 for (auto& [key, state] : pointers_) {
                     bool mouse = event.pointerId == kMousePointerId;
-                    if (key.first == mouse && (mouse || key.second == event.pointerId)) Move(state, event.position);
+                    if (key.first == mouse && (mouse || key.second == event.pointerId))
+                        Move(state, event.position);
                 }
                 break;
         }
@@ -143,10 +145,12 @@ void EventSystem::Move(PointerState& state, Vector2 position) {
         state.eligibleForClick = false;
         if (state.drag) {
             d.dragging = true;
-            Execute<IBeginDragHandler>(state.drag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(Refresh(state)); });
+            Execute<IBeginDragHandler>(state.drag.get(),
+                                       [&](IBeginDragHandler& h) { h.OnBeginDrag(Refresh(state)); });
         }
     }
-    if (d.dragging) Execute<IDragHandler>(state.drag.get(), [&](IDragHandler& h) { h.OnDrag(Refresh(state)); });
+    if (d.dragging)
+        Execute<IDragHandler>(state.drag.get(), [&](IDragHandler& h) { h.OnDrag(Refresh(state)); });
 }
 
 void EventSystem::Up(PointerKey key, const PointerEvent& event) {
@@ -157,12 +161,15 @@ void EventSystem::Up(PointerKey key, const PointerEvent& event) {
     PointerEventData& d = state.data;
     GameObject* hit = Raycast(event.position);
     d.pointerCurrentRaycast = hit;
-    Execute<IPointerUpHandler>(state.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(Refresh(state)); });
+    Execute<IPointerUpHandler>(state.press.get(),
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(Refresh(state)); });
     GameObject* click = state.click.get();
     if (state.eligibleForClick && click && FindHandler<IPointerClickHandler>(hit) == click) {
-        Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(Refresh(state)); });
+        Execute<IPointerClickHandler>(click,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(Refresh(state)); });
     }
-    if (d.dragging) Execute<IEndDragHandler>(state.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(Refresh(state)); });
+    if (d.dragging)
+        Execute<IEndDragHandler>(state.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(Refresh(state)); });
     pointers_.erase(key);
 }
 
@@ -173,7 +180,8 @@ void EventSystem::Scroll(const Input& input) {
     state.data.scrollDelta = input.mouseScrollDelta();
     GameObject* hit = Raycast(state.data.position);
     state.data.pointerCurrentRaycast = hit;
-    Execute<IScrollHandler>(FindHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(Refresh(state)); });
+    Execute<IScrollHandler>(FindHandler<IScrollHandler>(hit),
+                            [&](IScrollHandler& h) { h.OnScroll(Refresh(state)); });
 }
 
 void EventSystem::Select(GameObject* object) {

@@ -19,7 +19,7 @@ class GameObject;
 class Input;
 
 class EventSystem {
-public:
+  public:
     EventSystem(Engine& engine, Camera& camera) : engine_(engine), camera_(camera) {}
 
     // Pixels a press must move before it becomes a drag.
@@ -31,7 +31,7 @@ public:
     // The object that took the last press and can be selected (a text field).
     GameObject* selected() const { return selected_.get(); }
 
-private:
+  private:
     struct PointerState {
         PointerEventData data;
         Ref<GameObject> pressRaycast;

@@ -11,7 +11,7 @@ class RectTransform;
 class UiDrawList;
 
 class Graphic : public Component {
-public:
+  public:
     Graphic() = default;
     Graphic(const Graphic& other) = default;
 
@@ -37,7 +37,7 @@ public:
     // Adds this graphic's quads to the frame's list, in the object's local space.
     virtual void AddDrawCommands(UiDrawList& list) const = 0;
 
-private:
+  private:
     Color color_{1, 1, 1, 1};
     Color stateTint_{1, 1, 1, 1};
 };

@@ -3,7 +3,8 @@
 // with its views (widgets found by child path) and its item index.
 //
 //   class LevelGrid : public GridAdapter<Level*, LevelCell> {
-//       void UpdateCellViewsHolder(LevelCell& cell) override { cell.title->SetText(Data[cell.itemIndex]->name); }
+//       void UpdateCellViewsHolder(LevelCell& cell) override {
+//       cell.title->SetText(Data[cell.itemIndex]->name); }
 //   };
 #pragma once
 
@@ -24,7 +25,7 @@ class ScrollRect;
 
 // The views of one cell.
 class CellViews {
-public:
+  public:
     virtual ~CellViews() = default;
     GameObject* root = nullptr;
     RectTransform* rect = nullptr;
@@ -41,7 +42,7 @@ public:
 };
 
 class GridView : public Component {
-public:
+  public:
     // The template stays inactive; cells are copies of it under the scroll view's content.
     void SetCellTemplate(GameObject* cellTemplate);
     Vector2 cellSize{200, 200};
@@ -59,13 +60,13 @@ public:
     long bindCount() const { return bindCount_; }
     ScrollRect* scrollRect() const;
 
-protected:
+  protected:
     virtual int ItemCount() const = 0;
     virtual std::unique_ptr<CellViews> CreateViews() = 0;
     virtual void BindViews(CellViews& views) = 0;
     void Update() override { Refresh(); }
 
-private:
+  private:
     struct Range {
         int first = 0;
         int end = 0;
@@ -84,10 +85,10 @@ private:
 
 template <class TItem, class TViews = CellViews>
 class GridAdapter : public GridView {
-public:
+  public:
     // The items shown; changes through it tell the grid.
     class ItemList {
-    public:
+      public:
         explicit ItemList(GridAdapter& owner) : owner_(owner) {}
         size_t Count() const { return items_.size(); }
         TItem& operator[](size_t i) { return items_[i]; }
@@ -95,8 +96,8 @@ public:
         const std::vector<TItem>& List() const { return items_; }
         void InsertItemsAtEnd(const std::vector<TItem>& items) { InsertItems(items_.size(), items); }
         void InsertItems(size_t index, const std::vector<TItem>& items) {
-            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), items.begin(),
-                          items.end());
+            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())),
+                          items.begin(), items.end());
             owner_.NotifyListChanged();
         }
         void RemoveItems(size_t index, size_t count) {
@@ -110,18 +111,18 @@ public:
             owner_.NotifyListChanged();
         }
 
-    private:
+      private:
         GridAdapter& owner_;
         std::vector<TItem> items_;
     };
 
     ItemList Data{*this};
 
-protected:
+  protected:
     // One call per cell that comes into view, new or reused.
     virtual void UpdateCellViewsHolder(TViews& views) = 0;
 
-private:
+  private:
     int ItemCount() const override { return static_cast<int>(Data.Count()); }
     std::unique_ptr<CellViews> CreateViews() override { return std::make_unique<TViews>(); }
     void BindViews(CellViews& views) override { UpdateCellViewsHolder(static_cast<TViews&>(views)); }

@@ -9,9 +9,10 @@
 namespace engine {
 
 class Gui {
-public:
+  public:
     // `screenTopLeft` is the text's top-left corner as a screen point (pixels, origin bottom-left).
-    static void Label(Vector2 screenTopLeft, const std::string& text, int pixelSize = 16, Color color = {1, 0, 0, 1});
+    static void Label(Vector2 screenTopLeft, const std::string& text, int pixelSize = 16,
+                      Color color = {1, 0, 0, 1});
 };
 
 }  // namespace engine

@@ -9,8 +9,11 @@
 namespace engine {
 
 class HorizontalPager : public ScrollRect {
-public:
-    HorizontalPager() { vertical = false; inertia = false; }
+  public:
+    HorizontalPager() {
+        vertical = false;
+        inertia = false;
+    }
     HorizontalPager(const HorizontalPager& other)
         : ScrollRect(other), turnShare(other.turnShare), snapTime(other.snapTime) {}
     SW_CLONEABLE(HorizontalPager)
@@ -31,10 +34,10 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     float PageWidth() const;
     // Content x that shows page `index`.
     float PositionOfPage(int index) const;

@@ -12,7 +12,8 @@ void Image::SetFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1
 Rect Image::DrawnRect() const {
     const RectTransform* rt = rectTransform();
     Rect area = rt ? rt->rect() : Rect{};
-    if (!preserveAspect || !sprite_ || sprite_->width <= 0 || sprite_->height <= 0 || type == Type::Sliced) return area;
+    if (!preserveAspect || !sprite_ || sprite_->width <= 0 || sprite_->height <= 0 || type == Type::Sliced)
+        return area;
     float spriteAspect = sprite_->width / sprite_->height;
     if (area.width / area.height > spriteAspect) {
         float w = area.height * spriteAspect;
@@ -35,11 +36,13 @@ void Image::AddDrawCommands(UiDrawList& list) const {
     }
     switch (type) {
         case Type::Simple:
-            list.AddTexture(sprite_->texture, sprite_->x, sprite_->y, sprite_->width, sprite_->height, area, color);
+            list.AddTexture(sprite_->texture, sprite_->x, sprite_->y, sprite_->width, sprite_->height, area,
+                            color);
             return;
         case Type::Sliced:
             if (sprite_->border.empty()) {
-                list.AddTexture(sprite_->texture, sprite_->x, sprite_->y, sprite_->width, sprite_->height, area, color);
+                list.AddTexture(sprite_->texture, sprite_->x, sprite_->y, sprite_->width, sprite_->height,
+                                area, color);
             } else {
                 AddSliced(list, area, color);
             }

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical };
 
@@ -32,7 +32,7 @@ public:
     Rect DrawnRect() const;
     void AddDrawCommands(UiDrawList& list) const override;
 
-private:
+  private:
     void AddSliced(UiDrawList& list, const Rect& area, Color color) const;
     void AddFilled(UiDrawList& list, const Rect& area, Color color) const;
 

@@ -1,8 +1,8 @@
 #include "engine/ui/InputField.h"
 
-#include <SDL2/SDL.h>
-
 #include <cctype>
+
+#include <SDL2/SDL.h>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -75,9 +75,12 @@ void InputField::Append(const std::string& typed) {
     for (size_t i = 0; i < typed.size();) {
         size_t length = 1;
         unsigned char lead = static_cast<unsigned char>(typed[i]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
         std::string character = typed.substr(i, length);
         i += length;
         if (contentType == ContentType::IntegerNumber) {

@@ -13,12 +13,15 @@ class Graphic;
 class Text;
 
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber };
 
     InputField() = default;
     InputField(const InputField& other)
-        : Selectable(other), contentType(other.contentType), characterLimit(other.characterLimit), text_(other.text_) {}
+        : Selectable(other),
+          contentType(other.contentType),
+          characterLimit(other.characterLimit),
+          text_(other.text_) {}
     SW_CLONEABLE(InputField)
 
     const std::string& text() const { return text_; }
@@ -38,11 +41,11 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void Show();
     void Append(const std::string& typed);
     void RemoveLastCharacter();

@@ -19,14 +19,14 @@ struct Padding {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
 
     virtual void SetLayout() = 0;
     // The size the children need, padding included.
     virtual Vector2 PreferredSize() const = 0;
 
-protected:
+  protected:
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform* OwnRect() const;
 };
@@ -34,7 +34,7 @@ protected:
 // Children from the top down, `spacing` apart; each takes the group's inner width when
 // childControlWidth is on, and otherwise keeps its width and is centred.
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() = default;
     VerticalLayoutGroup(const VerticalLayoutGroup& other) = default;
     SW_CLONEABLE(VerticalLayoutGroup)
@@ -48,7 +48,7 @@ public:
 
 // Cells of one size from the top-left corner, row by row.
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     GridLayoutGroup() = default;
@@ -68,7 +68,7 @@ public:
 
 // Sizes its own rectangle to the preferred size of the layout group on the same object.
 class ContentSizeFitter : public Component {
-public:
+  public:
     ContentSizeFitter() = default;
     ContentSizeFitter(const ContentSizeFitter& other) = default;
     SW_CLONEABLE(ContentSizeFitter)

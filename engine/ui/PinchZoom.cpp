@@ -47,11 +47,14 @@ RectTransform* PinchZoom::content() const {
 
 void PinchZoom::ZoomIn(Vector2 position, float increment, float smoothing) {
     const Camera* camera = Camera::Main();
-    Vector2 screen = camera ? Vector2{position.x * camera->pixelWidth(), position.y * camera->pixelHeight()} : position;
+    Vector2 screen =
+        camera ? Vector2{position.x * camera->pixelWidth(), position.y * camera->pixelHeight()} : position;
     ZoomTo(current_ + increment, screen, smoothing);
 }
 
-void PinchZoom::ZoomOut(Vector2 position, float increment, float smoothing) { ZoomIn(position, -increment, smoothing); }
+void PinchZoom::ZoomOut(Vector2 position, float increment, float smoothing) {
+    ZoomIn(position, -increment, smoothing);
+}
 
 void PinchZoom::OnScroll(PointerEventData& data) {
     if (data.scrollDelta == 0 || pinching_) return;
@@ -75,7 +78,8 @@ void PinchZoom::MovePivotTo(Vector2 screenPoint) {
     if (!c || !camera || !camera->ScreenPointToLocalPointInRectangle(*c, screenPoint, local)) return;
     Rect r = c->rect();
     if (r.width <= 0 || r.height <= 0) return;
-    Vector2 pivot{std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f), std::clamp((local.y - r.y) / r.height, 0.0f, 1.0f)};
+    Vector2 pivot{std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f),
+                  std::clamp((local.y - r.y) / r.height, 0.0f, 1.0f)};
     SetPivotKeepingPlace(*c, pivot);
 }
 

@@ -13,10 +13,13 @@ class RectTransform;
 class ScrollRect;
 
 class PinchZoom : public Component, public IScrollHandler {
-public:
+  public:
     PinchZoom() = default;
     PinchZoom(const PinchZoom& other)
-        : Component(other), minZoom(other.minZoom), maxZoom(other.maxZoom), wheelSensitivity(other.wheelSensitivity),
+        : Component(other),
+          minZoom(other.minZoom),
+          maxZoom(other.maxZoom),
+          wheelSensitivity(other.wheelSensitivity),
           wheelSmoothing(other.wheelSmoothing) {}
     SW_CLONEABLE(PinchZoom)
 
@@ -38,10 +41,10 @@ public:
 
     void OnScroll(PointerEventData& data) override;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     ScrollRect* scroll() const;
     RectTransform* content() const;
     void ZoomTo(float target, Vector2 screenPoint, float smoothing);

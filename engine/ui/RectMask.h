@@ -7,7 +7,7 @@
 namespace engine {
 
 class RectMask : public Component {
-public:
+  public:
     RectMask() = default;
     RectMask(const RectMask& other) = default;
     SW_CLONEABLE(RectMask)

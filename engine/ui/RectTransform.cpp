@@ -73,7 +73,9 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Scale(sizeDelta_, pivot_); }
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Scale(sizeDelta_, Vector2{1, 1} - pivot_); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Scale(sizeDelta_, Vector2{1, 1} - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 shift = value - offsetMin();
@@ -96,7 +98,9 @@ Vector2 RectTransform::ParentSize() const {
 
 Vector2 RectTransform::size() const { return Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
 
-void RectTransform::SetSize(Vector2 value) { SetSizeDelta(value - Scale(ParentSize(), anchorMax_ - anchorMin_)); }
+void RectTransform::SetSize(Vector2 value) {
+    SetSizeDelta(value - Scale(ParentSize(), anchorMax_ - anchorMin_));
+}
 
 Rect RectTransform::rect() const {
     Vector2 s = size();

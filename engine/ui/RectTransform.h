@@ -11,7 +11,7 @@
 namespace engine {
 
 class RectTransform : public Component {
-public:
+  public:
     RectTransform() = default;
     RectTransform(const RectTransform& other) = default;
     SW_CLONEABLE(RectTransform)
@@ -57,7 +57,7 @@ public:
     Vector2 LocalToWorld(Vector2 local) const;
     Vector2 WorldToLocal(Vector2 world) const;
 
-private:
+  private:
     // The point of the parent's local space that the anchors and pivot name.
     Vector2 AnchorReference() const;
     Vector2 ParentSize() const;

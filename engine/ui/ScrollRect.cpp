@@ -153,7 +153,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (movementType == MovementType::Elastic) {
         Vector2 viewSize = ViewBounds().size();
         for (int axis = 0; axis < 2; ++axis) {
-            if (Axis(offset, axis) != 0) Axis(position, axis) -= RubberDelta(Axis(offset, axis), Axis(viewSize, axis));
+            if (Axis(offset, axis) != 0)
+                Axis(position, axis) -= RubberDelta(Axis(offset, axis), Axis(viewSize, axis));
         }
     }
     SetContentAnchoredPosition(position);
@@ -184,7 +185,8 @@ void ScrollRect::Update() {
                 speed = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position = position + CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position = position + CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {
@@ -214,7 +216,8 @@ Vector2 ScrollRect::normalizedPosition() const {
     Vector2 result;
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = Axis(content.size(), axis) - Axis(view.size(), axis);
-        Axis(result, axis) = hidden > 0.001f ? (Axis(view.min, axis) - Axis(content.min, axis)) / hidden : 0.0f;
+        Axis(result, axis) =
+            hidden > 0.001f ? (Axis(view.min, axis) - Axis(content.min, axis)) / hidden : 0.0f;
     }
     return result;
 }

@@ -19,7 +19,7 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollRect() = default;
@@ -66,7 +66,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-protected:
+  protected:
     void Update() override;
 
     struct Bounds {
@@ -90,7 +90,7 @@ protected:
     Vector2 pointerStartLocal_;
     Vector2 contentStartPosition_;
 
-private:
+  private:
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
     Vector2 velocity_;

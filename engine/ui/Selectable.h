@@ -12,10 +12,13 @@ namespace engine {
 class Graphic;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     Selectable() = default;
     Selectable(const Selectable& other)
-        : Component(other), pressedTint(other.pressedTint), disabledTint(other.disabledTint), interactable_(other.interactable_) {}
+        : Component(other),
+          pressedTint(other.pressedTint),
+          disabledTint(other.disabledTint),
+          interactable_(other.interactable_) {}
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value);
@@ -33,12 +36,12 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
 
-protected:
+  protected:
     void OnEnable() override { ShowState(); }
     void OnDisable() override;
     void ShowState();
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
     Ref<Graphic> targetGraphic_;

@@ -10,10 +10,14 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
-public:
+  public:
     Slider() = default;
     Slider(const Slider& other)
-        : Selectable(other), wholeNumbers(other.wholeNumbers), min_(other.min_), max_(other.max_), value_(other.value_) {}
+        : Selectable(other),
+          wholeNumbers(other.wholeNumbers),
+          min_(other.min_),
+          max_(other.max_),
+          value_(other.value_) {}
     SW_CLONEABLE(Slider)
 
     float minValue() const { return min_; }
@@ -34,7 +38,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 
-private:
+  private:
     float Clean(float value) const;
     void SetFromPointer(const PointerEventData& data);
     void ShowFill();

@@ -47,8 +47,8 @@ void Text::AddDrawCommands(UiDrawList& list) const {
     float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - w) / 2 : area.xMax() - w;
     int row = RowFromTop(alignment);
     float y = row == 0 ? area.yMax() - h : row == 1 ? area.y + (area.height - h) / 2 : area.y;
-    list.AddTexture(cached_, 0, 0, static_cast<float>(cached_->width()), static_cast<float>(cached_->height()),
-                    {x, y, w, h}, drawnColor());
+    list.AddTexture(cached_, 0, 0, static_cast<float>(cached_->width()),
+                    static_cast<float>(cached_->height()), {x, y, w, h}, drawnColor());
 }
 
 }  // namespace engine

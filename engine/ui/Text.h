@@ -10,11 +10,21 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Normal, Bold };
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     Text(const Text& other);
     SW_CLONEABLE(Text)
@@ -31,7 +41,7 @@ public:
     Vector2 renderedSize() const { return renderedSize_; }
     void AddDrawCommands(UiDrawList& list) const override;
 
-private:
+  private:
     std::string text_;
     mutable TextRequest cachedRequest_;
     mutable TexturePtr cached_;

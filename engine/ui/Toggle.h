@@ -10,7 +10,7 @@ namespace engine {
 class Graphic;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Toggle() = default;
     Toggle(const Toggle& other) : Selectable(other), isOn_(other.isOn_) {}
     SW_CLONEABLE(Toggle)
@@ -24,10 +24,10 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     void ShowGraphics();
 
     bool isOn_ = true;

@@ -22,7 +22,8 @@ Bounds BoundsOf(const std::array<Vector2, 4>& c) {
 }
 
 std::array<Vector2, 4> Corners(const Affine2D& m, const Rect& r) {
-    return {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.y})};
+    return {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}),
+            m.Apply({r.x, r.y})};
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ void UiDrawList::AddRect(const Rect& local, Color color) {
     Add(std::move(quad), local);
 }
 
-void UiDrawList::AddTexture(const TexturePtr& texture, float srcX, float srcY, float srcWidth, float srcHeight,
-                            const Rect& local, Color color) {
+void UiDrawList::AddTexture(const TexturePtr& texture, float srcX, float srcY, float srcWidth,
+                            float srcHeight, const Rect& local, Color color) {
     if (!texture) return;
     DrawQuad quad;
     quad.texture = texture;
@@ -50,7 +51,8 @@ void UiDrawList::Add(DrawQuad quad, const Rect& local) {
     if (quad.color.a <= 0 || local.width <= 0 || local.height <= 0) return;
     quad.corners = Corners(localToPixels_, local);
     Bounds b = BoundsOf(quad.corners);
-    float left = 0, top = 0, right = static_cast<float>(outputWidth_), bottom = static_cast<float>(outputHeight_);
+    float left = 0, top = 0, right = static_cast<float>(outputWidth_),
+          bottom = static_cast<float>(outputHeight_);
     if (clip_ >= 0) {
         const PixelRect& c = out_.clips[static_cast<size_t>(clip_)];
         left = static_cast<float>(c.x);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class UiDrawList {
-public:
+  public:
     UiDrawList(DrawList& out, TextRasterizer& text, int outputWidth, int outputHeight)
         : out_(out), text_(text), outputWidth_(outputWidth), outputHeight_(outputHeight) {}
 
@@ -32,7 +32,7 @@ public:
 
     TextRasterizer& text() { return text_; }
 
-private:
+  private:
     void Add(DrawQuad quad, const Rect& local);
 
     DrawList& out_;

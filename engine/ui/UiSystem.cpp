@@ -20,7 +20,12 @@ UiSystem* currentUi = nullptr;
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine, Input& input, Camera& camera, Renderer* renderer)
-    : engine_(engine), input_(input), camera_(camera), renderer_(renderer), events_(engine, camera), previous_(currentUi) {
+    : engine_(engine),
+      input_(input),
+      camera_(camera),
+      renderer_(renderer),
+      events_(engine, camera),
+      previous_(currentUi) {
     currentUi = this;
 }
 
@@ -53,7 +58,8 @@ void UiSystem::LayoutTree(GameObject& object) {
     for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
         if (group->enabled()) group->SetLayout();
     }
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->SetLayout();
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+        fitter->SetLayout();
     for (size_t i = 0; i < object.childCount(); ++i) LayoutTree(*object.GetChild(i));
 }
 

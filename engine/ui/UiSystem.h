@@ -23,7 +23,7 @@ class Renderer;
 class UiDrawList;
 
 class UiSystem : public FrameSystem {
-public:
+  public:
     // `renderer` may be none (nothing is drawn, layout and input still run).
     UiSystem(Engine& engine, Input& input, Camera& camera, Renderer* renderer);
     UiSystem(const UiSystem&) = delete;
@@ -48,7 +48,7 @@ public:
     TextRasterizer& text() { return text_; }
     Color clearColor{0.1f, 0.1f, 0.12f, 1};
 
-private:
+  private:
     struct Label {
         Vector2 topLeft;
         std::string text;

@@ -10,7 +10,8 @@ std::vector<Canvas*> FindCanvases(const Engine& engine) {
     for (const Scene* scene : engine.LoadedScenes()) {
         for (const auto& root : scene->roots()) {
             if (!root->activeInHierarchy() || root->destroyed()) continue;
-            if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled()) canvases.push_back(canvas);
+            if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled())
+                canvases.push_back(canvas);
         }
     }
     return canvases;

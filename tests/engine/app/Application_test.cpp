@@ -2,10 +2,10 @@
 // injected input, and preferences are written at the end of a frame.
 #include "engine/app/Application.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/DemoScene.h"
@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ApplicationTest : public ::testing::Test {
-protected:
+  protected:
     ApplicationTest() { Log::SetEcho(false); }
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     Input input;
     InputInjector inject{input};
 };

@@ -2,14 +2,14 @@
 // picture has not changed is not drawn again.
 #include "engine/render/Renderer.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"

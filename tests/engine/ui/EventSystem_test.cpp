@@ -29,7 +29,7 @@ struct Recorder : Component, IPointerClickHandler, IBeginDragHandler, IDragHandl
 };
 
 class EventSystemTest : public UiFixture {
-protected:
+  protected:
     Image& Box(GameObject& parent, const char* name, Vector2 size, Vector2 at) {
         RectTransform& rect = CreateUiObject(parent, name, size);
         rect.SetAnchoredPosition(at);

@@ -19,14 +19,14 @@ struct NumberCell : CellViews {
 };
 
 class NumberGrid : public GridAdapter<int, NumberCell> {
-protected:
+  protected:
     void UpdateCellViewsHolder(NumberCell& cell) override {
         if (cell.label) cell.label->SetText(std::to_string(Data[static_cast<size_t>(cell.itemIndex)]));
     }
 };
 
 class GridViewTest : public UiFixture {
-protected:
+  protected:
     GridViewTest() {
         RectTransform& viewRect = CreateUiObject(*canvasObject, "Grid", {900, 1000});
         viewRect.gameObject().AddComponent<Image>();

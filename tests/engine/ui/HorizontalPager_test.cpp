@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class HorizontalPagerTest : public UiFixture {
-protected:
+  protected:
     HorizontalPagerTest() {
         RectTransform& viewRect = Stretch(CreateUiObject(*canvasObject, "Tutorial"));
         viewRect.gameObject().AddComponent<Image>();
@@ -27,7 +27,8 @@ protected:
         grid.constraintCount = 1;
         grid.cellSize = canvas->size();
         content.gameObject().AddComponent<ContentSizeFitter>().fitWidth = true;
-        for (int i = 0; i < 4; ++i) CreateUiObject(content.gameObject(), "Page").gameObject().AddComponent<Image>();
+        for (int i = 0; i < 4; ++i)
+            CreateUiObject(content.gameObject(), "Page").gameObject().AddComponent<Image>();
         pager->SetContent(&content);
         pager->onRelease.Add([this](int page) { released.push_back(page); });
         Step();

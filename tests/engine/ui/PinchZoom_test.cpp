@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class PinchZoomTest : public UiFixture {
-protected:
+  protected:
     PinchZoomTest() {
         RectTransform& viewRect = CreateUiObject(*canvasObject, "Picture", {800, 600});
         viewRect.gameObject().AddComponent<Image>();

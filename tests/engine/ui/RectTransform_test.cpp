@@ -17,7 +17,7 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 }
 
 class RectTransformTest : public ::testing::Test {
-protected:
+  protected:
     RectTransform& Make(const char* name, RectTransform* parent) {
         GameObject& o = parent ? parent->gameObject().CreateChild(name) : engine.CreateObject(name);
         auto& rect = o.AddComponent<RectTransform>();

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class ScrollRectTest : public UiFixture {
-protected:
+  protected:
     ScrollRectTest() {
         RectTransform& viewRect = CreateUiObject(*canvasObject, "Scroll", {600, 600});
         viewRect.gameObject().AddComponent<Image>();

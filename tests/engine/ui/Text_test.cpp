@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 class TextTest : public UiFixture {
-protected:
+  protected:
     Text& Label(const std::string& content) {
         RectTransform& rect = CreateUiObject(*canvasObject, "Label", {800, 200});
         Text& text = rect.gameObject().AddComponent<Text>();

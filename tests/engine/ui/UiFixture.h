@@ -18,16 +18,16 @@
 namespace engine {
 
 class InputFrame : public FrameSystem {
-public:
+  public:
     explicit InputFrame(Input& input) : input_(input) {}
     void BeginFrame() override { input_.NewFrame(); }
 
-private:
+  private:
     Input& input_;
 };
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     UiFixture() {
         Log::SetEcho(false);
         camera.SetPixelSize(540, 960);
