@@ -56,6 +56,8 @@ bool BundleCache::IsCached(const std::string& url, const VersionKey& version) co
 }
 
 bool BundleCache::Store(const std::string& url, const VersionKey& version, std::span<const uint8_t> archive) const {
+    // Preparing clears temporary files; a store must not race with it.
+    preparing_.wait();
     const fs::path target = EntryPath(url, version);
     std::optional<std::string> failure = AtomicFile::CreateFolders(folder_);
     if (!failure) {

@@ -1,0 +1,92 @@
+#include "content/BundlePlatform.h"
+
+#include "core/CoreServices.h"
+#include "engine/bundle/BundleService.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Reachability.h"
+#include "engine/io/Settings.h"
+#include "engine/net/CloudStorage.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/EngineService.h"
+
+// Everything a download needs, in the order it must be built; the engine pumps the client first,
+// so that a finished download is taken up by the bundle requests in the same frame.
+struct BundlePlatformParts {
+    BundlePlatformParts(engine::Engine& engine, engine::WebClientOptions options, std::filesystem::path cacheFolder,
+                        std::map<std::string, std::string> buckets, engine::NetworkMode mode,
+                        std::vector<std::string> hosts)
+        : engine_(engine),
+          web(std::move(options)),
+          cache(std::move(cacheFolder)),
+          bundles(web, cache),
+          storage(web, std::move(buckets)),
+          reachability(mode, std::move(hosts)) {
+        engine_.AddSystem(web);
+        engine_.AddSystem(bundles);
+        engine_.AddSystem(storage);
+        engine::CloudStorage::SetDefaultInstance(&storage);
+    }
+    ~BundlePlatformParts() {
+        engine_.RemoveSystem(storage);
+        engine_.RemoveSystem(bundles);
+        engine_.RemoveSystem(web);
+    }
+    BundlePlatformParts(const BundlePlatformParts&) = delete;
+    BundlePlatformParts& operator=(const BundlePlatformParts&) = delete;
+
+    engine::Engine& engine_;
+    engine::WebClient web;
+    engine::BundleCache cache;
+    engine::BundleService bundles;
+    engine::CloudStorage storage;
+    engine::Reachability reachability;
+};
+
+namespace {
+
+void DefineOnce(engine::Settings& settings, const char* key, const char* value) {
+    if (!settings.IsDefined(key)) settings.Define(key, value);
+}
+
+}  // namespace
+
+void BundlePlatform::DefineSettings(engine::Settings& settings) {
+    DefineOnce(settings, CA_FILE_SETTING, "");
+    DefineOnce(settings, NETWORK_SETTING, "auto");
+    DefineOnce(settings, BUNDLE_CACHE_SETTING, "");
+    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures.appspot.com");
+    DefineOnce(settings, STORAGE_HOST_SETTING, "https://127.0.0.1:8443/storage/");
+    DefineOnce(settings, TEST_BUNDLE_HOST_SETTING, "https://127.0.0.1:8443/test/assetbundles/");
+    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "https://127.0.0.1:8443/");
+}
+
+void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
+                             const std::string& networkMode) {
+    engine::Settings& settings = CoreServices::Settings(engine);
+    engine::WebClientOptions options;
+    options.extraCaFile = caFile;
+    options.fileRoots = {SPOTWELL_CONTENT_DIR};
+    std::filesystem::path folder =
+        cacheFolder.empty() ? engine::BundleCache::DefaultFolder(CoreServices::DataFolder(engine).Root())
+                            : std::filesystem::path(cacheFolder);
+    std::map<std::string, std::string> buckets{
+        {settings.Get(STORAGE_BUCKET_SETTING), settings.Get(STORAGE_HOST_SETTING)}};
+    std::vector<std::string> hosts{settings.Get(CoreServices::ASSET_HOST_SETTING)};
+    engine::InstallService(engine, "BundlePlatform",
+                           std::make_unique<BundlePlatformParts>(engine, options, folder, buckets,
+                                                                 engine::Reachability::ModeFromText(networkMode), hosts));
+}
+
+BundlePlatformParts& BundlePlatform::Parts(engine::Engine& engine) {
+    if (auto* installed = engine::FindService<BundlePlatformParts>(engine)) return *installed;
+    engine::Settings& settings = CoreServices::Settings(engine);
+    if (!settings.IsDefined(CA_FILE_SETTING)) DefineSettings(settings);
+    Install(engine, settings.Get(CA_FILE_SETTING), settings.Get(BUNDLE_CACHE_SETTING), settings.Get(NETWORK_SETTING));
+    return *engine::FindService<BundlePlatformParts>(engine);
+}
+
+engine::WebClient& BundlePlatform::Web(engine::Engine& engine) { return Parts(engine).web; }
+engine::BundleService& BundlePlatform::Bundles(engine::Engine& engine) { return Parts(engine).bundles; }
+engine::CloudStorage& BundlePlatform::Storage(engine::Engine& engine) { return Parts(engine).storage; }
+engine::Reachability& BundlePlatform::Reachability(engine::Engine& engine) { return Parts(engine).reachability; }
+bool BundlePlatform::IsNetworkReachable(engine::Engine& engine) { return Reachability(engine).IsReachable(); }

@@ -1,0 +1,51 @@
+// The web client, bundle cache and requests, cloud storage and reachability flag of a run, as the
+// picture-bundle loaders reach them: one per engine, made from the settings on first use (tests
+// install their own), pumped by the engine every frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class BundleService;
+class CloudStorage;
+class Engine;
+class Reachability;
+class Settings;
+class WebClient;
+}  // namespace engine
+
+struct BundlePlatformParts;
+
+class BundlePlatform {
+public:
+    // An extra certificate authority to trust (the local asset host's); empty trusts the system's only.
+    static constexpr const char* CA_FILE_SETTING = "ca-file";
+    // "online", "offline" or "auto" (the machine's interfaces decide).
+    static constexpr const char* NETWORK_SETTING = "network";
+    // The bundle cache's folder; empty for the desktop's cache folder.
+    static constexpr const char* BUNDLE_CACHE_SETTING = "bundle-cache";
+    // The cloud storage bucket and the base address its objects are served under.
+    static constexpr const char* STORAGE_BUCKET_SETTING = "storage-bucket";
+    static constexpr const char* STORAGE_HOST_SETTING = "storage-host";
+    // The test web host of the bundle download service, and the public page of the reachability probe.
+    static constexpr const char* TEST_BUNDLE_HOST_SETTING = "test-bundle-host";
+    static constexpr const char* REACHABILITY_PAGE_SETTING = "reachability-page";
+
+    // Defines the keys above (those not defined yet); call it before the settings are loaded.
+    static void DefineSettings(engine::Settings& settings);
+
+    static engine::WebClient& Web(engine::Engine& engine);
+    static engine::BundleService& Bundles(engine::Engine& engine);
+    static engine::CloudStorage& Storage(engine::Engine& engine);
+    static engine::Reachability& Reachability(engine::Engine& engine);
+    static bool IsNetworkReachable(engine::Engine& engine);
+
+    // Replaces the engine's parts (tests: a host's authority, a temporary cache, a forced network);
+    // an empty cache folder is the desktop's.
+    static void Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
+                        const std::string& networkMode);
+
+private:
+    static BundlePlatformParts& Parts(engine::Engine& engine);
+};

@@ -1,0 +1,39 @@
+// Carries out one picture-bundle download: waits for the bundle cache, sends the cached bundle
+// request, reports progress every frame, sends the request again after every failure, then
+// reports the bundle and removes its own scene object.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class BundleRequest;
+class ContentBundle;
+}  // namespace engine
+
+class VTLNormalHostingLoaderHelper : public engine::Component {
+public:
+    // Both loaders listen and tell their own download by its address.
+    static engine::Event<float, const std::string&> onDownloadProgress;
+    static engine::Event<const std::shared_ptr<engine::ContentBundle>&, const std::string&> onDownloaded;
+
+    std::shared_ptr<engine::BundleRequest> uwr;
+    engine::RoutineHandle loadDataAsync;
+    std::string url;
+    int version = 0;
+
+    void LoadFromServer(const std::string& url, int version);
+    // Waits `time` seconds, then calls `callBack`.
+    engine::Routine WaitBeforeAction(float time, std::function<void()> callBack);
+
+protected:
+    void Update() override;
+
+private:
+    engine::Routine LoadDataAsync();
+    // Whether the bundle arrived; otherwise the failure is logged and the caller tries again.
+    bool CompletedTask(const std::shared_ptr<engine::ContentBundle>& bundle);
+};

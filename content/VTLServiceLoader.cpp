@@ -1,0 +1,107 @@
+#include "content/VTLServiceLoader.h"
+
+#include "content/BundlePlatform.h"
+#include "content/VTLNormalHostingLoader.h"
+#include "engine/bundle/BundleService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+void ShowObject(engine::Component* widget, bool shown) {
+    if (widget) widget->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+const std::string VTLServiceLoader::GAME_FIRST_LOAD_IMAGES = "firstload";
+int VTLServiceLoader::VERSION = 1;
+engine::Event<const DoneTaskTable&> VTLServiceLoader::onDownloadCompleteAllTasks;
+
+std::shared_ptr<engine::ContentBundle> VTLServiceLoader::GetGameImagesBundle() const {
+    auto found = doneTaskList.find(GAME_FIRST_LOAD_IMAGES);
+    return found == doneTaskList.end() ? nullptr : found->second->bundle;
+}
+
+void VTLServiceLoader::SetDebugText(const std::string& text) {
+    allLogs = allLogs + "\n" + text;
+    if (textDebugLog) textDebugLog->SetText(allLogs);
+}
+
+void VTLServiceLoader::Start() { StartCoroutine(StartRoutine()); }
+
+// The one-second wait lets every component of the loading scene start first, the version
+// migration included, so the migration flag is settled before any address is read.
+engine::Routine VTLServiceLoader::StartRoutine() {
+    engine::GameObject* debugObject = engine().Find("TextDebugLog");
+    textDebugLog = engine::RefTo(debugObject ? debugObject->GetComponent<engine::Text>() : nullptr);
+    SetDebugText("Start in service loader");
+    ShowObject(slider.get(), false);
+    co_await engine::WaitForSeconds(1.0f);
+    VTLNormalHostingLoader::DoneLoadFromNormalHosting.Add(
+        [this](const DoneTaskTable& doneTasks) { DoneLoadFromNormalHosting(doneTasks); }, this);
+    doneTaskList.clear();
+    InitLoader();
+    CheckCacheAndInternet();
+}
+
+void VTLServiceLoader::InitLoader() {
+    SetDebugText("Init loader, init VTLNormalHostingLoader!");
+    engine::GameObject& object = engine().CreateObject("VTLNormalHostingLoader");
+    VTLNormalHostingLoader& hosting = object.AddComponent<VTLNormalHostingLoader>();
+    loader = engine::RefTo(&hosting);
+    hosting.InitLoaderWith(textProgress.get(), textDescription.get(), slider.get());
+}
+
+void VTLServiceLoader::CheckCacheAndInternet() {
+    SetDebugText("check cache and internet!");
+    const bool cached = BundlePlatform::Bundles(engine()).cache().IsCached(
+        VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(), engine::VersionKey::FromText(std::to_string(VERSION)));
+    SetDebugText(std::string("Cache is ") + (cached ? "True" : "False"));
+    if (cached) {
+        ShowObject(slider.get(), false);
+        return StartDownloading();
+    }
+    if (BundlePlatform::IsNetworkReachable(engine())) {
+        ShowObject(slider.get(), true);
+        return StartDownloading();
+    }
+    engine::Log::Info("Internet not reachable!");
+    ShowObject(textDescription.get(), true);
+    if (textDescription) textDescription->SetEnabled(true);
+    ShowObject(slider.get(), false);
+    SetDebugText("Waiting internet!");
+    StartCoroutine(WaitingInternet([this] {
+        ShowObject(textDescription.get(), false);
+        if (textDescription) textDescription->SetEnabled(false);
+        CheckCacheAndInternet();
+    }));
+}
+
+engine::Routine VTLServiceLoader::WaitingInternet(std::function<void()> callBack) {
+    co_await engine::WaitForSeconds(2.0f);
+    checkingInternetDelay = 6;
+    while (checkingInternetDelay > 0) {
+        co_await engine::WaitForSeconds(1.0f);
+        --checkingInternetDelay;
+    }
+    co_await engine::WaitForSeconds(2.0f);
+    callBack();
+}
+
+void VTLServiceLoader::StartDownloading() {
+    SetDebugText("Start downloading!");
+    DownloadTaskInfo task(1, GAME_FIRST_LOAD_IMAGES, VERSION, "Loading assets...");
+    task.url = VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD();
+    if (loader) loader->StartTasks({task});
+}
+
+void VTLServiceLoader::DoneLoadFromNormalHosting(const DoneTaskTable& doneTasks) {
+    for (const auto& [name, done] : doneTasks) doneTaskList[done->downloadTaskInfo.bundleName] = done;
+    onDownloadCompleteAllTasks.Raise(doneTasks);
+}
+
+void VTLServiceLoader::OnDestroy() { VTLNormalHostingLoader::DoneLoadFromNormalHosting.RemoveAll(this); }

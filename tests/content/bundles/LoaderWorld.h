@@ -1,0 +1,43 @@
+// A headless run of the loading scene's bundle loaders against a local asset host: its own data
+// folder, preferences, settings and bundle cache, a forced network mode, and fixed 1/60 s frames.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Runner.h"
+#include "tests/engine/net/HostProcess.h"
+
+class VTLServiceLoader;
+
+class LoaderWorld {
+public:
+    explicit LoaderWorld(std::vector<std::string> hostFlags = {}, bool migrated = false);
+    ~LoaderWorld();
+
+    // Opens the loading scene; "Home" opens on the first loader's completion event.
+    void Start();
+    // Steps frames until `done` holds or `maxFrames` have run; each frame also gives the network a
+    // millisecond of real time. Returns whether `done` held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 20000);
+    void StepSeconds(float seconds);
+
+    void SetOnline(bool online);
+    std::string BundleUrl(const std::string& file, bool migrated = false) const;
+    void ServeBundle(const std::string& file, const engine::test::Bytes& bytes, bool migrated = false);
+    void CacheBundle(const std::string& file, const engine::test::Bytes& bytes);
+
+    std::string SceneName() const;
+    VTLServiceLoader* Foreground() const;
+    int Count(const std::string& logText) const;
+
+    engine::test::TempFolder temp;
+    engine::test::HostProcess host;
+    engine::Engine engine;
+    engine::HeadlessRunner runner{engine};
+};
+
+engine::test::Bytes PictureBundle(const std::vector<std::string>& names);
