@@ -1,0 +1,134 @@
+#include "core/CoreServices.h"
+
+#include <cassert>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Reachability.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Settings.h"
+#include "engine/platform/EngineService.h"
+
+namespace {
+
+// Writes changed preferences at the end of every frame and when the engine goes, so that what the
+// game stored survives the run even without a frame loop of the program's own that does it.
+class PreferencesFlush final : public engine::FrameSystem {
+  public:
+    PreferencesFlush(engine::Engine& engine, engine::Preferences& preferences)
+        : engine_(engine), preferences_(preferences) {
+        engine_.AddSystem(*this);
+    }
+    ~PreferencesFlush() override {
+        engine_.RemoveSystem(*this);
+        preferences_.FlushIfDirty();
+    }
+    void EndFrame() override { preferences_.FlushIfDirty(); }
+
+  private:
+    engine::Engine& engine_;
+    engine::Preferences& preferences_;
+};
+
+// The preference store together with the system that flushes it; they come and go together.
+struct FlushedPreferences {
+    FlushedPreferences(engine::Engine& engine, std::unique_ptr<engine::Preferences> store)
+        : preferences(std::move(store)), flush(engine, *preferences) {}
+    std::unique_ptr<engine::Preferences> preferences;
+    PreferencesFlush flush;
+};
+
+}  // namespace
+
+engine::Preferences& CoreServices::Preferences(engine::Engine& engine) {
+    if (auto* installed = engine::FindService<FlushedPreferences>(engine)) return *installed->preferences;
+    Install(engine, std::make_unique<engine::Preferences>(engine::Preferences::DefaultPath()));
+    return *engine::FindService<FlushedPreferences>(engine)->preferences;
+}
+
+engine::DataFolder& CoreServices::DataFolder(engine::Engine& engine) {
+    if (auto* installed = engine::FindService<engine::DataFolder>(engine)) return *installed;
+    Install(engine, std::make_unique<engine::DataFolder>(engine::DataFolder::DefaultRoot()));
+    return *engine::FindService<engine::DataFolder>(engine);
+}
+
+engine::Settings& CoreServices::Settings(engine::Engine& engine) {
+    if (auto* installed = engine::FindService<engine::Settings>(engine)) return *installed;
+    auto settings = std::make_unique<engine::Settings>();
+    DefineSettings(*settings);
+    settings->Load(engine::LaunchOptions{});
+    Install(engine, std::move(settings));
+    return *engine::FindService<engine::Settings>(engine);
+}
+
+engine::Resources& CoreServices::Resources(engine::Engine& engine) {
+    if (auto* installed = engine::FindService<engine::Resources>(engine)) return *installed;
+    Install(engine, std::make_unique<engine::Resources>(engine::Resources::DefaultRoots()));
+    return *engine::FindService<engine::Resources>(engine);
+}
+
+engine::Reachability& CoreServices::Reachability(engine::Engine& engine) {
+    if (auto* installed = engine::FindService<engine::Reachability>(engine)) return *installed;
+    engine::Settings& settings = Settings(engine);
+    Install(engine,
+            std::make_unique<engine::Reachability>(
+                engine::Reachability::ModeFromText(settings.Get(NETWORK_SETTING)),
+                std::vector<std::string>{settings.Get(API_HOST_SETTING), settings.Get(ASSET_HOST_SETTING)}));
+    return *engine::FindService<engine::Reachability>(engine);
+}
+
+std::string CoreServices::DataFolderPath() {
+    engine::Engine* running = engine::Engine::Current();
+    assert(running && "the data folder belongs to a running engine");
+    const std::filesystem::path& root = DataFolder(*running).Root();
+    if (auto error = engine::AtomicFile::CreateFolders(root)) {
+        engine::Log::Error("The data folder cannot be made: " + *error);
+    }
+    return root.string();
+}
+
+void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options) {
+    Install(engine, std::make_unique<engine::DataFolder>(engine::DataFolder::ForLaunch(options)));
+    std::filesystem::path preferencesFile = options.dataDir.empty()
+                                                ? engine::Preferences::DefaultPath()
+                                                : std::filesystem::path(options.dataDir) / "preferences.json";
+    Install(engine, std::make_unique<engine::Preferences>(preferencesFile));
+    auto settings = std::make_unique<engine::Settings>();
+    DefineSettings(*settings);
+    settings->Load(options);
+    Install(engine, std::move(settings));
+}
+
+void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::Preferences> preferences) {
+    engine::InstallService(engine, "Preferences",
+                           std::make_unique<FlushedPreferences>(engine, std::move(preferences)));
+}
+
+void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::DataFolder> dataFolder) {
+    engine::InstallService(engine, "DataFolder", std::move(dataFolder));
+}
+
+void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::Settings> settings) {
+    engine::InstallService(engine, "Settings", std::move(settings));
+}
+
+void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::Resources> resources) {
+    engine::InstallService(engine, "Resources", std::move(resources));
+}
+
+void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::Reachability> reachability) {
+    engine::InstallService(engine, "Reachability", std::move(reachability));
+}
+
+void CoreServices::DefineSettings(engine::Settings& settings) {
+    settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443");
+    settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443");
+    settings.Define(NETWORK_SETTING, "auto");
+}

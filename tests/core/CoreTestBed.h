@@ -1,0 +1,96 @@
+// A fresh engine whose data folder, preferences, settings and packaged tables live in a temporary
+// folder of the test's own, so that tests run side by side and never touch the user's files.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdlib.h>
+#include <string>
+
+#include "core/CoreServices.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runner.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Reachability.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Settings.h"
+
+namespace coretest {
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-core-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class CoreTestBed {
+  public:
+    // Offline and without packaged tables until a test writes some with WriteTable.
+    CoreTestBed() {
+        engine::Log::SetEcho(false);
+        engine::Log::ClearCapture();
+        CoreServices::Install(engine, std::make_unique<engine::DataFolder>(dataFolder()));
+        CoreServices::Install(engine,
+                              std::make_unique<engine::Preferences>(folder.Path() / "preferences.json"));
+        auto settings = std::make_unique<engine::Settings>();
+        CoreServices::DefineSettings(*settings);
+        engine::LaunchOptions options;
+        options.settingsFile = (folder.Path() / "settings.json").string();
+        WriteText(options.settingsFile, "{}");
+        settings->Load(options, [](const std::string&) { return std::nullopt; });
+        CoreServices::Install(engine, std::move(settings));
+        CoreServices::Install(
+            engine, std::make_unique<engine::Resources>(std::vector<std::filesystem::path>{resourceRoot()}));
+        SetOnline(false);
+    }
+
+    std::filesystem::path dataFolder() const { return folder.Path() / "data"; }
+    std::filesystem::path resourceRoot() const { return folder.Path() / "packaged"; }
+    std::filesystem::path savePath() const { return dataFolder() / "data.json"; }
+    std::filesystem::path versionPath() const { return dataFolder() / "version.txt"; }
+    engine::Preferences& preferences() { return CoreServices::Preferences(engine); }
+
+    // A packaged table such as "FileRef/imageref".
+    void WriteTable(const std::string& resourcePath, const std::string& json) const {
+        WriteText(resourceRoot() / (resourcePath + ".json"), json);
+    }
+    void WriteSave(const std::string& json) const { WriteText(savePath(), json); }
+    void SetOnline(bool online) {
+        CoreServices::Install(engine, std::make_unique<engine::Reachability>(
+                                          online ? engine::NetworkMode::Online : engine::NetworkMode::Offline,
+                                          std::vector<std::string>{}));
+    }
+
+    TempFolder folder;
+    engine::Engine engine;
+    engine::HeadlessRunner runner{engine};
+};
+
+}  // namespace coretest
