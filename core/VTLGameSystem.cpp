@@ -1,0 +1,85 @@
+#include "core/VTLGameSystem.h"
+
+#include <cassert>
+#include <utility>
+
+#include "content/MossburyVersionUpdateManager.h"
+#include "core/CoreServices.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/io/Preferences.h"
+
+namespace {
+
+constexpr const char* IS_MIGRATED_KEY = "isMigratedFromOldVersion";
+constexpr float ACTION_WAIT_SECONDS = 0.35f;
+
+engine::Routine WaitThenRun(std::function<void()> action) {
+    co_await engine::WaitForSeconds(ACTION_WAIT_SECONDS);
+    if (action) action();
+}
+
+}  // namespace
+
+VTLGameSystem* VTLGameSystem::ins = nullptr;
+
+VTLGameSystem& VTLGameSystem::Instance() {
+    if (!ins || ins->destroyed()) {
+        engine::Engine* engine = engine::Engine::Current();
+        assert(engine && "VTLGameSystem::Instance needs a running engine");
+        engine::GameObject& object = engine->CreateObject("GameSystem");
+        ins = &object.AddComponent<VTLGameSystem>();
+        engine->DontDestroyOnLoad(object);
+        ins->Initialize();
+    }
+    return *ins;
+}
+
+void VTLGameSystem::OnDestroy() {
+    if (ins == this) ins = nullptr;
+}
+
+void VTLGameSystem::Initialize() {
+    // The services join here in this order, each with the issue that builds it:
+    // 1. [online] "ServerParsingService": a child object with VTLServerParsingService, kept in
+    //    serverParsingService.
+    // 2. [online] a VTLDataServerService (it takes the game-server client from this container),
+    //    kept in dataServerService.
+    // 3. [online] a VTLFacebookService, which starts the social-network SDK, kept in facebookService.
+    // 4. [online] "TapdaqVideoRequestService": a child object with VTLTapdaqVideoRequestService,
+    //    kept in tapdaqVideoRequestService.
+    // 5. [online] "TapdaqAdapterService": a child object made a child first, then given a
+    //    VTLTapdaqAdapter, kept in _tapdaqMediatorService.
+    // 6. [online] a VTLInterstialSystem, kept in interstitialSystem.
+    // 7. [services] "FirebaseManager": a child object with VTLFireBaseManager, kept in fireBaseManager.
+    // 8. [services] "FlurryHelper": a child object with the second analytics service's component.
+    // 9. [online] a Vantrel::HelpModule::VTLHelpManager, kept in _helpService, then its Initialize().
+}
+
+bool VTLGameSystem::isMigratedFromOldVersion() const {
+    return CoreServices::Preferences(engine()).GetInt(IS_MIGRATED_KEY, 0) == 1;
+}
+
+void VTLGameSystem::SetIsMigratedFromOldVersion(bool value) {
+    CoreServices::Preferences(engine()).SetInt(IS_MIGRATED_KEY, value ? 1 : 0);
+}
+
+void VTLGameSystem::WaittingForAction(std::function<void()> action) {
+    StartCoroutine(WaitThenRun(std::move(action)));
+}
+
+void VTLGameSystem::ShowNoInternet() {
+    // [services] The notice joins here with the localisation manager: the texts of "txt-ok" and
+    // "txt-no-internet", the dialog's confirm and cancel labels empty and its close label the
+    // "txt-ok" text, then engine::PlatformServices::ShowDialog with the "txt-no-internet" text as
+    // its message and the answer ignored.
+}
+
+void VTLGameSystem::ShowRate() {
+    engine::GameObject* prompt = engine().Instantiate("Templates/RateSystem");
+    if (!prompt) return;
+    prompt->transform().localScale = {1, 1, 1};
+    prompt->transform().localPosition = {0, 0, 0};
+    prompt->name = "RateSystem";
+}

@@ -1,0 +1,57 @@
+// The service container: one scene object "GameSystem", created on first use and kept across scene
+// changes, that builds the online services once and hands them to every screen. It also runs an
+// action after a short wait, shows the no-connection notice and opens the rating prompt.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class MossburyVersionUpdateManager;
+class VTLDataServerService;
+class VTLFacebookService;
+class VTLFireBaseManager;
+class VTLInterstialSystem;
+class VTLServerParsingService;
+class VTLTapdaqAdapter;
+class VTLTapdaqVideoRequestService;
+namespace Vantrel::HelpModule {
+class VTLHelpManager;
+}
+
+class VTLGameSystem : public engine::Component {
+  public:
+    // Creates the container and its services on the first call; the same one afterwards.
+    static VTLGameSystem& Instance();
+
+    // Filled by Initialize as the issues that build each service land; none until then.
+    std::shared_ptr<VTLFacebookService> facebookService;
+    std::shared_ptr<VTLInterstialSystem> interstitialSystem;
+    engine::Ref<VTLTapdaqVideoRequestService> tapdaqVideoRequestService;
+    engine::Ref<VTLFireBaseManager> fireBaseManager;
+    engine::Ref<VTLServerParsingService> serverParsingService;
+    std::shared_ptr<VTLDataServerService> dataServerService;
+    engine::Ref<VTLTapdaqAdapter> _tapdaqMediatorService;
+    // Set by the start-up components, not by Initialize.
+    std::shared_ptr<MossburyVersionUpdateManager> _mossburyVersionUpdateManager;
+    std::shared_ptr<Vantrel::HelpModule::VTLHelpManager> _helpService;
+
+    // Stored in the preference "isMigratedFromOldVersion": true only for a stored 1.
+    bool isMigratedFromOldVersion() const;
+    void SetIsMigratedFromOldVersion(bool value);
+
+    // Runs `action` (when there is one) 0.35 s of game time later, whatever scene is open then.
+    void WaittingForAction(std::function<void()> action);
+    void ShowNoInternet();
+    void ShowRate();
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void Initialize();
+
+    static VTLGameSystem* ins;
+};
