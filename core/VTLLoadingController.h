@@ -1,0 +1,12 @@
+// The loading scene's start-up: keeps the screen awake, builds the service container, loads the
+// level tables, runs the version migration and maps the saved records onto the catalogue.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class VTLLoadingController : public engine::Component {
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+};
