@@ -180,7 +180,22 @@ class CandidateFinder {
     std::vector<Difference> out_;
 };
 
+const Item& Subject(const Difference& d) { return d.before ? *d.before : *d.after; }
+
+// Keeps the five spread over the picture's things: at most two in the sky, one cloud and two of a kind.
+bool Crowded(const Difference& d, const std::vector<const Difference*>& chosen) {
+    const Item& item = Subject(d);
+    int sky = 0, sameKind = 0;
+    for (const Difference* c : chosen) {
+        sky += Subject(*c).layer == Layer::Sky;
+        sameKind += Subject(*c).kind == item.kind;
+    }
+    if (item.layer == Layer::Sky && sky >= 2) return true;
+    return sameKind >= (item.kind == Kind::Cloud ? 1 : 2);
+}
+
 bool Conflicts(const Difference& d, const std::vector<const Difference*>& chosen) {
+    if (Crowded(d, chosen)) return true;
     const SpotRegion spot = SpotForArea(d.region);
     for (const Difference* c : chosen) {
         if (c->seq == d.seq) return true;

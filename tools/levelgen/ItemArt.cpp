@@ -154,8 +154,8 @@ std::array<KindTraits, kKindCount> BuildTable() {
 
     set(Kind::Person, Object({"person", DrawPerson, true, 3, {"cap", "balloon"}, "top", "trousers"}));
     set(Kind::Cat, Object({"cat", DrawCat, true, 1, {"stripes"}, "fur"}));
-    set(Kind::Dog, Object({"dog", DrawDog, true, 1, {"collar"}, "coat", "ears"}));
-    set(Kind::Cow, Object({"cow", DrawCow, true, 1, {"bell"}, nullptr, "spots"}));
+    set(Kind::Dog, Object({"dog", DrawDog, true, 1, {"collar"}, "coat"}));
+    set(Kind::Cow, Object({"cow", DrawCow, true, 1, {"bell"}}));
     set(Kind::Sheep, Object({"sheep", DrawSheep, true, 1, {}, "wool", "face"}));
     set(Kind::Pig, Object({"pig", DrawPig, true, 1, {"mud"}}));
     set(Kind::Chicken, Object({"chicken", DrawChicken, true, 1, {}, "feathers"}));

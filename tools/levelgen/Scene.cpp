@@ -18,7 +18,8 @@ double Zone::ScaleAt(double y) const {
 
 Item& Scene::Add(Item item) {
     item.seq = nextSeq++;
-    if (!TraitsOf(item.kind).backdrop) objectBounds.push_back(InkBounds(item));
+    if (!TraitsOf(item.kind).backdrop && item.layer != Layer::Backdrop)
+        objectBounds.push_back(InkBounds(item));
     items.push_back(item);
     return items.back();
 }

@@ -166,16 +166,18 @@ Item& Place(Scene& s, size_t zone, Item item, double x, double y) {
 
 namespace {
 
-// Whether a new object would hide much of one already placed, or be much hidden by it.
-bool Overlaps(const Scene& s, const PixelBox& b) {
+// Whether a new object, drawn in front, would hide much of the lower part (the feet, the base) of an
+// object placed before; covering the top of a tree or a roof is how depth looks, covering legs is not.
+bool Overlaps(const Scene& s, const PixelBox& b, double allowed) {
     for (const PixelBox& o : s.objectBounds) {
-        const int w = std::min(b.x1, o.x1) - std::max(b.x0, o.x0);
-        const int h = std::min(b.y1, o.y1) - std::max(b.y0, o.y0);
+        const PixelBox base{o.x0, o.y1 - o.height() * 45 / 100, o.x1, o.y1};
+        const int w = std::min(b.x1, base.x1) - std::max(b.x0, base.x0);
+        const int h = std::min(b.y1, base.y1) - std::max(b.y0, base.y0);
         if (w <= 0 || h <= 0) continue;
         const double shared = static_cast<double>(w) * h;
         const double smaller = std::min(static_cast<double>(b.width()) * b.height(),
-                                        static_cast<double>(o.width()) * o.height());
-        if (shared > 0.12 * smaller) return true;
+                                        static_cast<double>(base.width()) * base.height());
+        if (shared > allowed * smaller) return true;
     }
     return false;
 }
@@ -189,7 +191,8 @@ Item SpawnVaried(const Zone& z, Rng& r, std::map<Kind, int>& used, int limit) {
 
 }  // namespace
 
-void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, double gapLo, double gapHi) {
+void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, double gapLo, double gapHi,
+             double overlap) {
     std::map<Kind, int> used;
     double x = x0 + r.Range(0, gapHi * 0.5);
     for (int guard = 0; guard < 40 && x < x1; ++guard) {
@@ -204,7 +207,7 @@ void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, doub
         const double anchorX = x - b.x0;
         if (anchorX + b.x1 > x1) break;
         const PixelBox placed{b.x0 + static_cast<int>(anchorX), b.y0, b.x1 + static_cast<int>(anchorX), b.y1};
-        if (Overlaps(s, placed)) {
+        if (Overlaps(s, placed, overlap)) {
             x += r.Range(20, 50);
             continue;
         }
@@ -212,6 +215,20 @@ void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, doub
         Place(s, zone, it, anchorX, y);
         ++used[it.kind];
         x += b.width() + r.Range(gapLo, gapHi);
+    }
+}
+
+void AddFarClouds(Scene& s, Rng& r, double yTop, double yBottom, int count, Rgb tint) {
+    for (int i = 0; i < count; ++i) {
+        Item cloud = Obj(r, Kind::Cloud, Mix(Hex(0xffffff), tint, 0.3));
+        cloud.variant = 1;
+        cloud.x = r.Range(40, kPictureWidth - 40);
+        cloud.y = r.Range(yTop, yBottom);
+        cloud.scale = r.Range(0.4, 0.6);
+        // Behind the hills: backdrops draw in the order they were added.
+        cloud.layer = Layer::Backdrop;
+        cloud.targetable = false;
+        s.Add(cloud);
     }
 }
 

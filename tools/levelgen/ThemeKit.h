@@ -54,8 +54,13 @@ Spawner KindSpawner(Kind kind, const std::vector<Rgb>& mains, const std::vector<
 size_t AddZone(Scene& s, Layer layer, double yTop, double yBottom, double scaleTop, double scaleBottom,
                std::vector<Spawner> spawners);
 
-// Places items from the zone's spawners left to right along base y, between x0 and x1.
-void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, double gapLo, double gapHi);
+// Places items from the zone's spawners left to right along base y, between x0 and x1. An item may cover
+// at most `overlap` of the lower part of any object placed before.
+void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, double gapLo, double gapHi,
+             double overlap = 0.15);
+
+// Faint, small clouds far away that give the sky depth; they never change.
+void AddFarClouds(Scene& s, Rng& r, double yTop, double yBottom, int count, Rgb tint);
 
 // Places count items at free spots of the zone (no two closer than gap pixels).
 void Scatter(Scene& s, size_t zone, Rng& r, int count, int gap);

@@ -73,8 +73,9 @@ Spawner Cars() {
 Scene Countryside(Rng& r) {
     Scene s;
     const SkyLook look = PickSky(r);
-    const double horizon = r.Range(380, 420);
+    const double horizon = r.Range(340, 370);
     AddSky(s, look, horizon);
+    AddFarClouds(s, r, horizon - 110, horizon - 50, r.Int(2, 4), look.middle);
     AddSun(s, r, look, r.Chance(0.5) ? r.Range(120, 300) : r.Range(780, 960), r.Range(90, 150), 0.9);
     const size_t sky = SkyZone(s, 60, 250, {CloudSpawner(), CloudSpawner(), Balloons(), Birds()});
     Scatter(s, sky, r, r.Int(4, 7), 36);
@@ -97,13 +98,13 @@ Scene Countryside(Rng& r) {
         path.y = horizon + 72;
         s.Add(path);
     }
-    const double back = horizon + 60, middle = horizon + 150, front = 665;
+    const double back = horizon + 58, middle = (horizon + 665) / 2 + 20, front = 665;
     const size_t backZone =
         AddZone(s, Layer::Objects, back, back, 0.7, 0.7,
                 {TreeSpawner(0.3), TreeSpawner(0.3), KindSpawner(Kind::House, kWalls, kRoofs, 0.5, 0.95, 1.1),
                  KindSpawner(Kind::Windmill, {Hex(0xf1e4cc), Hex(0xe9d3b5)}, kRoofs, 0),
                  KindSpawner(Kind::Barn, {Hex(0xc8443c)}, {Hex(0x6b4a3a)}, 0.5)});
-    FillRow(s, backZone, r, back, 20, W - 20, 30, 110);
+    FillRow(s, backZone, r, back, 20, W - 20, 15, 70);
     const size_t midZone =
         AddZone(s, Layer::Objects, middle, middle, 0.92, 0.92,
                 {KindSpawner(Kind::Cow, {Hex(0xf6f2ea)}, {Hex(0x3a3346), Hex(0x8a5a35)}),
@@ -111,22 +112,23 @@ Scene Countryside(Rng& r) {
                  KindSpawner(Kind::Horse, {Hex(0xa0673a), Hex(0x6b4326), Hex(0xe6d3b3)},
                              {Hex(0x3a2a20), Hex(0xf4f1e6)}),
                  PersonSpawner(), TreeSpawner(0.2), BushSpawner(), KindSpawner(Kind::Bicycle, kCars)});
-    FillRow(s, midZone, r, middle, 30, W - 30, 50, 130);
+    FillRow(s, midZone, r, middle, 30, W - 30, 30, 100);
     const size_t frontZone =
         AddZone(s, Layer::Objects, front, front, 1.15, 1.15,
                 {FlowersSpawner(), FlowersSpawner(), BushSpawner(), RockSpawner(Hex(0xa9a6a0)),
                  KindSpawner(Kind::Mushroom, {Hex(0xe5484d), Hex(0xf39a2b)}),
                  KindSpawner(Kind::Rabbit, {Hex(0xd9c6a8), Hex(0x9a8f88), Hex(0xf4f1e6)}),
                  KindSpawner(Kind::Dog, kFur, {Hex(0x6b4326), Hex(0x3a3346)}), PersonSpawner()});
-    FillRow(s, frontZone, r, front, 20, W - 20, 50, 140);
+    FillRow(s, frontZone, r, front, 20, W - 20, 30, 110);
     return s;
 }
 
 Scene Farm(Rng& r) {
     Scene s;
     const SkyLook look = PickSky(r);
-    const double horizon = r.Range(370, 400);
+    const double horizon = r.Range(340, 370);
     AddSky(s, look, horizon);
+    AddFarClouds(s, r, horizon - 110, horizon - 50, r.Int(2, 4), look.middle);
     AddSun(s, r, look, r.Range(120, 960), r.Range(80, 140), 0.85);
     const size_t sky = SkyZone(s, 60, 230, {CloudSpawner(), CloudSpawner(), Balloons(), Birds(), Planes()});
     Scatter(s, sky, r, r.Int(4, 7), 36);
@@ -151,7 +153,7 @@ Scene Farm(Rng& r) {
     const double barnX = left ? r.Range(150, 220) : r.Range(860, 930);
     Place(s, backZone, barn, barnX, back);
     const double free0 = left ? barnX + 110 : 20, free1 = left ? W - 20 : barnX - 110;
-    FillRow(s, backZone, r, back, free0, free1, 40, 120);
+    FillRow(s, backZone, r, back, free0, free1, 25, 90);
     const size_t midZone =
         AddZone(s, Layer::Objects, middle, middle, 0.98, 0.98,
                 {KindSpawner(Kind::Cow, {Hex(0xf6f2ea)}, {Hex(0x3a3346), Hex(0x8a5a35)}),
@@ -159,7 +161,7 @@ Scene Farm(Rng& r) {
                  KindSpawner(Kind::Pig, {Hex(0xf2a7b4)}),
                  KindSpawner(Kind::Horse, {Hex(0xa0673a), Hex(0x6b4326)}, {Hex(0x3a2a20), Hex(0xf4f1e6)}),
                  PersonSpawner(), KindSpawner(Kind::HayBale, {Hex(0xe2bf5a)}, {}, 0)});
-    FillRow(s, midZone, r, middle, 30, W - 30, 40, 120);
+    FillRow(s, midZone, r, middle, 30, W - 30, 30, 100);
     Item fence = Backdrop(Kind::Fence, Hex(0xf1ebe0));
     fence.x = -10;
     fence.w = W + 20;
@@ -173,7 +175,7 @@ Scene Farm(Rng& r) {
         {KindSpawner(Kind::Chicken, {Hex(0xf6f2ea), Hex(0xc8763a)}), FlowersSpawner(), PersonSpawner(),
          KindSpawner(Kind::Pig, {Hex(0xf2a7b4)}), KindSpawner(Kind::Dog, kFur, {Hex(0x6b4326)}),
          KindSpawner(Kind::Cat, kFur, {Hex(0x6b4326)}), RockSpawner(Hex(0xa9a6a0))});
-    FillRow(s, frontZone, r, front, 20, W - 20, 50, 130);
+    FillRow(s, frontZone, r, front, 20, W - 20, 30, 110);
     return s;
 }
 
@@ -255,7 +257,7 @@ Scene CityStreet(Rng& r) {
          KindSpawner(Kind::Bench, {Hex(0xa0673a), Hex(0x3f86c8)}, {}, 0),
          KindSpawner(Kind::Mailbox, {Hex(0xd9443a), Hex(0x3f86c8)}, {}, 0.5),
          KindSpawner(Kind::TrafficLight, {Hex(0)}), PersonSpawner(), PersonSpawner(), TreeSpawner(0)});
-    FillRow(s, furniture, r, curb, 20, W - 20, 90, 220);
+    FillRow(s, furniture, r, curb, 20, W - 20, 70, 180);
     const size_t lane1 = AddZone(s, Layer::Objects, buildingBase + 125, buildingBase + 125, 0.95, 0.95,
                                  {Cars(), Cars(), KindSpawner(Kind::Bus, kCars, kBright, 0),
                                   KindSpawner(Kind::Truck, kCars, kBright)});
@@ -268,7 +270,7 @@ Scene CityStreet(Rng& r) {
                 {PersonSpawner(), PersonSpawner(), PersonSpawner(),
                  KindSpawner(Kind::Dog, kFur, {Hex(0x6b4326)}), KindSpawner(Kind::Cat, kFur, {Hex(0x6b4326)}),
                  KindSpawner(Kind::Bird, kBright, kBright, 0, 1.0, 1.2)});
-    FillRow(s, front, r, 700, 30, W - 30, 90, 200);
+    FillRow(s, front, r, 700, 30, W - 30, 60, 160);
     return s;
 }
 
@@ -277,6 +279,7 @@ Scene Harbour(Rng& r) {
     const SkyLook look = PickSky(r);
     const double horizon = r.Range(340, 370);
     AddSky(s, look, horizon);
+    AddFarClouds(s, r, horizon - 100, horizon - 40, r.Int(2, 4), look.middle);
     AddSun(s, r, look, r.Range(150, 930), r.Range(80, 130), 0.8);
     const size_t sky = SkyZone(s, 50, 220, {CloudSpawner(), CloudSpawner(), Seagulls()});
     Scatter(s, sky, r, r.Int(4, 6), 36);
@@ -300,12 +303,12 @@ Scene Harbour(Rng& r) {
                                 KindSpawner(Kind::Ship, {Hex(0x34477a), Hex(0x9b3f4f), Hex(0x3a3346)},
                                             {Hex(0xe5484d), Hex(0xf5cf3a)}),
                                 KindSpawner(Kind::MotorBoat, kCars, kBright)});
-    FillRow(s, far, r, farBoats, lighthouseLeft ? 230 : 20, lighthouseLeft ? W - 20 : 850, 80, 200);
+    FillRow(s, far, r, farBoats, lighthouseLeft ? 230 : 20, lighthouseLeft ? W - 20 : 850, 50, 160);
     const size_t near = AddZone(s, Layer::Objects, nearBoats, nearBoats, 0.95, 0.95,
                                 {KindSpawner(Kind::SailBoat, kCars, {kWhite, Hex(0xe5484d), Hex(0xf5cf3a)}),
                                  KindSpawner(Kind::MotorBoat, kCars, kBright),
                                  KindSpawner(Kind::Duck, {Hex(0xf4f1e6), Hex(0xf5cf3a)}, {Hex(0x3f8a4a)})});
-    FillRow(s, near, r, nearBoats, 20, W - 20, 60, 200);
+    FillRow(s, near, r, nearBoats, 20, W - 20, 40, 150);
     Item pier = Backdrop(Kind::Pier, Hex(0xb07c4a));
     pier.x = -10;
     pier.w = W + 20;
@@ -326,7 +329,7 @@ Scene Harbour(Rng& r) {
                  KindSpawner(Kind::Anchor, {Hex(0x5f6b7a)}), KindSpawner(Kind::Cat, kFur, {Hex(0x6b4326)}),
                  KindSpawner(Kind::Bench, {Hex(0xa0673a)}),
                  KindSpawner(Kind::Seagull, {kWhite}, {Hex(0xb7c0cc)}, 0)});
-    FillRow(s, dock, r, 680, 20, W - 20, 50, 150);
+    FillRow(s, dock, r, 680, 20, W - 20, 35, 120);
     return s;
 }
 
@@ -463,7 +466,7 @@ Scene Underwater(Rng& r) {
         sub.depth = sub.y;
         s.Add(sub);
     }
-    Scatter(s, open, r, r.Int(8, 11), 24);
+    Scatter(s, open, r, r.Int(10, 14), 20);
     const size_t bedZone =
         AddZone(s, Layer::Objects, bed, bed, 0.95, 0.95,
                 {KindSpawner(Kind::Seaweed, {Hex(0x3f9a5a), Hex(0x6fb84a)}, {}, 0, 0.9, 1.2),
@@ -471,7 +474,7 @@ Scene Underwater(Rng& r) {
                  RockSpawner(Hex(0x8a8f9a)), KindSpawner(Kind::Chest, {Hex(0x8a5a35)}),
                  KindSpawner(Kind::Anchor, {Hex(0x5f6b7a)}),
                  KindSpawner(Kind::Starfish, {Hex(0xf39a2b), Hex(0xe5484d)})});
-    FillRow(s, bedZone, r, bed, 20, W - 20, 30, 110);
+    FillRow(s, bedZone, r, bed, 20, W - 20, 20, 90);
     const size_t frontZone =
         AddZone(s, Layer::Objects, front, front, 1.15, 1.15,
                 {KindSpawner(Kind::Crab, {Hex(0xe5484d), Hex(0xf39a2b)}),
@@ -480,7 +483,7 @@ Scene Underwater(Rng& r) {
                  KindSpawner(Kind::Octopus, {Hex(0xb56ad0), Hex(0xe5704d)}),
                  KindSpawner(Kind::Coral, {Hex(0xf07a6a), Hex(0xe86f9a)}),
                  KindSpawner(Kind::Seaweed, {Hex(0x3f9a5a)}, {}, 0, 0.9, 1.1)});
-    FillRow(s, frontZone, r, front, 20, W - 20, 50, 150);
+    FillRow(s, frontZone, r, front, 20, W - 20, 35, 120);
     return s;
 }
 
@@ -519,22 +522,23 @@ Scene Space(Rng& r) {
                  KindSpawner(Kind::Astronaut, {kWhite}, {Hex(0x3f86c8), Hex(0xe5484d)}),
                  KindSpawner(Kind::Rocket, {kWhite}, {Hex(0xe5484d), Hex(0x3f86c8)}, 0, 0.9, 1.0),
                  RockSpawner(Hex(0x8f8b98))});
-    FillRow(s, back, r, 540, 20, W - 20, 50, 150);
+    FillRow(s, back, r, 540, 20, W - 20, 35, 120);
     const size_t front =
         AddZone(s, Layer::Objects, 680, 680, 1.12, 1.12,
                 {KindSpawner(Kind::Astronaut, {kWhite}, {Hex(0x3f86c8), Hex(0xe5484d)}, 0, 1, 1),
                  RockSpawner(Hex(0x8f8b98)),
                  KindSpawner(Kind::Rover, {Hex(0xe8e8ec), Hex(0xf5cf3a)}, {Hex(0x3f6fd1)}),
                  KindSpawner(Kind::Flag, kBright, kBright)});
-    FillRow(s, front, r, 680, 20, W - 20, 80, 200);
+    FillRow(s, front, r, 680, 20, W - 20, 50, 150);
     return s;
 }
 
 Scene Forest(Rng& r) {
     Scene s;
     const SkyLook look = PickSky(r);
-    const double horizon = r.Range(360, 390);
+    const double horizon = r.Range(330, 360);
     AddSky(s, look, horizon);
+    AddFarClouds(s, r, horizon - 110, horizon - 50, r.Int(2, 4), look.middle);
     AddSun(s, r, look, r.Range(120, 960), r.Range(80, 130), 0.8);
     const size_t sky = SkyZone(s, 50, 190, {CloudSpawner(), CloudSpawner(), Birds(), Balloons()});
     Scatter(s, sky, r, r.Int(3, 6), 36);
@@ -550,23 +554,31 @@ Scene Forest(Rng& r) {
         pond.layer = Layer::Ground;
         s.Add(pond);
     }
-    const double back = horizon + 80, middle = horizon + 170, front = 670;
-    const size_t backZone = AddZone(s, Layer::Objects, back, back, 0.68, 0.68, {TreeSpawner(0.6)});
-    FillRow(s, backZone, r, back, -20, W + 20, 5, 40);
+    const double far = horizon + 48, back = horizon + 92, middle = horizon + 185, front = 670;
+    const size_t farZone = AddZone(s, Layer::Objects, far, far, 0.5, 0.5, {TreeSpawner(0.7)});
+    FillRow(s, farZone, r, far, -30, W + 30, -12, 12, 0.6);
+    const size_t backZone = AddZone(s, Layer::Objects, back, back, 0.7, 0.7, {TreeSpawner(0.6)});
+    FillRow(s, backZone, r, back, -20, W + 20, 0, 30, 0.35);
     const size_t midZone = AddZone(
         s, Layer::Objects, middle, middle, 0.95, 0.95,
         {KindSpawner(Kind::Tent, {Hex(0xf39a2b), Hex(0x3f86c8), Hex(0xe5484d)}, {Hex(0xf5cf3a), kWhite}),
          KindSpawner(Kind::Campfire, {Hex(0xf5822b)}),
          KindSpawner(Kind::Deer, {Hex(0xb07a45)}, {Hex(0xe8d8b8)}), KindSpawner(Kind::Fox, {Hex(0xe07a2f)}),
          BushSpawner(), TreeSpawner(0.5), PersonSpawner(), RockSpawner(Hex(0x9a9a94))});
-    FillRow(s, midZone, r, middle, 30, W - 30, 40, 120);
+    FillRow(s, midZone, r, middle, 30, W - 30, 25, 90);
     const size_t frontZone =
         AddZone(s, Layer::Objects, front, front, 1.15, 1.15,
                 {KindSpawner(Kind::Mushroom, {Hex(0xe5484d), Hex(0xf39a2b), Hex(0xb5843f)}),
                  KindSpawner(Kind::Rabbit, {Hex(0xd9c6a8), Hex(0x9a8f88)}), FlowersSpawner(), BushSpawner(),
                  RockSpawner(Hex(0x9a9a94)), KindSpawner(Kind::Fox, {Hex(0xe07a2f)}),
                  KindSpawner(Kind::Bird, kBright, kBright, 0, 1.1, 1.3)});
-    FillRow(s, frontZone, r, front, 20, W - 20, 50, 140);
+    // Two big trees frame the picture.
+    for (double x : {r.Range(40, 90), W - r.Range(40, 90)}) {
+        Item tree = TreeSpawner(0.5)(r);
+        tree.scale = r.Range(1.1, 1.2);
+        Place(s, frontZone, tree, x, 700);
+    }
+    FillRow(s, frontZone, r, front, 150, W - 150, 30, 100);
     return s;
 }
 
@@ -575,8 +587,9 @@ Scene Snow(Rng& r) {
     const bool dusk = r.Chance(0.35);
     const SkyLook look = dusk ? SkyLook{Hex(0x4a5d9a), Hex(0xb8a6cf), Hex(0xf6d6c8), Hex(0xffd0a0)}
                               : SkyLook{Hex(0x7fb3e0), Hex(0xc8e0f2), Hex(0xf1f6fb), Hex(0xfff1b8)};
-    const double horizon = r.Range(370, 400);
+    const double horizon = r.Range(345, 375);
     AddSky(s, look, horizon);
+    AddFarClouds(s, r, horizon - 130, horizon - 70, r.Int(2, 4), look.middle);
     AddSun(s, r, look, r.Range(120, 960), r.Range(80, 130), 0.75);
     const size_t sky = SkyZone(s, 50, 190, {CloudSpawner(), CloudSpawner(), Birds()});
     Scatter(s, sky, r, r.Int(3, 5), 36);
@@ -592,21 +605,21 @@ Scene Snow(Rng& r) {
              it.parts = 1 | (rr.Chance(0.5) ? 2u : 0u);
              return it;
          }});
-    FillRow(s, backZone, r, back, 10, W - 10, 25, 100);
+    FillRow(s, backZone, r, back, 10, W - 10, 10, 70, 0.25);
     auto winterPerson = PersonSpawner(true);
     const size_t midZone = AddZone(
         s, Layer::Objects, middle, middle, 0.95, 0.95,
         {KindSpawner(Kind::Snowman, {Hex(0xf8fbff)}, {Hex(0xe5484d), Hex(0x3f86c8), Hex(0x5cb85c)}),
          KindSpawner(Kind::Penguin, {Hex(0x2e3240)}, {Hex(0xe5484d), Hex(0xf5cf3a), Hex(0x3bb3a8)}),
          winterPerson, KindSpawner(Kind::Sled, {Hex(0xd9443a), Hex(0x3f86c8)}), TreeSpawner(1, true)});
-    FillRow(s, midZone, r, middle, 30, W - 30, 50, 140);
+    FillRow(s, midZone, r, middle, 30, W - 30, 30, 110);
     const size_t frontZone =
         AddZone(s, Layer::Objects, front, front, 1.15, 1.15,
                 {KindSpawner(Kind::Snowman, {Hex(0xf8fbff)}, {Hex(0xe5484d), Hex(0x3f86c8), Hex(0xf5cf3a)}),
                  KindSpawner(Kind::Penguin, {Hex(0x2e3240)}, {Hex(0xe5484d), Hex(0xf5cf3a), Hex(0x3bb3a8)}),
                  winterPerson, KindSpawner(Kind::Sled, {Hex(0xd9443a), Hex(0x3f86c8)}),
                  RockSpawner(Hex(0xa9b4c2)), KindSpawner(Kind::Rabbit, {Hex(0xf4f1e6)})});
-    FillRow(s, frontZone, r, front, 20, W - 20, 60, 150);
+    FillRow(s, frontZone, r, front, 20, W - 20, 40, 120);
     return s;
 }
 
@@ -614,7 +627,7 @@ Scene Desert(Rng& r) {
     Scene s;
     const SkyLook look = r.Chance(0.6) ? SkyLook{Hex(0x5fa8e0), Hex(0xb5def3), Hex(0xfbe8c2), Hex(0xffd84a)}
                                        : SkyLook{Hex(0x6a6fb8), Hex(0xeaa68a), Hex(0xffd89a), Hex(0xffb347)};
-    const double horizon = r.Range(380, 410);
+    const double horizon = r.Range(355, 385);
     AddSky(s, look, horizon);
     AddSun(s, r, look, r.Range(140, 940), r.Range(90, 140), 1.0);
     const size_t sky = SkyZone(s, 60, 200, {CloudSpawner(), Birds(), Balloons()});
@@ -642,14 +655,14 @@ Scene Desert(Rng& r) {
                  KindSpawner(Kind::Palm, {Hex(0x5fa845)}, {Hex(0xa0703f)}),
                  KindSpawner(Kind::Tent, {Hex(0xf4e6c8), Hex(0xe5704d)}, {Hex(0x8a63c7), Hex(0xe5484d)}),
                  PersonSpawner(), RockSpawner(Hex(0xc09a70))});
-    FillRow(s, midZone, r, middle, 30, W - 30, 50, 140);
+    FillRow(s, midZone, r, middle, 30, W - 30, 35, 110);
     const size_t frontZone =
         AddZone(s, Layer::Objects, front, front, 1.1, 1.1,
                 {KindSpawner(Kind::Cactus, {Hex(0x5c9f5a), Hex(0x4f8f4f)}, {Hex(0xe86f9a)}),
                  KindSpawner(Kind::Camel, {Hex(0xc9955a)}, {Hex(0xe5484d), Hex(0x3f86c8)}),
                  RockSpawner(Hex(0xc09a70)), PersonSpawner(),
                  KindSpawner(Kind::Palm, {Hex(0x5fa845)}, {Hex(0xa0703f)}, 0.5, 0.8, 0.9)});
-    FillRow(s, frontZone, r, front, 20, W - 20, 60, 160);
+    FillRow(s, frontZone, r, front, 20, W - 20, 40, 130);
     return s;
 }
 
@@ -678,14 +691,14 @@ Scene Beach(Rng& r) {
          KindSpawner(Kind::Palm, {Hex(0x5fa845)}, {Hex(0xa0703f)}, 0.5, 0.9, 1.0),
          KindSpawner(Kind::Sandcastle, {Hex(0xe9c07a)}, kBright), KindSpawner(Kind::Towel, kBright, {kWhite}),
          KindSpawner(Kind::BeachBall, {Hex(0xe5484d)}, {Hex(0xf5cf3a)}, 0, 1.2, 1.4)});
-    FillRow(s, midZone, r, middle, 20, W - 20, 40, 130);
+    FillRow(s, midZone, r, middle, 20, W - 20, 30, 100);
     const size_t frontZone = AddZone(s, Layer::Objects, front, front, 1.12, 1.12,
                                      {KindSpawner(Kind::Sandcastle, {Hex(0xe9c07a)}, kBright),
                                       KindSpawner(Kind::Shell, {Hex(0xf6d3c8), Hex(0xf5e2b0)}),
                                       KindSpawner(Kind::Starfish, {Hex(0xf39a2b), Hex(0xe5484d)}),
                                       KindSpawner(Kind::Crab, {Hex(0xe5484d)}), PersonSpawner(),
                                       KindSpawner(Kind::Towel, kBright, {kWhite})});
-    FillRow(s, frontZone, r, front, 20, W - 20, 60, 160);
+    FillRow(s, frontZone, r, front, 20, W - 20, 40, 130);
     return s;
 }
 
