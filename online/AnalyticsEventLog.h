@@ -19,7 +19,7 @@ struct AnalyticsEvent {
 };
 
 class AnalyticsEventLog {
-public:
+  public:
     static constexpr const char* FILE_NAME = "analytics-events.log";
 
     // The log of the run, in the folder given by UseFolder (the default data folder until then).
@@ -42,7 +42,7 @@ public:
     static std::string FormatLine(const AnalyticsEvent& event);
     static std::optional<AnalyticsEvent> ParseLine(std::string_view line);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::filesystem::path folder_;
     bool failureLogged_ = false;

@@ -6,8 +6,10 @@
 
 std::string_view DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableStorage: return "UnavailableStorage";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableStorage:
+            return "UnavailableStorage";
     }
     return "Unknown";
 }
@@ -49,4 +51,6 @@ void CloudAnalytics::SetDependencyCheck(DependencyCheck check) {
     check_ = check ? std::move(check) : DependencyCheck(&CloudAnalytics::CheckEventLog);
 }
 
-void CloudAnalytics::LogEvent(std::string_view name) { AnalyticsEventLog::Shared().Append(SERVICE_NAME, name); }
+void CloudAnalytics::LogEvent(std::string_view name) {
+    AnalyticsEventLog::Shared().Append(SERVICE_NAME, name);
+}

@@ -19,7 +19,7 @@ enum class DependencyStatus {
 std::string_view DependencyStatusName(DependencyStatus status);
 
 class CloudAnalytics {
-public:
+  public:
     static constexpr const char* SERVICE_NAME = "cloud";
 
     // What the dependency check examines; tests replace it to hold the check or make it fail.
@@ -42,7 +42,7 @@ public:
     // Records one event named `name`, started or not.
     void LogEvent(std::string_view name);
 
-private:
+  private:
     CloudAnalytics();
     static DependencyStatus CheckEventLog();
 

@@ -7,4 +7,6 @@ StandaloneAnalytics& StandaloneAnalytics::Instance() {
     return instance;
 }
 
-void StandaloneAnalytics::LogEvent(std::string_view name) { AnalyticsEventLog::Shared().Append(SERVICE_NAME, name); }
+void StandaloneAnalytics::LogEvent(std::string_view name) {
+    AnalyticsEventLog::Shared().Append(SERVICE_NAME, name);
+}

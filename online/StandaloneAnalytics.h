@@ -6,7 +6,7 @@
 #include <string_view>
 
 class StandaloneAnalytics {
-public:
+  public:
     static constexpr const char* SERVICE_NAME = "standalone";
 
     static StandaloneAnalytics& Instance();
@@ -16,7 +16,7 @@ public:
     // Records one event named `name`; events before the session starts are recorded all the same.
     void LogEvent(std::string_view name);
 
-private:
+  private:
     StandaloneAnalytics() = default;
     bool sessionStarted_ = false;
 };

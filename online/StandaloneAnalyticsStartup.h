@@ -5,6 +5,6 @@
 #include "engine/core/Component.h"
 
 class StandaloneAnalyticsStartup : public engine::Component {
-protected:
+  protected:
     void Awake() override;
 };

@@ -7,15 +7,16 @@
 #include "online/StandaloneAnalytics.h"
 
 void VTLFireBaseManager::Start() {
-    CloudAnalytics::Platform().CheckAndFixDependenciesAsync([available = dependencyAvailable](DependencyStatus status) {
-        if (status != DependencyStatus::Available) {
-            engine::Log::Error("Could not resolve all Firebase dependencies: " +
-                               std::string(DependencyStatusName(status)));
-            return;
-        }
-        CloudAnalytics::Platform().StartDefaultInstance();
-        *available = true;
-    });
+    CloudAnalytics::Platform().CheckAndFixDependenciesAsync(
+        [available = dependencyAvailable](DependencyStatus status) {
+            if (status != DependencyStatus::Available) {
+                engine::Log::Error("Could not resolve all Firebase dependencies: " +
+                                   std::string(DependencyStatusName(status)));
+                return;
+            }
+            CloudAnalytics::Platform().StartDefaultInstance();
+            *available = true;
+        });
 }
 
 void VTLFireBaseManager::LogScreen(const std::string& _log) {

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 
 class VTLFireBaseManager : public engine::Component {
-public:
+  public:
     // True once the cloud platform reported its dependencies available; nothing in the game reads it.
     bool IsDependencyAvailable() const { return *dependencyAvailable; }
     void SetIsDependencyAvailable(bool value) { *dependencyAvailable = value; }
@@ -18,10 +18,10 @@ public:
     // waits for nor consults the dependency check.
     void LogScreen(const std::string& _log);
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     // Shared with the check's continuation, which ends on a pool thread and may outlive this component.
     std::shared_ptr<std::atomic<bool>> dependencyAvailable = std::make_shared<std::atomic<bool>>(false);
 };

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 
 class VTLFirebaseCrashTesting : public engine::Component {
-public:
+  public:
     VTLFirebaseCrashTesting() = default;
     VTLFirebaseCrashTesting(const VTLFirebaseCrashTesting&) = default;
     SW_CLONEABLE(VTLFirebaseCrashTesting)
@@ -15,7 +15,7 @@ public:
     // Frames left before the next test error.
     int32_t updatesBeforeException = 0;
 
-protected:
+  protected:
     void Start() override { updatesBeforeException = 0; }
     void Update() override;
 };

@@ -1,8 +1,8 @@
 #include "online/AnalyticsEventLog.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "AnalyticsTestFolder.h"
 
@@ -25,7 +25,9 @@ TEST(AnalyticsEventLog, AppendsLinesAndSkipsDamagedOnesWhenRead) {
     AnalyticsEventLog::Shared().Append("cloud", "Click to zoom");
     {
         std::ofstream out(AnalyticsEventLog::Shared().path(), std::ios::app);
-        out << "not an event\n" << "a\tb\tc\td\n" << "a\tb\tbad escape \\q\n";
+        out << "not an event\n"
+            << "a\tb\tc\td\n"
+            << "a\tb\tbad escape \\q\n";
     }
     AnalyticsEventLog::Shared().Append("standalone", "Click to zoom");
 

@@ -8,7 +8,7 @@
 #include "online/AnalyticsEventLog.h"
 
 class AnalyticsTestFolder {
-public:
+  public:
     AnalyticsTestFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-analytics-XXXXXX").string();
         path = mkdtemp(pattern.data());
@@ -18,7 +18,9 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
-    std::vector<AnalyticsEvent> Events() const { return AnalyticsEventLog::Read(AnalyticsEventLog::Shared().path()); }
+    std::vector<AnalyticsEvent> Events() const {
+        return AnalyticsEventLog::Read(AnalyticsEventLog::Shared().path());
+    }
 
     std::filesystem::path path;
 };

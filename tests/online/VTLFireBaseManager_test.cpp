@@ -1,8 +1,8 @@
 #include "online/VTLFireBaseManager.h"
 
-#include <gtest/gtest.h>
-
 #include <future>
+
+#include <gtest/gtest.h>
 
 #include "AnalyticsTestFolder.h"
 #include "engine/core/Engine.h"
@@ -14,7 +14,7 @@
 namespace {
 
 class VTLFireBaseManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::ClearCapture();

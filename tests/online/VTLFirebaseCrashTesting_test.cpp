@@ -17,7 +17,8 @@ TEST(VTLFirebaseCrashTesting, RaisesOnFrames1And62And123AndTheGameRunsOn) {
     for (int frame = 1; frame <= 130; ++frame) {
         engine::Log::ClearCapture();
         runner.Step();
-        if (engine::Log::Contains("test exception please ignore")) failingFrames.push_back(engine.time().frameCount);
+        if (engine::Log::Contains("test exception please ignore"))
+            failingFrames.push_back(engine.time().frameCount);
     }
     EXPECT_EQ(failingFrames, (std::vector<int64_t>{1, 62, 123}));
 }
