@@ -161,7 +161,9 @@ class CandidateFinder {
                 it.seq = nextSeq;
                 const PixelBox b = InkBounds(it);
                 if (!b.InsidePicture(kPictureWidth, kPictureHeight, kInsideMargin)) continue;
-                bool free = true;
+                const PixelBox feet{b.x0, b.y1 - 14, b.x1, b.y1};
+                bool free = std::none_of(scene_.keepClear.begin(), scene_.keepClear.end(),
+                                         [&](const PixelBox& k) { return k.Near(feet, 0); });
                 for (const Measured& m : measured_) {
                     if (!TraitsOf(m.item->kind).backdrop && m.bounds.Near(b, 10)) free = false;
                 }

@@ -526,17 +526,21 @@ void DrawSandcastle(Painter& p, const Item& it) {
 
 void DrawUmbrella(Painter& p, const Item& it) {
     p.Shadow(0, 0, 70, 10, 0.25);
-    p.Line(0, 0, 6, -126, 4, Hex(0xeae2d0));
+    p.Line(0, 0, 4, -146, 4, Hex(0xeae2d0));
     cairo_t* cr = p.cr();
     const int segments = 6;
+    const double apexX = 4, apexY = -150, edgeY = -104, half = 86, scallop = 9;
     for (int i = 0; i < segments; ++i) {
-        const double a0 = M_PI + i * M_PI / segments, a1 = M_PI + (i + 1) * M_PI / segments;
-        cairo_move_to(cr, 6, -126);
-        cairo_line_to(cr, 6 + std::cos(a0) * 84, -104 + std::sin(a0) * 30);
-        cairo_line_to(cr, 6 + std::cos(a1) * 84, -104 + std::sin(a1) * 30);
+        const double x0 = apexX - half + i * 2 * half / segments, x1 = x0 + 2 * half / segments;
+        const double y0 = edgeY + std::abs(x0 - apexX) * 0.1, y1 = edgeY + std::abs(x1 - apexX) * 0.1;
+        cairo_move_to(cr, apexX, apexY);
+        cairo_line_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y0 + scallop, x0 + (x1 - x0) * 0.7, y1 + scallop, x1, y1);
         cairo_close_path(cr);
-        p.Shade(i % 2 ? it.second : it.main, -140, -100);
+        p.Shade(i % 2 ? it.second : it.main, apexY, edgeY + scallop);
     }
+    p.Circle(apexX, apexY, 4);
+    p.Fill(Hex(0xeae2d0));
 }
 
 void DrawBeachBall(Painter& p, const Item& it) {

@@ -34,6 +34,8 @@ struct Scene {
     std::vector<Zone> zones;
     // Ink bounds of the objects (not backdrops) in the order they were added, for placing more.
     std::vector<PixelBox> objectBounds;
+    // Ground where nothing may stand (ponds).
+    std::vector<PixelBox> keepClear;
     int nextSeq = 0;
 
     Item& Add(Item item);

@@ -182,11 +182,42 @@ bool Overlaps(const Scene& s, const PixelBox& b, double allowed) {
     return false;
 }
 
-// Picks a spawner whose kind has not been used too often in this placement pass.
-Item SpawnVaried(const Zone& z, Rng& r, std::map<Kind, int>& used, int limit) {
-    Item it = r.Pick(z.spawners)(r);
-    for (int i = 0; i < 6 && used[it.kind] >= limit; ++i) it = r.Pick(z.spawners)(r);
-    return it;
+// How many of one kind a picture may hold: woods and crowds may repeat, the rest should not.
+int KindLimit(Kind kind) {
+    switch (kind) {
+        case Kind::Tree:
+            return 40;
+        case Kind::Person:
+            return 5;
+        case Kind::Fish:
+            return 6;
+        case Kind::Cloud:
+        case Kind::Flowers:
+        case Kind::Rock:
+        case Kind::Bush:
+        case Kind::Seagull:
+            return 4;
+        default:
+            return 3;
+    }
+}
+
+int CountOf(const Scene& s, Kind kind) {
+    int n = 0;
+    for (const Item& it : s.items) n += it.kind == kind && it.targetable;
+    return n;
+}
+
+// Picks a spawner whose kind has not been used too often, in this pass or in the picture; none (an
+// item of kind Count) when every try hits a limit.
+Item SpawnVaried(const Scene& s, const Zone& z, Rng& r, std::map<Kind, int>& used, int passLimit) {
+    for (int i = 0; i < 8; ++i) {
+        Item it = r.Pick(z.spawners)(r);
+        if (used[it.kind] < passLimit && CountOf(s, it.kind) < KindLimit(it.kind)) return it;
+    }
+    Item none;
+    none.kind = Kind::Count;
+    return none;
 }
 
 }  // namespace
@@ -197,7 +228,11 @@ void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, doub
     double x = x0 + r.Range(0, gapHi * 0.5);
     for (int guard = 0; guard < 40 && x < x1; ++guard) {
         const Zone& z = s.zones[zone];
-        Item it = SpawnVaried(z, r, used, 2);
+        Item it = SpawnVaried(s, z, r, used, 2);
+        if (it.kind == Kind::Count) {
+            x += r.Range(30, 60);
+            continue;
+        }
         const double scale = z.ScaleAt(y);
         it.scale *= scale;
         it.x = 0;
@@ -207,7 +242,10 @@ void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, doub
         const double anchorX = x - b.x0;
         if (anchorX + b.x1 > x1) break;
         const PixelBox placed{b.x0 + static_cast<int>(anchorX), b.y0, b.x1 + static_cast<int>(anchorX), b.y1};
-        if (Overlaps(s, placed, overlap)) {
+        const PixelBox feet{placed.x0, placed.y1 - 14, placed.x1, placed.y1};
+        const bool wet = std::any_of(s.keepClear.begin(), s.keepClear.end(),
+                                     [&](const PixelBox& k) { return k.Near(feet, 0); });
+        if (wet || Overlaps(s, placed, overlap)) {
             x += r.Range(20, 50);
             continue;
         }
@@ -237,7 +275,8 @@ void Scatter(Scene& s, size_t zone, Rng& r, int count, int gap) {
     int placed = 0;
     for (int attempt = 0; attempt < count * 40 && placed < count; ++attempt) {
         const Zone& z = s.zones[zone];
-        Item it = SpawnVaried(z, r, used, 2);
+        Item it = SpawnVaried(s, z, r, used, 2);
+        if (it.kind == Kind::Count) continue;
         const double y = r.Range(z.yTop, z.yBottom);
         const double scale = z.ScaleAt(y);
         it.scale *= scale;

@@ -30,7 +30,6 @@ struct SkyLook {
     Rgb middle;
     Rgb bottom;
     Rgb sun;
-    bool night = false;
 };
 
 // Outdoor daylight moods: clear day, morning, late afternoon.

@@ -181,26 +181,12 @@ Scene Farm(Rng& r) {
 
 Scene CityStreet(Rng& r) {
     Scene s;
-    const bool night = r.Chance(0.3);
-    SkyLook look = PickSky(r);
-    if (night) look = {Hex(0x141a3a), Hex(0x2a3466), Hex(0x4b4f86), Hex(0xf4f1d0), true};
+    const SkyLook look = PickSky(r);
     AddSky(s, look, 420);
-    if (night) {
-        Item stars = Backdrop(Kind::Stars, kWhite);
-        stars.h = 300;
-        stars.detail = static_cast<uint32_t>(r.Next());
-        s.Add(stars);
-        Item moon = Obj(r, Kind::Moon, Hex(0xf6f0c8));
-        moon.variant = r.Int(0, 2);
-        moon.x = r.Range(100, 980);
-        moon.y = r.Range(60, 110);
-        moon.layer = Layer::Sky;
-        s.Add(moon);
-    }
-    const size_t sky = SkyZone(s, 40, 130, {CloudSpawner(), night ? Seagulls() : Planes(), Birds()});
-    if (!night) Scatter(s, sky, r, r.Int(3, 5), 30);
-    Item skyline =
-        Backdrop(Kind::Skyline, night ? Hex(0x39406e) : Hex(0xa9b8cf), night ? Hex(0xffe9a3) : Hex(0xd7e2ef));
+    AddSun(s, r, look, r.Range(120, 960), r.Range(60, 100), 0.7);
+    const size_t sky = SkyZone(s, 40, 140, {CloudSpawner(), Planes(), Birds()});
+    Scatter(s, sky, r, r.Int(3, 5), 30);
+    Item skyline = Backdrop(Kind::Skyline, Hex(0xa9b8cf), Hex(0xd7e2ef));
     skyline.y = 330;
     skyline.h = 170;
     skyline.detail = static_cast<uint32_t>(r.Next());
@@ -248,23 +234,22 @@ Scene CityStreet(Rng& r) {
     const double curb = buildingBase + 44;
     const size_t furniture = AddZone(
         s, Layer::Objects, curb, curb, 0.9, 0.9,
-        {[night](Rng& rr) {
+        {[](Rng& rr) {
              Item it = Obj(rr, Kind::LampPost, Hex(0x3f4a5c));
              it.variant = rr.Int(0, 2);
-             it.parts = night ? 1 : 0;
              return it;
          },
          KindSpawner(Kind::Bench, {Hex(0xa0673a), Hex(0x3f86c8)}, {}, 0),
          KindSpawner(Kind::Mailbox, {Hex(0xd9443a), Hex(0x3f86c8)}, {}, 0.5),
          KindSpawner(Kind::TrafficLight, {Hex(0)}), PersonSpawner(), PersonSpawner(), TreeSpawner(0)});
     FillRow(s, furniture, r, curb, 20, W - 20, 70, 180);
-    const size_t lane1 = AddZone(s, Layer::Objects, buildingBase + 125, buildingBase + 125, 0.95, 0.95,
+    const size_t lane1 = AddZone(s, Layer::Objects, buildingBase + 117, buildingBase + 117, 0.95, 0.95,
                                  {Cars(), Cars(), KindSpawner(Kind::Bus, kCars, kBright, 0),
                                   KindSpawner(Kind::Truck, kCars, kBright)});
-    FillRow(s, lane1, r, buildingBase + 125, 0, W, 90, 260);
-    const size_t lane2 = AddZone(s, Layer::Objects, buildingBase + 195, buildingBase + 195, 1.05, 1.05,
+    FillRow(s, lane1, r, buildingBase + 117, 0, W, 90, 260);
+    const size_t lane2 = AddZone(s, Layer::Objects, buildingBase + 205, buildingBase + 205, 1.05, 1.05,
                                  {Cars(), Cars(), KindSpawner(Kind::Bicycle, kCars)});
-    FillRow(s, lane2, r, buildingBase + 195, 0, W, 140, 320);
+    FillRow(s, lane2, r, buildingBase + 205, 0, W, 140, 320);
     const size_t front =
         AddZone(s, Layer::Objects, 700, 700, 1.15, 1.15,
                 {PersonSpawner(), PersonSpawner(), PersonSpawner(),
@@ -512,7 +497,12 @@ Scene Space(Rng& r) {
          KindSpawner(Kind::Satellite, {Hex(0xd6a93a), Hex(0xc9d1da)}, {Hex(0x3f6fd1)}),
          KindSpawner(Kind::Ufo, {Hex(0x9ad06a), Hex(0xc9d1da)}, {Hex(0xf5cf3a), Hex(0xe86f9a)}),
          KindSpawner(Kind::Rocket, {kWhite, Hex(0xe5e8ef)}, {Hex(0xe5484d), Hex(0x3f86c8)}, 0.8, 0.7, 0.9)});
-    Scatter(s, skyZone, r, r.Int(5, 7), 40);
+    Item planet = Obj(r, Kind::Planet, r.Pick(std::vector<Rgb>{Hex(0xe8915a), Hex(0x5a8fe0), Hex(0xc96ad0)}),
+                      r.Pick(std::vector<Rgb>{Hex(0xf1d9a0), Hex(0xb9d8f5)}));
+    planet.variant = r.Int(0, 3);
+    planet.scale = r.Range(1.1, 1.35);
+    Place(s, skyZone, planet, r.Chance(0.5) ? r.Range(150, 320) : r.Range(760, 930), r.Range(130, 200));
+    Scatter(s, skyZone, r, r.Int(4, 6), 40);
     AddGround(s, r, Kind::MoonGround, Hex(0xb7b4bf), Hex(0xb7b4bf), 470, 26, 0);
     const size_t back =
         AddZone(s, Layer::Objects, 540, 540, 0.9, 0.9,
@@ -553,6 +543,7 @@ Scene Forest(Rng& r) {
         pond.h = 34;
         pond.layer = Layer::Ground;
         s.Add(pond);
+        s.keepClear.push_back(InkBounds(pond));
     }
     const double far = horizon + 48, back = horizon + 92, middle = horizon + 185, front = 670;
     const size_t farZone = AddZone(s, Layer::Objects, far, far, 0.5, 0.5, {TreeSpawner(0.7)});
@@ -637,7 +628,14 @@ Scene Desert(Rng& r) {
     FillRow(s, farZone, r, horizon + 8, r.Range(60, 400), r.Range(700, 1000), 40, 200);
     AddGround(s, r, Kind::Dunes, Hex(0xf0cc86), Hex(0xf0cc86), horizon + 20, 40, 0, Layer::Ground);
     AddGround(s, r, Kind::Dunes, Hex(0xe9bd72), Hex(0xe9bd72), horizon + 80, 30, 0, Layer::Ground);
-    const double middle = horizon + 170, front = 670;
+    const double back = horizon + 75, middle = horizon + 175, front = 670;
+    const size_t backZone =
+        AddZone(s, Layer::Objects, back, back, 0.72, 0.72,
+                {KindSpawner(Kind::Cactus, {Hex(0x5c9f5a), Hex(0x6aa85a)}, {Hex(0xe86f9a)}),
+                 KindSpawner(Kind::Palm, {Hex(0x5fa845)}, {Hex(0xa0703f)}),
+                 KindSpawner(Kind::Camel, {Hex(0xc9955a), Hex(0xd9aa6a)}, {Hex(0xe5484d), Hex(0x3f86c8)}),
+                 RockSpawner(Hex(0xc09a70))});
+    FillRow(s, backZone, r, back, 20, W - 20, 40, 150);
     if (r.Chance(0.6)) {
         Item pond = Backdrop(Kind::Pond, Hex(0x5fb8d8), Hex(0xc9a86a));
         pond.x = r.Range(300, 780);
@@ -646,6 +644,7 @@ Scene Desert(Rng& r) {
         pond.h = 26;
         pond.layer = Layer::Ground;
         s.Add(pond);
+        s.keepClear.push_back(InkBounds(pond));
     }
     const size_t midZone =
         AddZone(s, Layer::Objects, middle, middle, 0.95, 0.95,
@@ -662,7 +661,7 @@ Scene Desert(Rng& r) {
                  KindSpawner(Kind::Camel, {Hex(0xc9955a)}, {Hex(0xe5484d), Hex(0x3f86c8)}),
                  RockSpawner(Hex(0xc09a70)), PersonSpawner(),
                  KindSpawner(Kind::Palm, {Hex(0x5fa845)}, {Hex(0xa0703f)}, 0.5, 0.8, 0.9)});
-    FillRow(s, frontZone, r, front, 20, W - 20, 40, 130);
+    FillRow(s, frontZone, r, front, 20, W - 20, 30, 110);
     return s;
 }
 
@@ -687,18 +686,18 @@ Scene Beach(Rng& r) {
     const double middle = horizon + 260, front = 685;
     const size_t midZone = AddZone(
         s, Layer::Objects, middle, middle, 0.98, 0.98,
-        {KindSpawner(Kind::Umbrella, kBright, {kWhite}, 0), PersonSpawner(),
+        {KindSpawner(Kind::Umbrella, kBright, {kWhite}, 0), PersonSpawner(), PersonSpawner(),
          KindSpawner(Kind::Palm, {Hex(0x5fa845)}, {Hex(0xa0703f)}, 0.5, 0.9, 1.0),
          KindSpawner(Kind::Sandcastle, {Hex(0xe9c07a)}, kBright), KindSpawner(Kind::Towel, kBright, {kWhite}),
          KindSpawner(Kind::BeachBall, {Hex(0xe5484d)}, {Hex(0xf5cf3a)}, 0, 1.2, 1.4)});
-    FillRow(s, midZone, r, middle, 20, W - 20, 30, 100);
+    FillRow(s, midZone, r, middle, 20, W - 20, 20, 80);
     const size_t frontZone = AddZone(s, Layer::Objects, front, front, 1.12, 1.12,
                                      {KindSpawner(Kind::Sandcastle, {Hex(0xe9c07a)}, kBright),
                                       KindSpawner(Kind::Shell, {Hex(0xf6d3c8), Hex(0xf5e2b0)}),
                                       KindSpawner(Kind::Starfish, {Hex(0xf39a2b), Hex(0xe5484d)}),
                                       KindSpawner(Kind::Crab, {Hex(0xe5484d)}), PersonSpawner(),
                                       KindSpawner(Kind::Towel, kBright, {kWhite})});
-    FillRow(s, frontZone, r, front, 20, W - 20, 40, 130);
+    FillRow(s, frontZone, r, front, 20, W - 20, 30, 100);
     return s;
 }
 
