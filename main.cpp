@@ -1,12 +1,26 @@
-// The spotwell program: reads the command line, registers the scenes and runs the game.
+// The spotwell program: reads the command line, installs the run's stores and settings, registers
+// the scenes and runs the game, in a window or headless.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "content/VTLLoadingBundleScene.h"
+#include "core/CoreServices.h"
+#include "core/LoadingScene.h"
+#include "engine/app/Application.h"
+#include "engine/app/DemoScene.h"
 #include "engine/core/CommandLine.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runner.h"
+
+namespace {
+
+// Scenes players reach, then the developer-only scenes opened with --scene.
+void RegisterScenes(engine::Engine& engine) {
+    RegisterLoadingScene(engine);
+    RegisterPlaceholderHomeScene(engine);
+    engine::RegisterUiDemoScene(engine);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -15,23 +29,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), engine::UsageText("spotwell").c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    engine::LaunchOptions options = parsed.options;
+    if (options.help) {
         std::fputs(engine::UsageText("spotwell").c_str(), stdout);
         return 0;
     }
-    engine::Engine engine;
-    engine.scenes().Register("Empty", [](engine::Engine&) {});
-    std::string first = parsed.options.scene.empty() ? "Empty" : parsed.options.scene;
-    if (!engine.scenes().Has(first)) {
-        std::fprintf(stderr, "There is no scene named '%s'.\n", first.c_str());
+    if (options.scene.empty()) options.scene = "Loading";
+
+    engine::Application app({.headless = options.headless});
+    CoreServices::InstallForLaunch(app.engine(), options);
+    RegisterScenes(app.engine());
+    if (!app.engine().scenes().Has(options.scene)) {
+        std::fprintf(stderr, "There is no scene named '%s'.\n", options.scene.c_str());
         return 2;
     }
-    engine.scenes().LoadScene(first);
-    if (parsed.options.headless) {
-        engine::HeadlessRunner(engine).Step(static_cast<int>(parsed.options.frames > 0 ? parsed.options.frames : 1));
-    } else {
-        engine::RunRealTime(engine, 60, parsed.options.frames);
-    }
-    engine::Log::Info("spotwell stopped after " + std::to_string(engine.time().frameCount) + " frames.");
-    return 0;
+    return app.Run(options);
 }

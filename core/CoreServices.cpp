@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/BundlePlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
@@ -131,4 +132,5 @@ void CoreServices::DefineSettings(engine::Settings& settings) {
     settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443");
     settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443");
     settings.Define(NETWORK_SETTING, "auto");
+    BundlePlatform::DefineSettings(settings);
 }

@@ -4,21 +4,26 @@
 
 #include "content/MossburyVersionUpdateManager.h"
 #include "content/VTLDataLoader.h"
+#include "content/VTLServiceLoader.h"
 #include "core/CoreServices.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Reachability.h"
 #include "engine/platform/PlatformServices.h"
 
 void VTLLoadingController::OnEnable() {
-    // [bundles] Subscribes to VTLServiceLoader::onDownloadCompleteAllTasks here; its handler
-    // OnDownloadCompleteAllTasks opens the scene "Home" (its argument is not used).
+    downloadCompleteHandler_ = VTLServiceLoader::onDownloadCompleteAllTasks.Add(
+        [this](const DoneTaskTable& tasks) { OnDownloadCompleteAllTasks(tasks); });
 }
 
 void VTLLoadingController::OnDisable() {
-    // [bundles] Leaves VTLServiceLoader::onDownloadCompleteAllTasks here.
+    VTLServiceLoader::onDownloadCompleteAllTasks.Remove(downloadCompleteHandler_);
+    downloadCompleteHandler_ = 0;
 }
+
+void VTLLoadingController::OnDownloadCompleteAllTasks(const DoneTaskTable&) { engine().scenes().LoadScene("Home"); }
 
 void VTLLoadingController::Start() {
     engine::PlatformServices::Of(engine()).SetSleepTimeout(engine::SleepTimeout::NeverSleep);

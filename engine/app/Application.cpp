@@ -8,10 +8,14 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/RecordingPlatformServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +61,9 @@ Application::Application(ApplicationConfig config)
       injector_(input_, [this](Vector2 canvas) { return CanvasPointToScreen(engine_, camera_, canvas); }) {
     IMG_Init(IMG_INIT_PNG);
     if (config_.headless) {
+        // Headless runs record what would sound, open or ask instead of doing it.
+        PlatformServices::Install(engine_, std::make_unique<RecordingPlatformServices>(engine_));
+        AudioSystem::Install(engine_, std::make_unique<RecordingAudioBackend>(engine_.time()));
         renderer_ = Renderer::Offscreen(config_.width, config_.height);
     } else {
         window_ = std::make_unique<Window>(config_.title, config_.width, config_.height);
@@ -103,6 +110,7 @@ int Application::Run(const LaunchOptions& options) {
         RunWindowed(options.frames);
     }
     FlushPreferences();
+    if (!options.screenshot.empty() && !SaveScreenshot(options.screenshot)) return 1;
     return 0;
 }
 

@@ -19,6 +19,7 @@ void ApplyEnvironment(LaunchOptions& options, const EnvironmentReader& environme
     if (auto dir = environment("SPOTWELL_DATA_DIR")) options.dataDir = *dir;
     if (auto scene = environment("SPOTWELL_SCENE")) options.scene = *scene;
     if (auto settings = environment("SPOTWELL_SETTINGS")) options.settingsFile = *settings;
+    if (auto screenshot = environment("SPOTWELL_SCREENSHOT")) options.screenshot = *screenshot;
 }
 
 }  // namespace
@@ -56,6 +57,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, co
             if (auto text = value()) options.scene = *text;
         } else if (flag == "--settings") {
             if (auto text = value()) options.settingsFile = *text;
+        } else if (flag == "--screenshot") {
+            if (auto text = value()) options.screenshot = *text;
         } else if (flag == "--set") {
             if (auto text = value()) {
                 size_t equals = text->find('=');
@@ -80,6 +83,7 @@ std::string UsageText(const std::string& program) {
            "  --scene NAME        open NAME instead of the loading scene (SPOTWELL_SCENE)\n"
            "  --settings FILE     read configuration values from FILE (SPOTWELL_SETTINGS)\n"
            "  --set KEY=VALUE     override one configuration value\n"
+           "  --screenshot FILE   save the last frame as a PNG at exit (SPOTWELL_SCREENSHOT)\n"
            "  --help              show this text\n";
 }
 

@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string dataDir;
     std::string scene;
     std::string settingsFile;
+    std::string screenshot;  // a PNG of the last frame, written at exit
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value, in order
     bool help = false;
 };
@@ -29,7 +30,7 @@ struct ParsedCommandLine {
 };
 
 // Flags win over the environment: SPOTWELL_HEADLESS=1, SPOTWELL_FRAMES=N, SPOTWELL_DATA_DIR=DIR,
-// SPOTWELL_SCENE=NAME, SPOTWELL_SETTINGS=FILE.
+// SPOTWELL_SCENE=NAME, SPOTWELL_SETTINGS=FILE, SPOTWELL_SCREENSHOT=FILE.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                                    const EnvironmentReader& environment = ReadProcessEnvironment);
 std::string UsageText(const std::string& program);
