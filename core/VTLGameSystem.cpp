@@ -5,10 +5,14 @@
 
 #include "content/MossburyVersionUpdateManager.h"
 #include "core/CoreServices.h"
+#include "core/LocalizationManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/PlatformServices.h"
+#include "online/StandaloneAnalyticsStartup.h"
+#include "online/VTLFireBaseManager.h"
 
 namespace {
 
@@ -52,9 +56,20 @@ void VTLGameSystem::Initialize() {
     // 5. [online] "TapdaqAdapterService": a child object made a child first, then given a
     //    VTLTapdaqAdapter, kept in _tapdaqMediatorService.
     // 6. [online] a VTLInterstialSystem, kept in interstitialSystem.
-    // 7. [services] "FirebaseManager": a child object with VTLFireBaseManager, kept in fireBaseManager.
-    // 8. [services] "FlurryHelper": a child object with the second analytics service's component.
+    AddFireBaseManager();
+    AddFlurryHelper();
     // 9. [online] a Vantrel::HelpModule::VTLHelpManager, kept in _helpService, then its Initialize().
+}
+
+// Step 7: the analytics sender every screen reaches as fireBaseManager.
+void VTLGameSystem::AddFireBaseManager() {
+    engine::GameObject& object = gameObject().CreateChild("FirebaseManager");
+    fireBaseManager = engine::RefTo(&object.AddComponent<VTLFireBaseManager>());
+}
+
+// Step 8: the stand-alone analytics service's own start-up component.
+void VTLGameSystem::AddFlurryHelper() {
+    gameObject().CreateChild("FlurryHelper").AddComponent<StandaloneAnalyticsStartup>();
 }
 
 bool VTLGameSystem::isMigratedFromOldVersion() const {
@@ -70,10 +85,11 @@ void VTLGameSystem::WaittingForAction(std::function<void()> action) {
 }
 
 void VTLGameSystem::ShowNoInternet() {
-    // [services] The notice joins here with the localisation manager: the texts of "txt-ok" and
-    // "txt-no-internet", the dialog's confirm and cancel labels empty and its close label the
-    // "txt-ok" text, then engine::PlatformServices::ShowDialog with the "txt-no-internet" text as
-    // its message and the answer ignored.
+    LocalizationManager* localization = LocalizationManager::Instance();
+    engine::NativeDialog dialog;
+    dialog.closeLabel = localization->GetLocalizedTextForTag("txt-ok").value_or("");
+    dialog.message = localization->GetLocalizedTextForTag("txt-no-internet").value_or("");
+    engine::PlatformServices::Of(engine()).ShowDialog(dialog, nullptr);
 }
 
 void VTLGameSystem::ShowRate() {

@@ -52,6 +52,8 @@ class VTLGameSystem : public engine::Component {
 
   private:
     void Initialize();
+    void AddFireBaseManager();
+    void AddFlurryHelper();
 
     static VTLGameSystem* ins;
 };

@@ -2,9 +2,16 @@
 
 #include <string_view>
 
+#include "core/CoreServices.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "online/AnalyticsEventLog.h"
 #include "online/CloudAnalytics.h"
 #include "online/StandaloneAnalytics.h"
+
+void VTLFireBaseManager::Awake() {
+    AnalyticsEventLog::Shared().UseFolder(CoreServices::DataFolder(engine()).Root());
+}
 
 void VTLFireBaseManager::Start() {
     CloudAnalytics::Platform().CheckAndFixDependenciesAsync(

@@ -19,6 +19,8 @@ class VTLFireBaseManager : public engine::Component {
     void LogScreen(const std::string& _log);
 
   protected:
+    // Events go to the run's private data folder from the start.
+    void Awake() override;
     void Start() override;
 
   private:

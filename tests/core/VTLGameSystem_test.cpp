@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Singleton.h"
+#include "engine/platform/RecordingPlatformServices.h"
+#include "online/StandaloneAnalyticsStartup.h"
+#include "online/VTLFireBaseManager.h"
 #include "engine/core/GameObject.h"
 #include "tests/core/CoreTestBed.h"
 
@@ -82,6 +85,32 @@ TEST(VTLGameSystemTest, ShowRateMakesANewPromptEachTime) {
         EXPECT_EQ(root->transform().localPosition, engine::Vector3(0, 0, 0));
     }
     EXPECT_EQ(prompts, 2);
+}
+
+TEST(VTLGameSystemTest, BuildsTheAnalyticsSenderAndTheSecondServicesStartUpComponent) {
+    CoreTestBed bed;
+    VTLGameSystem& system = VTLGameSystem::Instance();
+    engine::GameObject* sender = system.gameObject().FindChild("FirebaseManager");
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(system.fireBaseManager.get(), sender->GetComponent<VTLFireBaseManager>());
+    engine::GameObject* helper = system.gameObject().FindChild("FlurryHelper");
+    ASSERT_NE(helper, nullptr);
+    EXPECT_NE(helper->GetComponent<StandaloneAnalyticsStartup>(), nullptr);
+}
+
+TEST(VTLGameSystemTest, ShowNoInternetShowsTheLocalisedNoticeWithOneCloseButton) {
+    CoreTestBed bed;
+    coretest::WriteText(bed.resourceRoot() / "strings-en.xml",
+                        "<Resources><string name=\"txt-ok\" text=\"OK\"/>"
+                        "<string name=\"txt-no-internet\" text=\"No connection.\"/></Resources>");
+    VTLGameSystem::Instance().ShowNoInternet();
+    auto& platform = dynamic_cast<engine::RecordingPlatformServices&>(engine::PlatformServices::Of(bed.engine));
+    ASSERT_EQ(platform.dialogs().size(), 1u);
+    const engine::NativeDialog& dialog = platform.dialogs()[0];
+    EXPECT_EQ(dialog.message, "No connection.");
+    EXPECT_EQ(dialog.confirmLabel, "");
+    EXPECT_EQ(dialog.cancelLabel, "");
+    EXPECT_EQ(dialog.closeLabel, "OK");
 }
 
 class Counter : public Singleton<Counter> {};

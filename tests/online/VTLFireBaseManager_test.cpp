@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsTestFolder.h"
+#include "core/CoreServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
+#include "engine/io/DataFolder.h"
 #include "online/CloudAnalytics.h"
 #include "online/StandaloneAnalytics.h"
 
@@ -18,6 +20,10 @@ class VTLFireBaseManagerTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Log::ClearCapture();
+        UseDataFolder(folder.path);
+    }
+    void UseDataFolder(const std::filesystem::path& path) {
+        CoreServices::Install(engine, std::make_unique<engine::DataFolder>(path));
     }
     void TearDown() override {
         CloudAnalytics::Platform().WaitForDependencyCheck();
@@ -99,7 +105,7 @@ TEST_F(VTLFireBaseManagerTest, AFailedCheckLogsTheStatusAndEventsStillFlow) {
 }
 
 TEST_F(VTLFireBaseManagerTest, TheRealCheckMakesAMissingLogFolder) {
-    AnalyticsEventLog::Shared().UseFolder(folder.path / "not" / "yet");
+    UseDataFolder(folder.path / "not" / "yet");
     VTLFireBaseManager& manager = AddManager();
     runner.Step();
     CloudAnalytics::Platform().WaitForDependencyCheck();
