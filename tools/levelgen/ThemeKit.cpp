@@ -202,6 +202,9 @@ int KindLimit(Kind kind) {
     }
 }
 
+// How many of one kind a single row or scatter may place.
+int PassLimit(Kind kind) { return kind == Kind::Tree || kind == Kind::Fish ? 100 : 2; }
+
 int CountOf(const Scene& s, Kind kind) {
     int n = 0;
     for (const Item& it : s.items) n += it.kind == kind && it.targetable;
@@ -210,10 +213,10 @@ int CountOf(const Scene& s, Kind kind) {
 
 // Picks a spawner whose kind has not been used too often, in this pass or in the picture; none (an
 // item of kind Count) when every try hits a limit.
-Item SpawnVaried(const Scene& s, const Zone& z, Rng& r, std::map<Kind, int>& used, int passLimit) {
+Item SpawnVaried(const Scene& s, const Zone& z, Rng& r, std::map<Kind, int>& used) {
     for (int i = 0; i < 8; ++i) {
         Item it = r.Pick(z.spawners)(r);
-        if (used[it.kind] < passLimit && CountOf(s, it.kind) < KindLimit(it.kind)) return it;
+        if (used[it.kind] < PassLimit(it.kind) && CountOf(s, it.kind) < KindLimit(it.kind)) return it;
     }
     Item none;
     none.kind = Kind::Count;
@@ -228,7 +231,7 @@ void FillRow(Scene& s, size_t zone, Rng& r, double y, double x0, double x1, doub
     double x = x0 + r.Range(0, gapHi * 0.5);
     for (int guard = 0; guard < 40 && x < x1; ++guard) {
         const Zone& z = s.zones[zone];
-        Item it = SpawnVaried(s, z, r, used, 2);
+        Item it = SpawnVaried(s, z, r, used);
         if (it.kind == Kind::Count) {
             x += r.Range(30, 60);
             continue;
@@ -275,7 +278,7 @@ void Scatter(Scene& s, size_t zone, Rng& r, int count, int gap) {
     int placed = 0;
     for (int attempt = 0; attempt < count * 40 && placed < count; ++attempt) {
         const Zone& z = s.zones[zone];
-        Item it = SpawnVaried(s, z, r, used, 2);
+        Item it = SpawnVaried(s, z, r, used);
         if (it.kind == Kind::Count) continue;
         const double y = r.Range(z.yTop, z.yBottom);
         const double scale = z.ScaleAt(y);

@@ -277,7 +277,7 @@ Scene Harbour(Rng& r) {
     Item lh = Obj(r, Kind::Lighthouse, r.Chance(0.5) ? Hex(0xd9443a) : Hex(0x3f86c8));
     lh.parts = r.Chance(0.4) ? 1 : 0;
     lh.x = lighthouseLeft ? r.Range(90, 160) : r.Range(920, 990);
-    lh.y = horizon + 6;
+    lh.y = horizon - 2;
     lh.scale = 0.75;
     lh.layer = Layer::Far;
     lh.depth = horizon;
@@ -312,8 +312,7 @@ Scene Harbour(Rng& r) {
                 {PersonSpawner(), PersonSpawner(), KindSpawner(Kind::Crate, {Hex(0xc08a52)}),
                  KindSpawner(Kind::Barrel, {Hex(0x9b6a3f), Hex(0x7a4a2a)}),
                  KindSpawner(Kind::Anchor, {Hex(0x5f6b7a)}), KindSpawner(Kind::Cat, kFur, {Hex(0x6b4326)}),
-                 KindSpawner(Kind::Bench, {Hex(0xa0673a)}),
-                 KindSpawner(Kind::Seagull, {kWhite}, {Hex(0xb7c0cc)}, 0)});
+                 KindSpawner(Kind::Bench, {Hex(0xa0673a)}), KindSpawner(Kind::Dog, kFur, {Hex(0x6b4326)})});
     FillRow(s, dock, r, 680, 20, W - 20, 35, 120);
     return s;
 }
@@ -538,15 +537,15 @@ Scene Forest(Rng& r) {
     if (r.Chance(0.5)) {
         Item pond = Backdrop(Kind::Pond, Hex(0x5fb0d8), Hex(0x5f8f4a));
         pond.x = r.Range(300, 780);
-        pond.y = horizon + 190;
-        pond.w = 150;
-        pond.h = 34;
+        pond.y = horizon + 132;
+        pond.w = 120;
+        pond.h = 24;
         pond.layer = Layer::Ground;
         s.Add(pond);
         s.keepClear.push_back(InkBounds(pond));
     }
-    const double far = horizon + 48, back = horizon + 92, middle = horizon + 185, front = 670;
-    const size_t farZone = AddZone(s, Layer::Objects, far, far, 0.5, 0.5, {TreeSpawner(0.7)});
+    const double far = horizon + 32, back = horizon + 92, middle = horizon + 185, front = 670;
+    const size_t farZone = AddZone(s, Layer::Objects, far, far, 0.55, 0.55, {TreeSpawner(0.7)});
     FillRow(s, farZone, r, far, -30, W + 30, -12, 12, 0.6);
     const size_t backZone = AddZone(s, Layer::Objects, back, back, 0.7, 0.7, {TreeSpawner(0.6)});
     FillRow(s, backZone, r, back, -20, W + 20, 0, 30, 0.35);
@@ -555,8 +554,9 @@ Scene Forest(Rng& r) {
         {KindSpawner(Kind::Tent, {Hex(0xf39a2b), Hex(0x3f86c8), Hex(0xe5484d)}, {Hex(0xf5cf3a), kWhite}),
          KindSpawner(Kind::Campfire, {Hex(0xf5822b)}),
          KindSpawner(Kind::Deer, {Hex(0xb07a45)}, {Hex(0xe8d8b8)}), KindSpawner(Kind::Fox, {Hex(0xe07a2f)}),
-         BushSpawner(), TreeSpawner(0.5), PersonSpawner(), RockSpawner(Hex(0x9a9a94))});
-    FillRow(s, midZone, r, middle, 30, W - 30, 25, 90);
+         BushSpawner(), TreeSpawner(0.5), TreeSpawner(0.3), TreeSpawner(0.6), PersonSpawner(),
+         RockSpawner(Hex(0x9a9a94))});
+    FillRow(s, midZone, r, middle, 30, W - 30, 20, 80, 0.5);
     const size_t frontZone =
         AddZone(s, Layer::Objects, front, front, 1.15, 1.15,
                 {KindSpawner(Kind::Mushroom, {Hex(0xe5484d), Hex(0xf39a2b), Hex(0xb5843f)}),
@@ -569,7 +569,7 @@ Scene Forest(Rng& r) {
         tree.scale = r.Range(1.1, 1.2);
         Place(s, frontZone, tree, x, 700);
     }
-    FillRow(s, frontZone, r, front, 150, W - 150, 30, 100);
+    FillRow(s, frontZone, r, front, 150, W - 150, 25, 90, 0.3);
     return s;
 }
 
