@@ -1,6 +1,6 @@
-// Facts about the machine the game runs on: the user's language as an English name, the model, the
-// operating system, and the screen's sleep time-out that the window layer applies. Tests build a Device
-// from facts of their own.
+// Facts about the machine the game runs on: the user's language as an English name, the model and the
+// operating system. (The screen's sleep time-out is applied through PlatformServices.) Tests build a
+// Device from facts of their own.
 #pragma once
 
 #include <string>
@@ -9,12 +9,6 @@
 #include "engine/core/CommandLine.h"
 
 namespace engine {
-
-// Values of the sleep time-out besides a number of seconds.
-namespace SleepTimeout {
-inline constexpr int NeverSleep = -1;
-inline constexpr int SystemSetting = -2;
-}  // namespace SleepTimeout
 
 struct DeviceFacts {
     std::string locale;           // the message locale, e.g. "pt_BR.UTF-8"
@@ -43,12 +37,8 @@ class Device {
     const std::string& OsVersion() const { return facts_.osVersion; }
     const DeviceFacts& Facts() const { return facts_; }
 
-    int GetSleepTimeout() const { return sleepTimeout_; }
-    void SetSleepTimeout(int value) { sleepTimeout_ = value; }
-
   private:
     DeviceFacts facts_;
-    int sleepTimeout_ = SleepTimeout::SystemSetting;
 };
 
 }  // namespace engine

@@ -79,15 +79,12 @@ TEST(DeviceTest, OsReleaseValuesAreUnquoted) {
     EXPECT_EQ(Device::OsReleaseValue(text, "ID"), "");
 }
 
-TEST(DeviceTest, FactsAndSleepTimeoutAsSet) {
+TEST(DeviceTest, FactsAsSet) {
     Device device({"ko_KR.UTF-8", "Test rig", "TestOS 1", "1.2"});
     EXPECT_EQ(device.Language(), "Korean");
     EXPECT_EQ(device.Model(), "Test rig");
     EXPECT_EQ(device.OperatingSystem(), "TestOS 1");
     EXPECT_EQ(device.OsVersion(), "1.2");
-    EXPECT_EQ(device.GetSleepTimeout(), SleepTimeout::SystemSetting);
-    device.SetSleepTimeout(SleepTimeout::NeverSleep);
-    EXPECT_EQ(device.GetSleepTimeout(), -1);
 }
 
 }  // namespace
