@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     if (!args.contactSheet.empty() && !WriteContactSheet(args)) return 1;
     if (!args.options.outDir.empty()) {
         if (!levelgen::WriteContent(args.options)) return 1;
+        std::printf("spotwell-levelgen: wrote %d levels to %s\n", args.options.levels,
+                    args.options.outDir.string().c_str());
         if (!WriteStamp(args)) {
             std::fprintf(stderr, "spotwell-levelgen: cannot write %s\n", args.stamp.c_str());
             return 1;
