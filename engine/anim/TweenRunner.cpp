@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -13,17 +14,6 @@ namespace {
 // Frame steps add up in floating point; a tween that is due within this much counts as done, so
 // that a 0.1 s tween at 60 frames per second ends on its sixth frame.
 constexpr double kDueSlack = 1e-5;
-
-template <class Call>
-void Guarded(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-    } catch (...) {
-        Log::Error("A tween callback failed with an unknown error.");
-    }
-}
 
 bool Alive(const TweenState& tween) {
     const GameObject* target = tween.target.get();
@@ -62,7 +52,7 @@ void TweenRunner::Advance() {
         if (elapsed < 0) continue;
         if (!tween->started) {
             tween->started = true;
-            if (tween->begin) Guarded(tween->begin);
+            if (tween->begin) RunGuarded(tween->begin, "A tween callback");
         }
         Step(*tween, elapsed);
     }
@@ -76,13 +66,13 @@ void TweenRunner::Step(TweenState& tween, double elapsed) {
     if (!forever && elapsed >= duration * legs - kDueSlack) {
         // A trip there and back ends where it started.
         const float endMix = tween.pingPongCycles > 0 ? 0.0f : 1.0f;
-        if (tween.apply) Guarded([&] { tween.apply(endMix); });
+        if (tween.apply) RunGuarded([&] { tween.apply(endMix); }, "A tween callback");
         tween.finished = true;
-        if (tween.onComplete) Guarded(tween.onComplete);
+        if (tween.onComplete) RunGuarded(tween.onComplete, "A tween callback");
         return;
     }
     if (duration <= 0) {
-        if (tween.apply) Guarded([&] { tween.apply(1.0f); });
+        if (tween.apply) RunGuarded([&] { tween.apply(1.0f); }, "A tween callback");
         return;
     }
     const double position = elapsed / duration;
@@ -91,7 +81,7 @@ void TweenRunner::Step(TweenState& tween, double elapsed) {
     float mix = EaseValue(tween.ease, progress);
     // Each leg back eases out of its own start just as the leg there does.
     if (static_cast<int64_t>(leg) % 2 == 1) mix = 1 - mix;
-    if (tween.apply) Guarded([&] { tween.apply(mix); });
+    if (tween.apply) RunGuarded([&] { tween.apply(mix); }, "A tween callback");
 }
 
 void TweenRunner::Cancel(const GameObject& target, TweenGroup group) {

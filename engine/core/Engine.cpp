@@ -3,24 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 Engine* currentEngine = nullptr;
-
-// Lifecycle and per-frame calls never let an exception leave a component.
-template <class Call>
-void Guarded(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-    } catch (...) {
-        Log::Error("A component failed with an unknown error.");
-    }
-}
 
 void MarkDestroyed(GameObject& object, auto& mark) {
     mark(object);
@@ -147,17 +136,17 @@ void Engine::Register(Component& component) {
 void Engine::Awaken(Component& component) {
     if (component.awoken_ || component.destroyed_) return;
     component.awoken_ = true;
-    Guarded([&] { component.Awake(); });
+    RunGuarded([&] { component.Awake(); });
     if (component.enabled_ && !component.destroyed_ && component.owner_->activeInHierarchy_) EnableComponent(component);
 }
 
 void Engine::EnableComponent(Component& component) {
-    Guarded([&] { component.OnEnable(); });
+    RunGuarded([&] { component.OnEnable(); });
     if (!component.started_) pendingStart_.push_back(RefTo(&component));
 }
 
 void Engine::DisableComponent(Component& component) {
-    Guarded([&] { component.OnDisable(); });
+    RunGuarded([&] { component.OnDisable(); });
 }
 
 void Engine::EndConstruction() {
@@ -199,7 +188,7 @@ void Engine::RunStarts() {
         Component* component = ref.get();
         if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
         component->started_ = true;
-        Guarded([&] { component->Start(); });
+        RunGuarded([&] { component->Start(); });
     }
 }
 
@@ -209,7 +198,7 @@ void Engine::RunUpdates() {
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
         if (!component || !component->started_ || !component->isActiveAndEnabled()) continue;
-        Guarded([&] { component->Update(); });
+        RunGuarded([&] { component->Update(); });
     }
 }
 
@@ -243,7 +232,7 @@ void Engine::SwitchSceneIfRequested() {
     time_.timeSinceLevelLoad = 0;
     {
         ConstructionScope scope(*this);
-        Guarded([&] { builder->second(*this); });
+        RunGuarded([&] { builder->second(*this); });
     }
     scenes_.sceneLoaded.Raise(name);
 }
@@ -285,7 +274,7 @@ void Engine::DestroyNow(GameObject& object) {
         }
     }
     for (const auto& component : object.components_) {
-        if (component->awoken_) Guarded([&] { component->OnDestroy(); });
+        if (component->awoken_) RunGuarded([&] { component->OnDestroy(); });
         component->destroyed_ = true;
         routines_.StopAll(*component);
         invoker_.CancelAll(*component);
@@ -297,7 +286,7 @@ void Engine::DestroyNow(GameObject& object) {
 void Engine::DestroyComponentNow(Component& component) {
     GameObject& owner = *component.owner_;
     if (component.awoken_ && component.enabled_ && owner.activeInHierarchy_) DisableComponent(component);
-    if (component.awoken_) Guarded([&] { component.OnDestroy(); });
+    if (component.awoken_) RunGuarded([&] { component.OnDestroy(); });
     routines_.StopAll(component);
     invoker_.CancelAll(component);
     components_[component.registryIndex_] = nullptr;
@@ -308,7 +297,7 @@ void Engine::SetApplicationPaused(bool paused) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component && component->isActiveAndEnabled()) Guarded([&] { component->OnApplicationPause(paused); });
+        if (component && component->isActiveAndEnabled()) RunGuarded([&] { component->OnApplicationPause(paused); });
     }
 }
 
