@@ -447,13 +447,4 @@ void DrawFence(Painter& p, const Item& it) {
     }
 }
 
-void DrawShelf(Painter& p, const Item& it) {
-    p.Poly({it.x + 20, it.y, it.x + 34, it.y, it.x + 34, it.y + 34, it.x + 20, it.y + 14});
-    p.Poly({it.x + it.w - 34, it.y, it.x + it.w - 20, it.y, it.x + it.w - 20, it.y + 14, it.x + it.w - 34,
-            it.y + 34});
-    p.Fill(Darker(it.main, 0.2));
-    p.RoundRect(it.x, it.y - 12, it.w, 14, 3);
-    p.Shade(it.main, it.y - 12, it.y + 2);
-}
-
 }  // namespace levelgen

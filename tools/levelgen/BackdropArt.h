@@ -28,6 +28,5 @@ void DrawMoonGround(Painter& p, const Item& it);
 void DrawPath(Painter& p, const Item& it);
 void DrawPond(Painter& p, const Item& it);
 void DrawFence(Painter& p, const Item& it);
-void DrawShelf(Painter& p, const Item& it);
 
 }  // namespace levelgen

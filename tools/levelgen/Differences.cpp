@@ -209,28 +209,6 @@ bool Conflicts(const Difference& d, const std::vector<const Difference*>& chosen
 
 }  // namespace
 
-const char* ChangeName(Change change) {
-    switch (change) {
-        case Change::Gone:
-            return "gone";
-        case Change::Added:
-            return "added";
-        case Change::Recoloured:
-            return "recoloured";
-        case Change::Resized:
-            return "resized";
-        case Change::Reshaped:
-            return "reshaped";
-        case Change::Moved:
-            return "moved";
-        case Change::Mirrored:
-            return "mirrored";
-        case Change::Count:
-            break;
-    }
-    return "?";
-}
-
 std::vector<Difference> FindCandidates(const Scene& top, Rng& r) { return CandidateFinder(top, r).Run(); }
 
 std::optional<std::vector<Difference>> PickFive(const std::vector<Difference>& candidates, Rng& r,

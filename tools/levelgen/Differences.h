@@ -16,8 +16,6 @@ namespace levelgen {
 
 enum class Change { Gone, Added, Recoloured, Resized, Reshaped, Moved, Mirrored, Count };
 
-const char* ChangeName(Change change);
-
 struct Difference {
     int id = 0;
     Change change = Change::Gone;

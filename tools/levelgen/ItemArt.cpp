@@ -82,7 +82,6 @@ std::array<KindTraits, kKindCount> BuildTable() {
     set(Kind::Path, Backdrop("path", DrawPath));
     set(Kind::Pond, Backdrop("pond", DrawPond));
     set(Kind::Fence, Backdrop("fence", DrawFence));
-    set(Kind::Shelf, Backdrop("shelf", DrawShelf));
 
     set(Kind::Tree, Object({"tree", DrawTree, false, 3, {"fruit", "snow"}, "leaves"}));
     set(Kind::Bush, Object({"bush", DrawBush, false, 1, {"flowers"}, "leaves", "flowers"}));

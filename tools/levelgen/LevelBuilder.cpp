@@ -107,7 +107,7 @@ bool BuildLevel(const LevelPlan& plan, BuiltLevel& out, std::string& error) {
             banned.insert((*picks)[static_cast<size_t>(problem->difference)].id);
         }
     }
-    error = "level " + std::to_string(plan.level) + ": " + lastReason;
+    error = "level " + std::to_string(plan.level) + " (" + ThemeName(plan.theme) + "): " + lastReason;
     return false;
 }
 

@@ -27,30 +27,6 @@ inline Rgb Darker(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
 
 inline double Luma(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
-// Hue in degrees [0, 360), saturation and value in [0, 1].
-inline Rgb FromHsv(double h, double s, double v) {
-    h = std::fmod(std::fmod(h, 360.0) + 360.0, 360.0) / 60.0;
-    const int sector = static_cast<int>(h);
-    const double f = h - sector;
-    const double p = v * (1 - s);
-    const double q = v * (1 - s * f);
-    const double t = v * (1 - s * (1 - f));
-    switch (sector) {
-        case 0:
-            return {v, t, p};
-        case 1:
-            return {q, v, p};
-        case 2:
-            return {p, v, t};
-        case 3:
-            return {p, q, v};
-        case 4:
-            return {t, p, v};
-        default:
-            return {v, p, q};
-    }
-}
-
 struct Hsv {
     double h = 0;
     double s = 0;

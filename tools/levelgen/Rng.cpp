@@ -31,8 +31,6 @@ int Rng::Int(int lo, int hi) {
 
 bool Rng::Chance(double p) { return Unit() < p; }
 
-uint64_t Rng::Fork() { return Scramble(Next() ^ 0x5851f42d4c957f2dULL); }
-
 uint64_t MixSeed(uint64_t a, uint64_t b, uint64_t c) {
     return Scramble(Scramble(Scramble(a) ^ (b + 0x9e3779b97f4a7c15ULL)) ^ (c * 0xd6e8feb86659fd93ULL));
 }

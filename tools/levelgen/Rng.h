@@ -19,8 +19,6 @@ class Rng {
     // Uniform integer in [lo, hi); lo when the range is empty.
     int Int(int lo, int hi);
     bool Chance(double p);
-    // A seed for an independent stream, so that adding draws in one place does not shift another.
-    uint64_t Fork();
 
     template <typename T>
     const T& Pick(const std::vector<T>& items) {

@@ -187,6 +187,8 @@ int KindLimit(Kind kind) {
     switch (kind) {
         case Kind::Tree:
             return 40;
+        case Kind::Clock:
+            return 1;
         case Kind::Person:
             return 5;
         case Kind::Fish:

@@ -2,6 +2,8 @@
 // scale grows towards the bottom of the picture, and records its zones so that a difference can add more.
 #include "tools/levelgen/Themes.h"
 
+#include <algorithm>
+
 #include "tools/levelgen/ArtKit.h"
 #include "tools/levelgen/ThemeKit.h"
 
@@ -355,9 +357,17 @@ Scene Kitchen(Rng& r) {
     FillRow(s, wallZone, r, 150, windowX + 150, W - 10, 20, 60);
     const size_t ceiling = AddZone(s, Layer::Objects, 0, 0, 1, 1,
                                    {KindSpawner(Kind::Lamp, {Hex(0xe5484d), Hex(0xf5cf3a), Hex(0x3bb3a8)})});
-    if (r.Chance(0.6)) {
-        Item lamp = s.zones[ceiling].spawners[0](r);
-        Place(s, ceiling, lamp, r.Chance(0.5) ? windowX - 190 : windowX + 190, 0);
+    // A hanging lamp beside the window, where it hides nothing on the wall.
+    Item lamp = s.zones[ceiling].spawners[0](r);
+    for (double x : {windowX - 190, windowX + 190}) {
+        lamp.x = x;
+        const PixelBox b = InkBounds(lamp);
+        const bool clear = std::none_of(s.objectBounds.begin(), s.objectBounds.end(),
+                                        [&](const PixelBox& o) { return o.Near(b, 10); });
+        if (clear && r.Chance(0.7)) {
+            Place(s, ceiling, lamp, x, 0);
+            break;
+        }
     }
     // The counter run with the stove and the fridge on the floor.
     const double floorY = 600;
@@ -385,7 +395,8 @@ Scene Kitchen(Rng& r) {
         s, Layer::Objects, floorY, 700, 1, 1.1,
         {KindSpawner(Kind::Cat, kFur, {Hex(0x6b4326)}, 0.5, 0.95, 1.1),
          KindSpawner(Kind::Dog, kFur, {Hex(0x6b4326)}), KindSpawner(Kind::Chair, {Hex(0xa0673a)}, kBright),
-         KindSpawner(Kind::PottedPlant, {Hex(0xc8693f), Hex(0x3f86c8)}, kFlowers, 0, 1.2, 1.35)});
+         KindSpawner(Kind::PottedPlant, {Hex(0xc8693f), Hex(0x3f86c8)}, kFlowers, 0, 1.2, 1.35),
+         KindSpawner(Kind::Table, {Hex(0xa0673a), Hex(0xc8915a)}, kBright, 0.5, 0.9, 1.0)});
     Item stove = Obj(r, Kind::Stove, r.Pick(std::vector<Rgb>{Hex(0xf1ede4), Hex(0xc9d1da), Hex(0xe5484d)}));
     stove.parts = r.Chance(0.4) ? 1 : 0;
     stove.scale = (floorY - worktop) / 150;
@@ -405,7 +416,8 @@ Scene Kitchen(Rng& r) {
                  KindSpawner(Kind::Mug, kBright, kBright), KindSpawner(Kind::Plates, kBright),
                  KindSpawner(Kind::Vase, kBright, kFlowers),
                  KindSpawner(Kind::Cake, {Hex(0xfbe3ec), Hex(0xf4f1e6)}, {Hex(0xe8b877), Hex(0x8a5a35)}),
-                 KindSpawner(Kind::PottedPlant, {Hex(0xc8693f), Hex(0x3f86c8)}, kFlowers)});
+                 KindSpawner(Kind::PottedPlant, {Hex(0xc8693f), Hex(0x3f86c8)}, kFlowers),
+                 KindSpawner(Kind::Apple, {Hex(0xd9263b), Hex(0x8cc63f)}, {}, 0, 1.2, 1.4)});
     FillRow(s, topZone, r, worktop + 4, runX0 + 10, stoveX - 80, 30, 90);
     FillRow(s, topZone, r, worktop + 4, stoveX + 80, runX1 - 10, 30, 90);
     Item pot = r.Chance(0.5) ? Obj(r, Kind::Pot, r.Pick(kBright)) : Obj(r, Kind::Pan, r.Pick(kBright));
@@ -495,7 +507,8 @@ Scene Space(Rng& r) {
          KindSpawner(Kind::Asteroid, {Hex(0x8a8580), Hex(0x9b8a7a)}, {}, 0, 0.7, 1.0),
          KindSpawner(Kind::Satellite, {Hex(0xd6a93a), Hex(0xc9d1da)}, {Hex(0x3f6fd1)}),
          KindSpawner(Kind::Ufo, {Hex(0x9ad06a), Hex(0xc9d1da)}, {Hex(0xf5cf3a), Hex(0xe86f9a)}),
-         KindSpawner(Kind::Rocket, {kWhite, Hex(0xe5e8ef)}, {Hex(0xe5484d), Hex(0x3f86c8)}, 0.8, 0.7, 0.9)});
+         KindSpawner(Kind::Rocket, {kWhite, Hex(0xe5e8ef)}, {Hex(0xe5484d), Hex(0x3f86c8)}, 0.8, 0.7, 0.9),
+         KindSpawner(Kind::Moon, {Hex(0xf3ecc8), Hex(0xd9dde6)}, {}, 0, 0.8, 1.0)});
     Item planet = Obj(r, Kind::Planet, r.Pick(std::vector<Rgb>{Hex(0xe8915a), Hex(0x5a8fe0), Hex(0xc96ad0)}),
                       r.Pick(std::vector<Rgb>{Hex(0xf1d9a0), Hex(0xb9d8f5)}));
     planet.variant = r.Int(0, 3);
