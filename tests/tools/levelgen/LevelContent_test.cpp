@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -180,9 +179,13 @@ TEST_F(LevelgenContent, TablesListAtLeastSixtyLevelsWithFiveMarkersEach) {
     EXPECT_EQ(names.size(), levels_.size());
     const std::string text = ReadText(kPackaged / "FileRef" / "marker.json");
     EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos) << "the table is written unindented";
-    std::smatch m;
-    EXPECT_FALSE(std::regex_search(text, m, std::regex("\"(radius|x|y|z)\":-?[0-9]+[,}]")))
-        << "float written without a decimal point: " << m.str();
+    for (const std::string key : {"\"radius\":", "\"x\":", "\"y\":", "\"z\":"}) {
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+            const size_t start = at + key.size(), end = text.find_first_of(",}", start);
+            const std::string number = text.substr(start, end - start);
+            EXPECT_NE(number.find_first_of(".e"), std::string::npos) << "float written as " << key << number;
+        }
+    }
 }
 
 TEST_F(LevelgenContent, CopiesDifferOnlyInsideTheirMarkersAndInEachOfThem) {
