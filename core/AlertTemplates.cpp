@@ -5,6 +5,7 @@
 
 #include "core/PackagedSprites.h"
 #include "core/VTLAlert.h"
+#include "core/VTLAlertOption.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorClip.h"
 #include "engine/core/Engine.h"
@@ -31,7 +32,7 @@ struct AlertStyle {
 
 constexpr AlertStyle kNormal{"AlertDialog", "UI/alert_panel", {1, 1, 1, 1}, {0.16f, 0.2f, 0.3f, 1}, -1500};
 constexpr AlertStyle kGamePlay{
-    "AlertDialogGamePlay", "UI/panel_dark", {1, 1, 1, 1}, {0.96f, 0.97f, 1, 1}, 1500};
+    "AlertDialogGamePlay", "UI/alert_panel", {1, 0.95f, 0.84f, 1}, {0.3f, 0.18f, 0.08f, 1}, 1500};
 
 constexpr Vector2 kBodySize{1080, 640};
 constexpr float kPanelInset = 70;
@@ -132,6 +133,12 @@ engine::GameObject& BuildAlert(engine::Engine& engine, engine::GameObject* paren
     alert.buttonNo = AddButton(body.gameObject(), "ButtonNo", "UI/alert_button_no", 200, alert.textNo, alert,
                                &VTLAlert::OnClicked_No)
                          .ref();
+
+    // Button texts in the current language until an option says otherwise.
+    const VTLAlertOption defaults;
+    alert.textOk->SetText(defaults.buttonOkText);
+    alert.textYes->SetText(defaults.buttonYesText);
+    alert.textNo->SetText(defaults.buttonNoText);
 
     auto& animator = root.AddComponent<engine::Animator>();
     animator.AddState("MoveIn", MoveInClip(style));

@@ -1,5 +1,5 @@
-// The two alert templates: "Templates/Alert" (a light card for the menus) and
-// "Templates/AlertGamePlay" (a dark card that drops in over level play). Each root carries the
+// The two alert templates: "Templates/Alert" (a light card rising from below, for the menus) and
+// "Templates/AlertGamePlay" (a warm card dropping in from above, over level play). Each root carries the
 // VTLAlert and an Animator whose "MoveIn" and "MoveOut" clips end with the events OnFinishMoveIn
 // and OnFinishMoveOut; its child "Alert" is the dialog body.
 #pragma once
