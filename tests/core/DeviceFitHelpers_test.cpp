@@ -10,8 +10,10 @@
 #include "core/ShowFrameRateScript.h"
 #include "core/VTLDateUtils.h"
 #include "core/VTLGameExtension.h"
+#include "core/VTLImageParentSizeBaseOnDevice.h"
 #include "core/VTLIphoneXUIFix.h"
 #include "core/VTLVector3Extension.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
@@ -144,6 +146,22 @@ TEST(VTLIphoneXUIFix, NeverAnIphoneXAndOnlyScreensNarrowerThanAbout055MovePanels
         bed.Step();
         EXPECT_EQ(bed.engine.Find("Fix")->GetComponent<VTLIphoneXUIFix>(), nullptr);
     }
+}
+
+TEST(VTLImageParentSizeBaseOnDevice, TakesHalfTheContainerLessTheSpacingAtItsWidth) {
+    ServicesTestBed bed;
+    engine::GameObject& canvas = engine::CreateCanvas(bed.engine);
+    engine::RectTransform& container = engine::CreateUiObject(canvas, "Pictures", {1000, 1500});
+    container.gameObject().AddComponent<engine::VerticalLayoutGroup>().spacing = 40;
+    // Stands in for the picture layout's Scale component, which shares the container's object.
+    struct ScaleStandIn : engine::Component {};
+    auto& scale = container.gameObject().AddComponent<ScaleStandIn>();
+    engine::RectTransform& parent = engine::CreateUiObject(container.gameObject(), "Top", {10, 10});
+    auto& sizer = parent.gameObject().AddComponent<VTLImageParentSizeBaseOnDevice>();
+    bed.Step();
+    sizer.scaleController = engine::RefTo<engine::Component>(&scale);
+    sizer.CheckAndChangeSizeBaseOnDevice();
+    EXPECT_EQ(parent.size(), (Vector2{1000, 730}));
 }
 
 TEST(FrameRateReadouts, TheLabelAndTheTextShowTheMeasuredRate) {
