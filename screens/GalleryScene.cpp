@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreServiceObjects.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 #include "core/PackagedSprites.h"
@@ -18,9 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "screens/SharedServiceObjects.h"
 #include "screens/VTLAnimationButtonExtension.h"
 #include "screens/VTLButtonInput.h"
-#include "screens/VTLProtectMultiInput.h"
 
 namespace {
 
@@ -233,9 +232,7 @@ void AddLockSection(engine::GameObject& canvas, GalleryController& gallery) {
 }
 
 void BuildGallery(engine::Engine& engine) {
-    CoreServiceObjects::AddMissing(engine);
-    if (!VTLProtectMultiInput::instance)
-        engine.CreateObject("ProtectMultiInput").AddComponent<VTLProtectMultiInput>();
+    AddSharedServiceObjects(engine);
 
     engine::GameObject& canvas = engine::CreateCanvas(engine);
     engine::RectTransform& background = engine::Stretch(engine::CreateUiObject(canvas, "Background"));
