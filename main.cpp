@@ -10,14 +10,19 @@
 #include "engine/app/Application.h"
 #include "engine/app/DemoScene.h"
 #include "engine/core/CommandLine.h"
+#include "screens/GalleryScene.h"
+#include "screens/SharedServiceObjects.h"
 
 namespace {
 
-// Scenes players reach, then the developer-only scenes opened with --scene.
+// Scenes players reach, then the developer-only scenes opened with --scene. Whichever scene opens
+// first gets the persistent managers (settings, sound, navigation, alerts, the one-button lock).
 void RegisterScenes(engine::Engine& engine) {
     RegisterLoadingScene(engine);
     RegisterPlaceholderHomeScene(engine);
     engine::RegisterUiDemoScene(engine);
+    RegisterGalleryScene(engine);
+    engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
 }
 
 }  // namespace
