@@ -66,9 +66,10 @@ void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, 
     engine::WebClientOptions options;
     options.extraCaFile = caFile;
     options.fileRoots = {SPOTWELL_CONTENT_DIR};
-    std::filesystem::path folder =
-        cacheFolder.empty() ? engine::BundleCache::DefaultFolder(CoreServices::DataFolder(engine).Root())
-                            : std::filesystem::path(cacheFolder);
+    // The cache belongs to the player's data folder like the save file, so that a run with its own
+    // data folder (--data-dir) also has its own cache.
+    std::filesystem::path folder = cacheFolder.empty() ? CoreServices::DataFolder(engine).Root() / "bundles"
+                                                       : std::filesystem::path(cacheFolder);
     std::map<std::string, std::string> buckets{
         {settings.Get(STORAGE_BUCKET_SETTING), settings.Get(STORAGE_HOST_SETTING)}};
     std::vector<std::string> hosts{settings.Get(CoreServices::ASSET_HOST_SETTING)};

@@ -23,7 +23,7 @@ public:
     static constexpr const char* CA_FILE_SETTING = "ca-file";
     // "online", "offline" or "auto" (the machine's interfaces decide).
     static constexpr const char* NETWORK_SETTING = "network";
-    // The bundle cache's folder; empty for the desktop's cache folder.
+    // The bundle cache's folder; empty for "bundles" in the data folder.
     static constexpr const char* BUNDLE_CACHE_SETTING = "bundle-cache";
     // The cloud storage bucket and the base address its objects are served under.
     static constexpr const char* STORAGE_BUCKET_SETTING = "storage-bucket";
@@ -42,7 +42,7 @@ public:
     static bool IsNetworkReachable(engine::Engine& engine);
 
     // Replaces the engine's parts (tests: a host's authority, a temporary cache, a forced network);
-    // an empty cache folder is the desktop's.
+    // an empty cache folder is the data folder's.
     static void Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
                         const std::string& networkMode);
 

@@ -7,6 +7,7 @@
 #include "content/VTLServiceLoaderInBackground.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -91,5 +92,7 @@ void RegisterPlaceholderHomeScene(engine::Engine& engine) {
         engine::Stretch(backdrop);
         backdrop.gameObject().AddComponent<engine::Image>().SetColor({0.09f, 0.11f, 0.17f, 1});
         AddText(canvas, "Title", {900, 120}, {0, 0}, 84, {1, 1, 1, 1}, engine::TextAnchor::MiddleCenter).SetText("Home");
+        // Headless runs and their tests tell from this line that the game got past the loading screen.
+        engine::Log::Info("Home scene opened");
     });
 }

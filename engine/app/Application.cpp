@@ -92,8 +92,17 @@ void Application::FlushPreferences() {
     if (config_.preferences) config_.preferences->FlushIfDirty();
 }
 
+// Frames run back to back, except that a frame with outside work under way (a download, a
+// bundle opening on a worker) takes its full 1/60 s of real time: otherwise a headless run of N
+// frames could end before any of that work had a chance to finish.
 void Application::Step(int frames) {
-    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) engine_.Frame(kFixedStep);
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedStep));
+    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
+        const auto frameEnd = Clock::now() + step;
+        engine_.Frame(kFixedStep);
+        if (engine_.AwaitsOutsideWork()) std::this_thread::sleep_until(frameEnd);
+    }
 }
 
 int Application::Run(const LaunchOptions& options) {

@@ -61,7 +61,8 @@ class Application {
     void SetMainThreadQueue(MainThreadQueue* queue) { config_.mainThreadQueue = queue; }
     void SetPreferences(Preferences* preferences) { config_.preferences = preferences; }
 
-    // Fixed steps of 1/60 s; tests inject input between them.
+    // Fixed steps of 1/60 s; tests inject input between them. A step lasts 1/60 s of real time
+    // while outside work is under way (see FrameSystem::AwaitsOutsideWork), else no longer than it takes.
     void Step(int frames = 1);
     // Opens options.scene when it is registered. Headless: runs --frames N fixed steps (1 when 0)
     // and returns 0. Windowed: real time until the window closes, the game quits or N frames ran.

@@ -1,7 +1,5 @@
 #include "engine/bundle/BundleCache.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 
@@ -31,14 +29,6 @@ BundleCache::BundleCache(fs::path folder)
 
 BundleCache::~BundleCache() {
     if (preparing_.valid()) preparing_.wait();
-}
-
-fs::path BundleCache::DefaultFolder(const fs::path& dataFolder) {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') return fs::path(xdg) / "spotwell" / "bundles";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return fs::path(home) / ".cache" / "spotwell" / "bundles";
-    return dataFolder / "bundles";
 }
 
 bool BundleCache::ready() const {

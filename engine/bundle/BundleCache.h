@@ -20,10 +20,6 @@ public:
     BundleCache& operator=(const BundleCache&) = delete;
     ~BundleCache();
 
-    // $XDG_CACHE_HOME/spotwell/bundles, else $HOME/.cache/spotwell/bundles, else the given data
-    // folder's "bundles".
-    static std::filesystem::path DefaultFolder(const std::filesystem::path& dataFolder);
-
     const std::filesystem::path& folder() const { return folder_; }
     bool ready() const;
 

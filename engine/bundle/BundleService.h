@@ -35,6 +35,8 @@ public:
     std::shared_ptr<BundleRequest> LoadFromFileAsync(const std::string& file, uint32_t crc = 0);
 
     void BeginFrame() override { Advance(); }
+    // Requests under way, or the cache folder still being prepared.
+    bool AwaitsOutsideWork() const override { return !active_.empty() || !cache_.ready(); }
     // Moves every unfinished request along without waiting.
     void Advance();
     size_t activeCount() const { return active_.size(); }

@@ -78,6 +78,8 @@ public:
 
     void AddSystem(FrameSystem& system);
     void RemoveSystem(FrameSystem& system);
+    // Whether any system waits for work outside the main thread (see FrameSystem).
+    bool AwaitsOutsideWork() const;
 
     // One whole frame of `unscaledDelta` seconds. The phases, in order:
     //  1. clocks advance, then systems' BeginFrame: input and worker results are in before game code;

@@ -15,6 +15,11 @@ public:
     virtual void Draw() {}
     // After destroyed objects are gone: stored state is written.
     virtual void EndFrame() {}
+
+    // Whether work outside the main thread (a transfer, a worker's job) is under way. A fixed-step
+    // headless run lets such a frame last as long as a frame on screen, so that the work ends in as
+    // many frames as it would there instead of never, however fast the frames are.
+    virtual bool AwaitsOutsideWork() const { return false; }
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ public:
 
     // Ends finished fetches and runs their continuations; once per frame.
     void BeginFrame() override;
+    bool AwaitsOutsideWork() const override { return !pending_.empty(); }
 
 private:
     friend class StorageReference;

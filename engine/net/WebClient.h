@@ -43,6 +43,7 @@ public:
     // Moves every transfer along without waiting; called at the start of each frame.
     void Pump();
     void BeginFrame() override { Pump(); }
+    bool AwaitsOutsideWork() const override { return !transfers_.empty(); }
     size_t activeCount() const;
     // Waits up to `milliseconds` for network activity, then pumps (tools and tests without a frame loop).
     void WaitAndPump(int milliseconds);
