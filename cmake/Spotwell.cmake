@@ -27,8 +27,9 @@ endfunction()
 function(sw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   if(SPOTWELL_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # GCC 12 reports false maybe-uninitialized warnings in std::regex and std::function under ASan.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   endif()
 endfunction()
 
