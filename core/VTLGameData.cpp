@@ -200,14 +200,15 @@ void VTLGameData::UnlockAllLevels() {
 }
 
 void VTLGameData::MapDataFromModel(const VTLLevelModelList& models) {
+    // Taken before the lists are cleared: `models` may be one of them (the list that dataModel shares).
+    VTLLevelModelList saved;
+    std::ranges::copy_if(models, std::back_inserter(saved),
+                         [](const auto& record) { return record != nullptr; });
     if (!levelModels) levelModels = std::make_shared<VTLLevelModelList>();
     if (!levelModelsFinished) levelModelsFinished = std::make_shared<VTLLevelModelList>();
     levelModels->clear();
     levelModelsFinished->clear();
     std::ranges::stable_sort(imageRefs, {}, &VTLImageRef::level);
-    VTLLevelModelList saved;
-    std::ranges::copy_if(models, std::back_inserter(saved),
-                         [](const auto& record) { return record != nullptr; });
     std::ranges::stable_sort(saved, ByLevel);
     for (size_t j = 0; j < imageRefs.size(); ++j) {
         if (j < saved.size()) {

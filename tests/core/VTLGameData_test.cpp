@@ -114,6 +114,17 @@ TEST_F(VTLGameDataTest, SavedRecordsPairWithCatalogueRowsByPosition) {
     }
 }
 
+// The data model's own list (the one dataModel shares) is a valid source of saved records.
+TEST_F(VTLGameDataTest, MappingTheModelsOwnRecordsKeepsThem) {
+    VTLGameData& data = MakeData(3, {Record(1, 1), Record(2, 0), Record(3, 0)});
+    data.SaveLocalFromData(*data.dataModel());
+    ASSERT_EQ(Levels(*data.levelModels), (std::vector<int>{1, 2, 3}));
+    for (const auto& record : *data.levelModels) EXPECT_EQ(*record->imgSource, "savedsource");
+    data.MapDataFromModel(*data.levelModels);
+    ASSERT_EQ(Levels(*data.levelModels), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(data.levelModels->at(0)->progressStatus, 1);
+}
+
 TEST_F(VTLGameDataTest, CatalogueIsSortedByLevelKeepingEqualLevelsInOrder) {
     VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();
     data.imageRefs = {{2, "b", "s"}, {1, "a1", "s"}, {1, "a2", "s"}};
