@@ -54,10 +54,10 @@ void BundlePlatform::DefineSettings(engine::Settings& settings) {
     DefineOnce(settings, CA_FILE_SETTING, "");
     DefineOnce(settings, NETWORK_SETTING, "auto");
     DefineOnce(settings, BUNDLE_CACHE_SETTING, "");
-    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures.appspot.com");
-    DefineOnce(settings, STORAGE_HOST_SETTING, "https://127.0.0.1:8443/storage/");
-    DefineOnce(settings, TEST_BUNDLE_HOST_SETTING, "https://127.0.0.1:8443/test/assetbundles/");
-    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "https://127.0.0.1:8443/");
+    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures");
+    DefineOnce(settings, STORAGE_HOST_SETTING, "");
+    DefineOnce(settings, TEST_BUNDLE_HOST_SETTING, "");
+    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "");
 }
 
 void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
@@ -71,7 +71,7 @@ void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, 
     std::filesystem::path folder = cacheFolder.empty() ? CoreServices::DataFolder(engine).Root() / "bundles"
                                                        : std::filesystem::path(cacheFolder);
     std::map<std::string, std::string> buckets{
-        {settings.Get(STORAGE_BUCKET_SETTING), settings.Get(STORAGE_HOST_SETTING)}};
+        {settings.Get(STORAGE_BUCKET_SETTING), OrAssetHostFolder(engine, STORAGE_HOST_SETTING, "/storage/")}};
     std::vector<std::string> hosts{settings.Get(CoreServices::ASSET_HOST_SETTING)};
     engine::InstallService(engine, "BundlePlatform",
                            std::make_unique<BundlePlatformParts>(engine, options, folder, buckets,
@@ -91,3 +91,26 @@ engine::BundleService& BundlePlatform::Bundles(engine::Engine& engine) { return 
 engine::CloudStorage& BundlePlatform::Storage(engine::Engine& engine) { return Parts(engine).storage; }
 engine::Reachability& BundlePlatform::Reachability(engine::Engine& engine) { return Parts(engine).reachability; }
 bool BundlePlatform::IsNetworkReachable(engine::Engine& engine) { return Reachability(engine).IsReachable(); }
+
+std::string BundlePlatform::AssetHostAddress(engine::Engine& engine) {
+    std::string host = CoreServices::Settings(engine).Get(CoreServices::ASSET_HOST_SETTING);
+    constexpr std::string_view scheme = "https://";
+    if (host.rfind(scheme, 0) == 0) host.erase(0, scheme.size());
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return "https://" + host;
+}
+
+std::string BundlePlatform::OrAssetHostFolder(engine::Engine& engine, const char* key, const char* folder) {
+    engine::Settings& settings = CoreServices::Settings(engine);
+    if (!settings.IsDefined(key)) DefineSettings(settings);
+    std::string value = settings.Get(key);
+    return value.empty() ? AssetHostAddress(engine) + folder : value;
+}
+
+std::string BundlePlatform::TestBundleFolder(engine::Engine& engine) {
+    return OrAssetHostFolder(engine, TEST_BUNDLE_HOST_SETTING, "/test/assetbundles/");
+}
+
+std::string BundlePlatform::ReachabilityPage(engine::Engine& engine) {
+    return OrAssetHostFolder(engine, REACHABILITY_PAGE_SETTING, "/");
+}

@@ -25,10 +25,13 @@ public:
     static constexpr const char* NETWORK_SETTING = "network";
     // The bundle cache's folder; empty for "bundles" in the data folder.
     static constexpr const char* BUNDLE_CACHE_SETTING = "bundle-cache";
-    // The cloud storage bucket and the base address its objects are served under.
+    // The cloud storage bucket and the base address its objects are served under (empty: the asset
+    // host's "/storage/" folder).
     static constexpr const char* STORAGE_BUCKET_SETTING = "storage-bucket";
     static constexpr const char* STORAGE_HOST_SETTING = "storage-host";
-    // The test web host of the bundle download service, and the public page of the reachability probe.
+    // The test web host's bundle folder of the bundle download service (empty: the asset host's
+    // "/test/assetbundles/" folder), and the public page of the reachability probe (empty: the asset
+    // host's root page).
     static constexpr const char* TEST_BUNDLE_HOST_SETTING = "test-bundle-host";
     static constexpr const char* REACHABILITY_PAGE_SETTING = "reachability-page";
 
@@ -41,6 +44,11 @@ public:
     static engine::Reachability& Reachability(engine::Engine& engine);
     static bool IsNetworkReachable(engine::Engine& engine);
 
+    // "https://" + the asset host, which the setting gives as "host:port" or as an https address.
+    static std::string AssetHostAddress(engine::Engine& engine);
+    static std::string TestBundleFolder(engine::Engine& engine);
+    static std::string ReachabilityPage(engine::Engine& engine);
+
     // Replaces the engine's parts (tests: a host's authority, a temporary cache, a forced network);
     // an empty cache folder is the data folder's.
     static void Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
@@ -48,4 +56,6 @@ public:
 
 private:
     static BundlePlatformParts& Parts(engine::Engine& engine);
+    // The setting's value, or the asset host's `folder` when it is empty.
+    static std::string OrAssetHostFolder(engine::Engine& engine, const char* key, const char* folder);
 };

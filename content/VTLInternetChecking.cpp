@@ -1,10 +1,8 @@
 #include "content/VTLInternetChecking.h"
 
 #include "content/BundlePlatform.h"
-#include "core/CoreServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Settings.h"
 #include "engine/net/WebClient.h"
 
 engine::Ref<VTLInternetChecking> VTLInternetChecking::instance;
@@ -22,7 +20,7 @@ void VTLInternetChecking::Awake() {
 }
 
 engine::Routine VTLInternetChecking::CheckInternetConnection(std::function<void(bool)> action) {
-    const std::string page = CoreServices::Settings(engine()).Get(BundlePlatform::REACHABILITY_PAGE_SETTING);
+    const std::string page = BundlePlatform::ReachabilityPage(engine());
     auto request = BundlePlatform::Web(engine()).Get(page);
     co_await engine::WaitFor(request);
     if (action) action(request->result() == engine::WebResult::Success);

@@ -1,13 +1,11 @@
 #include "content/VTLNormalHostingLoader.h"
 
-#include <cstdio>
-
+#include "content/BundlePlatform.h"
+#include "content/LoaderWidgets.h"
 #include "content/VTLNormalHostingLoaderHelper.h"
-#include "core/CoreServices.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Settings.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -17,27 +15,10 @@ constexpr const char* kBundlePath = "/uploads/assetbundles/android/";
 constexpr const char* kNewPlayerFolder = "version1.0.1/";
 constexpr const char* kMigratedPlayerFolder = "version1.0.0/";
 
-// The asset host setting names the host; a value given as an https address is taken as its host
-// part, so that both spellings give one address.
-std::string AssetHost() {
-    std::string host = CoreServices::Settings(*engine::Engine::Current()).Get(CoreServices::ASSET_HOST_SETTING);
-    constexpr std::string_view scheme = "https://";
-    if (host.rfind(scheme, 0) == 0) host.erase(0, scheme.size());
-    while (!host.empty() && host.back() == '/') host.pop_back();
-    return host;
-}
-
 std::string BundleAddress(const std::string& file) {
     const bool migrated = VTLGameSystem::Instance().isMigratedFromOldVersion();
-    return "https://" + AssetHost() + kBundlePath + (migrated ? kMigratedPlayerFolder : kNewPlayerFolder) + file;
-}
-
-void ShowObject(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
-}
-
-std::string DescriptionFor(int counter, size_t taskCount) {
-    return "Downloading...(" + std::to_string(counter + 1) + "/" + std::to_string(taskCount) + ")";
+    return BundlePlatform::AssetHostAddress(*engine::Engine::Current()) + kBundlePath +
+           (migrated ? kMigratedPlayerFolder : kNewPlayerFolder) + file;
 }
 
 }  // namespace
@@ -48,20 +29,14 @@ std::string VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD() { return BundleA
 std::string VTLNormalHostingLoader::Get_BUNDLE_URL_SECOND_LOAD() { return BundleAddress("images.hd"); }
 std::string VTLNormalHostingLoader::Get_BUNDLE_VERSION_URL() { return BundleAddress("AssetVersion.json"); }
 
-std::string VTLNormalHostingLoader::FormatProgress(float progress) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(progress) * 100.0);
-    return text;
-}
-
 void VTLNormalHostingLoader::InitLoaderWith(engine::Text* progress, engine::Text* description,
                                             engine::Slider* progressSlider) {
     textProgress = engine::RefTo(progress);
     textDescription = engine::RefTo(description);
     slider = engine::RefTo(progressSlider);
-    ShowObject(progress, true);
-    ShowObject(description, true);
-    ShowObject(progressSlider, true);
+    ShowWidget(progress, true);
+    ShowWidget(description, true);
+    ShowWidget(progressSlider, true);
     doneTaskList.clear();
     VTLNormalHostingLoaderHelper::onDownloadProgress.Add(
         [this](float value, const std::string& url) { OnDownloadProgress(value, url); }, this);
@@ -77,7 +52,7 @@ void VTLNormalHostingLoader::StartTasks(std::vector<DownloadTaskInfo> taskList) 
 
 void VTLNormalHostingLoader::StartCurrentTask() {
     const DownloadTaskInfo& task = tasks[static_cast<size_t>(completedTaskCounter)];
-    if (textDescription) textDescription->SetText(DescriptionFor(completedTaskCounter, tasks.size()));
+    if (textDescription) textDescription->SetText(DownloadingText(completedTaskCounter, tasks.size()));
     engine::GameObject& object = engine().CreateObject("VTLNormalHostingLoaderHelper");
     object.AddComponent<VTLNormalHostingLoaderHelper>().LoadFromServer(task.url, task.version);
 }
@@ -88,8 +63,7 @@ bool VTLNormalHostingLoader::IsCurrentTask(const std::string& url) const {
 
 void VTLNormalHostingLoader::OnDownloadProgress(float progress, const std::string& url) {
     if (!IsCurrentTask(url)) return;
-    if (textProgress) textProgress->SetText(FormatProgress(progress));
-    if (slider) slider->SetValue(progress);
+    ShowProgress(textProgress.get(), slider.get(), progress);
 }
 
 void VTLNormalHostingLoader::OnDownloaded(const std::shared_ptr<engine::ContentBundle>& bundle, const std::string& url) {
@@ -108,8 +82,8 @@ void VTLNormalHostingLoader::CompletedTask(const std::shared_ptr<engine::Content
 void VTLNormalHostingLoader::CompletedAllTasks() {
     VTLNormalHostingLoaderHelper::onDownloadProgress.RemoveAll(this);
     VTLNormalHostingLoaderHelper::onDownloaded.RemoveAll(this);
-    ShowObject(textProgress.get(), false);
-    ShowObject(slider.get(), false);
+    ShowWidget(textProgress.get(), false);
+    ShowWidget(slider.get(), false);
     DoneLoadFromNormalHosting.Raise(doneTaskList);
 }
 

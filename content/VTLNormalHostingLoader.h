@@ -35,9 +35,6 @@ public:
     void InitLoaderWith(engine::Text* progress, engine::Text* description, engine::Slider* progressSlider);
     void StartTasks(std::vector<DownloadTaskInfo> taskList);
 
-    // "45.67%" for 0.4567: the progress in percent with two decimals.
-    static std::string FormatProgress(float progress);
-
 protected:
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/BundlePlatform.h"
+#include "content/LoaderWidgets.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLNormalHostingLoader.h"
 #include "content/VTLNormalHostingLoaderHelper.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kRetryLine = "Asset bundle is null, maybe there is an error while downloading, so try again....";
+constexpr const char* kRetryLine =
+    "Asset bundle is null, maybe there is an error while downloading, so try again....";
 
 int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
@@ -26,9 +28,9 @@ int Occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(VTLServiceLoader, FormatsProgressWithTwoDecimals) {
-    EXPECT_EQ(VTLNormalHostingLoader::FormatProgress(0.4567f), "45.67%");
-    EXPECT_EQ(VTLNormalHostingLoader::FormatProgress(1.0f), "100.00%");
-    EXPECT_EQ(VTLNormalHostingLoader::FormatProgress(0.0f), "0.00%");
+    EXPECT_EQ(FormatProgress(0.4567f), "45.67%");
+    EXPECT_EQ(FormatProgress(1.0f), "100.00%");
+    EXPECT_EQ(FormatProgress(0.0f), "0.00%");
 }
 
 TEST(VTLServiceLoader, DownloadsTheFirstBundleAndOpensHome) {
@@ -78,7 +80,8 @@ TEST(VTLServiceLoader, WaitsTenSecondsBetweenChecksWhileOffline) {
     world.SetOnline(false);
     world.Start();
     auto checks = [&] { return Occurrences(world.Foreground()->allLogs, "check cache and internet!"); };
-    const std::vector<std::pair<float, int>> expected{{0.9f, 0}, {1.1f, 1}, {10.9f, 1}, {11.1f, 2}, {21.1f, 3}, {25.0f, 3}};
+    const std::vector<std::pair<float, int>> expected{{0.9f, 0},  {1.1f, 1},  {10.9f, 1},
+                                                      {11.1f, 2}, {21.1f, 3}, {25.0f, 3}};
     float now = 1.0f / 60.0f;
     for (const auto& [at, count] : expected) {
         world.StepSeconds(at - now);
@@ -119,8 +122,9 @@ TEST(VTLServiceLoader, ACorruptBundleIsRetriedNotFiled) {
     ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= 3; }));
     EXPECT_EQ(world.SceneName(), "Loading");
     EXPECT_FALSE(world.Foreground()->GetGameImagesBundle());
-    EXPECT_FALSE(BundlePlatform::Bundles(world.engine).cache().IsCached(world.BundleUrl("firstload.hd"),
-                                                                          engine::VersionKey::FromInteger(1)));
+    EXPECT_FALSE(BundlePlatform::Bundles(world.engine)
+                     .cache()
+                     .IsCached(world.BundleUrl("firstload.hd"), engine::VersionKey::FromInteger(1)));
     world.ServeBundle("firstload.hd", PictureBundle({"spot001a"}));
     EXPECT_TRUE(world.StepUntil([&] { return world.SceneName() == "Home"; }));
 }
@@ -137,7 +141,8 @@ TEST(VTLServiceLoader, TheOtherLoadersReportsAreIgnored) {
     EXPECT_EQ(loader->textProgress->text(), before);
     std::string error;
     auto first = engine::ContentBundle::Open(PictureBundle({"spot001a"}), error);
-    VTLNormalHostingLoaderHelper::onDownloaded.Raise(first, VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD());
+    VTLNormalHostingLoaderHelper::onDownloaded.Raise(first,
+                                                     VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD());
     EXPECT_FALSE(VTLBundleManager::manager->serviceLoaderInBackground->bundle)
         << "the background loader ignores the first bundle's address";
     EXPECT_EQ(loader->GetGameImagesBundle(), first);

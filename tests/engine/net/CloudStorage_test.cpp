@@ -13,7 +13,7 @@ namespace {
 
 class CloudStorageTest : public ::testing::Test {
 protected:
-    CloudStorageTest() : client_(Options()), storage_(client_, {{"spotwell-test.appspot.com", host_.Url("/storage/")}}) {
+    CloudStorageTest() : client_(Options()), storage_(client_, {{"spotwell-test", host_.Url("/storage/")}}) {
         Log::SetEcho(false);
         host_.Serve("storage/AssetBundles/Production/Android/version1.0.0/images.hd", test::ToBytes("bundle"));
     }
@@ -38,15 +38,15 @@ protected:
 
 TEST_F(CloudStorageTest, ReferencesAndChildrenHaveBucketPaths) {
     std::string error;
-    auto root = storage_.GetReferenceFromUrl("gs://spotwell-test.appspot.com/AssetBundles/Production/iOS", error);
+    auto root = storage_.GetReferenceFromUrl("gs://spotwell-test/AssetBundles/Production/iOS", error);
     ASSERT_TRUE(root) << error;
-    EXPECT_EQ(root->bucket(), "spotwell-test.appspot.com");
+    EXPECT_EQ(root->bucket(), "spotwell-test");
     EXPECT_EQ(root->path(), "/AssetBundles/Production/iOS");
     EXPECT_EQ(root->Child("images.hd")->path(), "/AssetBundles/Production/iOS/images.hd");
     EXPECT_EQ(root->Child("/a//b/")->path(), "/AssetBundles/Production/iOS/a/b");
     EXPECT_FALSE(root->Child("../secret"));
 
-    for (const char* bad : {"https://spotwell-test.appspot.com/a", "gs://other-bucket/a", "gs://spotwell-test.appspot.com/a/../../b"}) {
+    for (const char* bad : {"https://spotwell-test/a", "gs://other-bucket/a", "gs://spotwell-test/a/../../b"}) {
         EXPECT_FALSE(storage_.GetReferenceFromUrl(bad, error)) << bad;
         EXPECT_FALSE(error.empty());
     }
@@ -55,8 +55,8 @@ TEST_F(CloudStorageTest, ReferencesAndChildrenHaveBucketPaths) {
 TEST_F(CloudStorageTest, FetchesTheDownloadAddressOfAnObjectThatExists) {
     std::string error;
     auto found = storage_.GetReferenceFromUrl(
-        "gs://spotwell-test.appspot.com/AssetBundles/Production/Android/version1.0.0/images.hd", error);
-    auto missing = storage_.GetReferenceFromUrl("gs://spotwell-test.appspot.com/AssetBundles/none.hd", error);
+        "gs://spotwell-test/AssetBundles/Production/Android/version1.0.0/images.hd", error);
+    auto missing = storage_.GetReferenceFromUrl("gs://spotwell-test/AssetBundles/none.hd", error);
     auto foundTask = found->GetDownloadUrlAsync();
     auto missingTask = missing->GetDownloadUrlAsync();
     int continued = 0;
@@ -74,7 +74,7 @@ TEST_F(CloudStorageTest, FetchesTheDownloadAddressOfAnObjectThatExists) {
 
 TEST_F(CloudStorageTest, ACanceledFetchAnswersCanceled) {
     std::string error;
-    auto task = storage_.GetReferenceFromUrl("gs://spotwell-test.appspot.com/x", error)->GetDownloadUrlAsync();
+    auto task = storage_.GetReferenceFromUrl("gs://spotwell-test/x", error)->GetDownloadUrlAsync();
     bool canceled = false;
     task->ContinueWithOnMainThread([&](const StorageTask& t) { canceled = t.IsCanceled(); });
     task->Cancel();
