@@ -9,11 +9,16 @@
 #include "content/VTLServiceLoader.h"
 #include "core/CoreServices.h"
 #include "engine/bundle/BundleService.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 
 namespace {
 constexpr const char* kBundleFolder = "uploads/assetbundles/android/";
@@ -48,8 +53,8 @@ LoaderWorld::~LoaderWorld() { VTLServiceLoader::onDownloadCompleteAllTasks.Remov
 
 void LoaderWorld::Start() {
     // The loading controller's part: "Home" on the completion event.
-    VTLServiceLoader::onDownloadCompleteAllTasks.Add([this](const DoneTaskTable&) { engine.scenes().LoadScene("Home"); },
-                                                     this);
+    VTLServiceLoader::onDownloadCompleteAllTasks.Add(
+        [this](const DoneTaskTable&) { engine.scenes().LoadScene("Home"); }, this);
     engine.scenes().LoadScene("Loading");
     runner.Step();
 }
@@ -69,7 +74,8 @@ void LoaderWorld::StepSeconds(float seconds) {
 }
 
 void LoaderWorld::SetOnline(bool online) {
-    BundlePlatform::Reachability(engine).SetMode(online ? engine::NetworkMode::Online : engine::NetworkMode::Offline);
+    BundlePlatform::Reachability(engine).SetMode(online ? engine::NetworkMode::Online
+                                                        : engine::NetworkMode::Offline);
 }
 
 std::string LoaderWorld::BundleUrl(const std::string& file, bool migrated) const {
@@ -84,7 +90,9 @@ void LoaderWorld::CacheBundle(const std::string& file, const engine::test::Bytes
     BundlePlatform::Bundles(engine).cache().Store(BundleUrl(file), engine::VersionKey::FromInteger(1), bytes);
 }
 
-std::string LoaderWorld::SceneName() const { return const_cast<engine::Engine&>(engine).scenes().activeSceneName(); }
+std::string LoaderWorld::SceneName() const {
+    return const_cast<engine::Engine&>(engine).scenes().activeSceneName();
+}
 
 VTLServiceLoader* LoaderWorld::Foreground() const {
     VTLBundleManager* manager = VTLBundleManager::manager.get();
@@ -95,4 +103,14 @@ int LoaderWorld::Count(const std::string& logText) const {
     int count = 0;
     for (const auto& line : engine::Log::Captured()) count += line.text == logText;
     return count;
+}
+
+LoadingWidgets::LoadingWidgets(engine::Engine& engine) {
+    engine::GameObject& canvas = engine::CreateCanvas(engine, "LoaderCanvas");
+    progress = &engine::CreateUiObject(canvas, "TextProgress").gameObject().AddComponent<engine::Text>();
+    description =
+        &engine::CreateUiObject(canvas, "TextDescription").gameObject().AddComponent<engine::Text>();
+    slider = &engine::CreateUiObject(canvas, "Slider").gameObject().AddComponent<engine::Slider>();
+    for (engine::Component* widget : std::initializer_list<engine::Component*>{progress, description, slider})
+        widget->gameObject().SetActive(false);
 }

@@ -5,16 +5,24 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Runner.h"
 #include "tests/engine/net/HostProcess.h"
 
 class VTLServiceLoader;
 
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
 class LoaderWorld {
-public:
+  public:
     explicit LoaderWorld(std::vector<std::string> hostFlags = {}, bool migrated = false);
     ~LoaderWorld();
 
@@ -41,3 +49,28 @@ public:
 };
 
 engine::test::Bytes PictureBundle(const std::vector<std::string>& names);
+
+// A progress text, a description text and a slider on a canvas of the current scene.
+struct LoadingWidgets {
+    explicit LoadingWidgets(engine::Engine& engine);
+    engine::Text* progress;
+    engine::Text* description;
+    engine::Slider* slider;
+};
+
+// Keeps a copy of the arguments of every raise of a static event while it lives.
+template <class... Args>
+class EventRecorder {
+  public:
+    explicit EventRecorder(engine::Event<Args...>& event) : event_(event) {
+        event_.Add([this](Args... args) { raises.emplace_back(args...); }, this);
+    }
+    ~EventRecorder() { event_.RemoveAll(this); }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+    std::vector<std::tuple<std::decay_t<Args>...>> raises;
+
+  private:
+    engine::Event<Args...>& event_;
+};
