@@ -50,19 +50,19 @@ TEST(VTLGameSystemTest, MigrationFlagIsTrueOnlyForAStoredOne) {
     EXPECT_EQ(bed.preferences().GetInt("isMigratedFromOldVersion"), 0);
 }
 
-TEST(VTLGameSystemTest, WaittingForActionRunsAfterAQuarterSecondOfGameTimeEvenAcrossScenes) {
+TEST(VTLGameSystemTest, WaittingForActionRunsAfterThirtyFiveHundredthsOfGameTimeEvenAcrossScenes) {
     CoreTestBed bed;
     bed.engine.scenes().Register("Other", [](engine::Engine&) {});
     int runs = 0;
     VTLGameSystem::Instance().WaittingForAction([&runs] { ++runs; });
     VTLGameSystem::Instance().WaittingForAction(nullptr);
     bed.engine.scenes().LoadScene("Other");
-    bed.runner.RunFor(0.2f);
+    bed.runner.RunFor(0.3f);
     bed.engine.time().timeScale = 0;
     bed.runner.RunFor(1.0f);
     EXPECT_EQ(runs, 0);
     bed.engine.time().timeScale = 1;
-    bed.runner.RunFor(0.2f);
+    bed.runner.RunFor(0.1f);
     EXPECT_EQ(runs, 1);
 }
 
