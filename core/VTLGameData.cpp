@@ -23,7 +23,7 @@ bool ByLevel(const std::shared_ptr<VTLLevelModel>& a, const std::shared_ptr<VTLL
 }
 
 // The first record of `list` whose level is `level`.
-std::shared_ptr<VTLLevelModel> FindLevel(const VTLLevelModelList& list, int level) {
+std::shared_ptr<VTLLevelModel> FindLevel(const VTLLevelModelList& list, int64_t level) {
     auto found = std::ranges::find_if(list, [level](const auto& record) { return record->level == level; });
     return found == list.end() ? nullptr : *found;
 }
@@ -149,16 +149,18 @@ std::shared_ptr<VTLLevelModel> VTLGameData::NextLevelModel() const {
         std::erase_if(candidates,
                       [](const auto& record) { return record->level >= LEVEL_START_IN_BUNDLE_2; });
     }
-    int n = selectedModel->level + 1;
-    std::shared_ptr<VTLLevelModel> found = FindLevel(candidates, n);
-    if (found) return found;
-    const int total = GetTotalLevels();
-    do {
-        ++n;
-        found = FindLevel(candidates, n);
-        if (n > total) break;
-    } while (!found);
-    return found;
+    // The level after the selected one, else the lowest level found by counting upwards until past the
+    // playable total. Worked out in one pass over the candidates, in 64 bits, so that a level number
+    // from a tampered save (near the int limits) neither overflows nor counts for billions of steps.
+    const int64_t next = static_cast<int64_t>(selectedModel->level) + 1;
+    if (std::shared_ptr<VTLLevelModel> found = FindLevel(candidates, next)) return found;
+    const int64_t last = std::max<int64_t>(next + 1, static_cast<int64_t>(GetTotalLevels()) + 1);
+    std::shared_ptr<VTLLevelModel> lowest;
+    for (const auto& record : candidates) {
+        if (record->level <= next || record->level > last) continue;
+        if (!lowest || record->level < lowest->level) lowest = record;
+    }
+    return lowest;
 }
 
 int VTLGameData::GetTotalLevels() const {

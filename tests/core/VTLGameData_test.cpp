@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/VTLBundleAvailability.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
@@ -162,6 +164,34 @@ TEST_F(VTLGameDataTest, NextLevelModelSkipsWonLevelsAndStopsAtTheMissingBundle) 
         data.imageRefs = Catalogue(40);
         data.MapDataFromModel(saved);
         data.selectedModel = saved[c.selected - 1];
+        std::shared_ptr<VTLLevelModel> next = data.NextLevelModel();
+        EXPECT_EQ(next ? next->level : 0, c.expected);
+    }
+}
+
+// Level numbers from a tampered save or server copy must neither overflow nor make the search
+// count through billions of levels.
+TEST_F(VTLGameDataTest, NextLevelModelCopesWithLevelNumbersAtTheIntLimits) {
+    struct Case {
+        const char* name;
+        int selected;
+        int expected;  // 0: none
+    };
+    const std::vector<Case> cases = {
+        {"far below every level", std::numeric_limits<int>::min(), 1},
+        {"just below level 1", -1, 1},
+        {"at the int limit", std::numeric_limits<int>::max(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VTLBundleAvailability::SetSecondBundleQuery([] { return true; });
+        VTLLevelModelList saved;
+        for (int level = 1; level <= 5; ++level) saved.push_back(Record(level, 0));
+        CoreTestBed bedForCase;
+        VTLGameData& data = bedForCase.engine.CreateObject("GameData").AddComponent<VTLGameData>();
+        data.imageRefs = Catalogue(5);
+        data.MapDataFromModel(saved);
+        data.selectedModel = Record(c.selected, 0);
         std::shared_ptr<VTLLevelModel> next = data.NextLevelModel();
         EXPECT_EQ(next ? next->level : 0, c.expected);
     }
