@@ -1,0 +1,134 @@
+// The start-up's bundle road in a headless application running the real loading scene: how long
+// "Home" takes to open after the one-second wait when the first bundle is cached, and the longest
+// frame while a 20 MB first bundle downloads from the local asset host.
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "content/BundlePlatform.h"
+#include "content/VTLBundleManager.h"
+#include "content/VTLLoadingBundleScene.h"
+#include "content/VTLNormalHostingLoader.h"
+#include "content/VTLServiceLoader.h"
+#include "core/CoreServices.h"
+#include "core/LoadingScene.h"
+#include "engine/app/Application.h"
+#include "engine/bundle/BundleService.h"
+#include "engine/core/Log.h"
+#include "tests/engine/bundle/BundleFixtures.h"
+#include "tests/engine/net/HostProcess.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace test = engine::test;
+
+constexpr const char* kFirstBundle = "uploads/assetbundles/android/version1.0.1/firstload.hd";
+constexpr const char* kSecondBundle = "uploads/assetbundles/android/version1.0.1/images.hd";
+
+// The game's start: its stores in `dataFolder`, the loading scene and a Home scene.
+struct Game {
+    Game(const std::filesystem::path& dataFolder, const std::string& host, const std::string& caFile,
+         const std::string& network) {
+        engine::LaunchOptions options;
+        options.dataDir = dataFolder.string();
+        options.settings = {
+            {"asset-host", host}, {"api-host", host}, {"ca-file", caFile}, {"network", network}};
+        CoreServices::InstallForLaunch(app.engine(), options);
+        RegisterLoadingScene(app.engine());
+        RegisterPlaceholderHomeScene(app.engine());
+        app.engine().scenes().LoadScene("Loading");
+    }
+
+    bool AtHome() { return app.engine().scenes().activeSceneName() == "Home"; }
+    // The foreground loader has made its hosting loader once its one-second wait is over.
+    bool WaitIsOver() {
+        VTLBundleManager* manager = VTLBundleManager::manager.get();
+        return manager && manager->serviceLoader && manager->serviceLoader->loader;
+    }
+
+    engine::Application app{{.headless = true}};
+};
+
+void BM_CachedFirstBundleToHome(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    const test::Bytes firstload =
+        test::ReadBytes(std::filesystem::path(SPOTWELL_CONTENT_DIR) / "host" / kFirstBundle);
+    for (auto _ : state) {
+        test::TempFolder temp;
+        Game game(temp.path(), "127.0.0.1:9", "", "offline");
+        BundlePlatform::Bundles(game.app.engine())
+            .cache()
+            .Store(VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(), engine::VersionKey::FromText("1"),
+                   firstload);
+        Clock::time_point waitEnded;
+        for (int frame = 0; frame < 120 && !game.WaitIsOver(); ++frame) {
+            waitEnded = Clock::now();
+            game.app.Step();
+        }
+        for (int frame = 0; frame < 600 && !game.AtHome(); ++frame) game.app.Step();
+        const auto elapsed = std::chrono::duration<double>(Clock::now() - waitEnded).count();
+        if (!game.AtHome()) return state.SkipWithError("Home did not open");
+        state.SetIterationTime(elapsed);
+    }
+}
+BENCHMARK(BM_CachedFirstBundleToHome)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// Random bytes do not compress, so they stand in for photographs' PNG data.
+test::Bytes TwentyMegabyteBundle() {
+    std::mt19937 random(11);
+    test::Bytes noise(10u << 20);
+    for (auto& byte : noise) byte = static_cast<uint8_t>(random());
+    return test::MakeZip({
+        {"manifest.json", test::ToBytes(R"({"format":"spotwell-bundle","version":1,"assets":[)"
+                                        R"({"name":"a","type":"Raw","file":"a.bin"},)"
+                                        R"({"name":"b","type":"Raw","file":"b.bin"}]})")},
+        {"a.bin", noise},
+        {"b.bin", noise},
+    });
+}
+
+// Frames paced as the application paces them while outside work is under way; a frame's own work
+// is timed without the wait that follows it.
+void BM_LongestFrameDuringDownload(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    test::HostProcess host;
+    const test::Bytes bundle = TwentyMegabyteBundle();
+    host.Serve(kFirstBundle, bundle);
+    // The background loader's bundle, small, so that its download is no more than a side show.
+    host.Serve(kSecondBundle, test::MakeBundle({{"spot031a", 64, 48}}));
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(engine::Application::kFixedStep));
+    double longest = 0;
+    int downloadFrames = 0;
+    for (auto _ : state) {
+        test::TempFolder temp;
+        Game game(temp.path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
+        for (int frame = 0; frame < 3000 && !game.AtHome(); ++frame) {
+            const auto start = Clock::now();
+            game.app.engine().Frame(engine::Application::kFixedStep);
+            const double work = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (game.WaitIsOver()) {
+                longest = std::max(longest, work);
+                ++downloadFrames;
+            }
+            std::this_thread::sleep_until(start + step);
+        }
+        if (!game.AtHome()) return state.SkipWithError("Home did not open");
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frame_budget_ms"] = engine::Application::kFixedStep * 1000.0;
+    state.counters["download_frames"] =
+        benchmark::Counter(downloadFrames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LongestFrameDuringDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
