@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds everything (content included), runs every test, then
-# runs each benchmark once briefly so that it is known to work.
+# Installs what the build needs, builds everything (content included), runs every test, runs each
+# benchmark once briefly so that it is known to work, then runs every test again in a build with
+# the address and undefined-behaviour sanitizers.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
 sw_build
-cd "$SPOTWELL_BUILD"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$SPOTWELL_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 600
 if [ -d "$SPOTWELL_BUILD/bench-bin" ]; then
   for bench in "$SPOTWELL_BUILD"/bench-bin/*; do
     [ -x "$bench" ] || continue
@@ -13,3 +13,8 @@ if [ -d "$SPOTWELL_BUILD/bench-bin" ]; then
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bench" --benchmark_min_time=0.01
   done
 fi
+
+# Fontconfig (under Cairo and SDL_ttf) keeps its caches until exit; that is not ours to free.
+export LSAN_OPTIONS="suppressions=$SPOTWELL_ROOT/cmake/lsan-suppressions.txt"
+SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF
+ctest --test-dir "$SPOTWELL_ROOT/build-sanitize" --output-on-failure --parallel "$(nproc)" --timeout 900
