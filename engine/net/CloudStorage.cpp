@@ -1,9 +1,12 @@
-// An object's download address is its bucket's base address plus its escaped path; fetching it
-// asks the host (HEAD) whether the object is there, as a real storage service would answer
-// "no such object" rather than hand out a dead address.
+// A bucket's base address is a storage host that hands out download addresses: GET
+// <base>download-url?path=<escaped object path> answers {"downloadUrl": "..."} for an object it holds
+// and an HTTP error for one it does not, so a missing object fails the fetch instead of giving a
+// dead address.
 #include "engine/net/CloudStorage.h"
 
 #include <cctype>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/net/WebClient.h"
 
@@ -32,11 +35,12 @@ std::optional<std::string> NormalPath(const std::string& path) {
     return normal;
 }
 
-std::string EscapedPath(const std::string& path) {
+// The whole path as one query value: "/" is escaped too.
+std::string EscapedQueryValue(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
             out.push_back(static_cast<char>(c));
         } else {
             out += '%';
@@ -114,23 +118,49 @@ std::optional<StorageReference> CloudStorage::GetReferenceFromUrl(const std::str
 std::shared_ptr<StorageTask> CloudStorage::FetchDownloadUrl(const StorageReference& reference) {
     auto task = std::make_shared<StorageTask>();
     std::string base = buckets_.at(reference.bucket());
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    task->result_ = base + EscapedPath(reference.path());
+    if (base.empty() || base.back() != '/') base += '/';
+    task->path_ = reference.path();
     task->client_ = &client_;
-    task->probe_ = client_.Head(task->result_);
+    task->probe_ = client_.Get(base + "download-url?path=" + EscapedQueryValue(reference.path()));
     pending_.push_back(task);
     return task;
 }
+
+namespace {
+
+// The reply's download address; empty, with the reason in `error`, when it holds none the client
+// may fetch.
+std::string DownloadAddressIn(const WebRequest& reply, std::string& error) {
+    if (reply.result() != WebResult::Success) {
+        error = reply.error();
+        return {};
+    }
+    const nlohmann::json body = nlohmann::json::parse(reply.text(), nullptr, false);
+    if (!body.is_object() || !body.contains("downloadUrl") || !body["downloadUrl"].is_string()) {
+        error = "the storage host's reply holds no download address";
+        return {};
+    }
+    std::string address = body["downloadUrl"].get<std::string>();
+    if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0) {
+        error = "the storage host gave an address that is not a web address";
+        return {};
+    }
+    return address;
+}
+
+}  // namespace
 
 void CloudStorage::BeginFrame() {
     auto pending = pending_;
     for (const auto& task : pending) {
         if (task->done_) continue;
         if (!task->probe_->IsDone()) continue;
-        if (task->probe_->result() == WebResult::Success) {
-            task->End(task->result_, {}, false);
+        std::string error;
+        std::string address = DownloadAddressIn(*task->probe_, error);
+        if (!address.empty()) {
+            task->End(std::move(address), {}, false);
         } else {
-            task->End({}, "No download address for " + task->result_ + ": " + task->probe_->error(), false);
+            task->End({}, "No download address for " + task->path_ + ": " + error, false);
         }
     }
     std::erase_if(pending_, [](const auto& task) { return task->done_; });

@@ -1,6 +1,6 @@
-// Cloud storage by "gs://<bucket>/<path>" addresses. Ours keeps each bucket's objects on a web
-// host (a setting maps the bucket name to a base address); a reference names an object, and its
-// download address is fetched asynchronously, answering on the main thread.
+// Cloud storage by "gs://<bucket>/<path>" addresses. Ours keeps each bucket on a storage web host
+// (a setting maps the bucket name to the host's base address); a reference names an object, and its
+// download address is fetched from that host asynchronously, answering on the main thread.
 #pragma once
 
 #include <functional>
@@ -37,6 +37,7 @@ private:
     void End(std::string result, std::string error, bool canceled);
 
     std::shared_ptr<WebRequest> probe_;
+    std::string path_;
     WebClient* client_ = nullptr;
     bool done_ = false;
     bool canceled_ = false;
@@ -65,7 +66,7 @@ private:
 
 class CloudStorage : public FrameSystem {
 public:
-    // `buckets` maps a bucket name to the base address its objects are served under.
+    // `buckets` maps a bucket name to the base address of the storage host that keeps it.
     CloudStorage(WebClient& client, std::map<std::string, std::string> buckets);
     ~CloudStorage() override;
     CloudStorage(const CloudStorage&) = delete;

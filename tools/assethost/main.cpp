@@ -10,6 +10,7 @@
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/HostOptions.h"
+#include "tools/assethost/StorageRoutes.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
         CertificateAuthority::LoadOrCreate(parsed.options.stateDir);
     if (!authority) return 1;
     AssetHost host(parsed.options, *authority);
+    const StorageRoutes storage(parsed.options.root, [&host] { return host.Port(); });
+    storage.AddRoutes(host.Server());
     if (!host.Start()) return 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
         engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());

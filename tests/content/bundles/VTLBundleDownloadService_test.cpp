@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kStorageFolder = "storage/AssetBundles/Production/Android/version1.0.0/";
+// Where the local host keeps the bucket's production bundles.
+constexpr const char* kStorageFolder = "uploads/assetbundles/android/version1.0.0/";
 
 class VTLBundleDownloadServiceTest : public ::testing::Test {
   protected:

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kStorageFolder = "storage/AssetBundles/Production/Android/version1.0.0/";
+// Where the local host keeps the bucket's production bundles.
+constexpr const char* kStorageFolder = "uploads/assetbundles/android/version1.0.0/";
 
 DownloadTaskInfo Task(const std::string& bundleName, int version = 1) {
     return DownloadTaskInfo(1, bundleName, version, "Loading assets...");

@@ -1,8 +1,8 @@
 #include "engine/net/CloudStorage.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/WebClient.h"
@@ -12,10 +12,12 @@ namespace engine {
 namespace {
 
 class CloudStorageTest : public ::testing::Test {
-protected:
+  protected:
     CloudStorageTest() : client_(Options()), storage_(client_, {{"spotwell-test", host_.Url("/storage/")}}) {
         Log::SetEcho(false);
-        host_.Serve("storage/AssetBundles/Production/Android/version1.0.0/images.hd", test::ToBytes("bundle"));
+        // The host keeps the production bundles where the game downloads them, other objects under storage/.
+        host_.Serve("uploads/assetbundles/android/version1.0.0/images.hd", test::ToBytes("bundle"));
+        host_.Serve("storage/Pictures/a b.png", test::ToBytes("picture"));
     }
     WebClientOptions Options() const {
         WebClientOptions options;
@@ -46,30 +48,41 @@ TEST_F(CloudStorageTest, ReferencesAndChildrenHaveBucketPaths) {
     EXPECT_EQ(root->Child("/a//b/")->path(), "/AssetBundles/Production/iOS/a/b");
     EXPECT_FALSE(root->Child("../secret"));
 
-    for (const char* bad : {"https://spotwell-test/a", "gs://other-bucket/a", "gs://spotwell-test/a/../../b"}) {
+    for (const char* bad :
+         {"https://spotwell-test/a", "gs://other-bucket/a", "gs://spotwell-test/a/../../b"}) {
         EXPECT_FALSE(storage_.GetReferenceFromUrl(bad, error)) << bad;
         EXPECT_FALSE(error.empty());
     }
 }
 
 TEST_F(CloudStorageTest, FetchesTheDownloadAddressOfAnObjectThatExists) {
-    std::string error;
-    auto found = storage_.GetReferenceFromUrl(
-        "gs://spotwell-test/AssetBundles/Production/Android/version1.0.0/images.hd", error);
-    auto missing = storage_.GetReferenceFromUrl("gs://spotwell-test/AssetBundles/none.hd", error);
-    auto foundTask = found->GetDownloadUrlAsync();
-    auto missingTask = missing->GetDownloadUrlAsync();
-    int continued = 0;
-    foundTask->ContinueWithOnMainThread([&](const StorageTask& task) { continued += task.IsCompleted(); });
-    EXPECT_EQ(continued, 0) << "answers come from the frame, not from inside the call";
-    Await(foundTask);
-    Await(missingTask);
-
-    EXPECT_EQ(continued, 1);
-    EXPECT_FALSE(foundTask->IsFaulted());
-    EXPECT_EQ(foundTask->Result(), host_.Url("/storage/AssetBundles/Production/Android/version1.0.0/images.hd"));
-    EXPECT_TRUE(missingTask->IsFaulted());
-    EXPECT_NE(missingTask->error().find("404"), std::string::npos);
+    struct Case {
+        const char* object;
+        std::string address;  // empty: no such object
+    };
+    const Case cases[] = {
+        {"gs://spotwell-test/AssetBundles/Production/Android/version1.0.0/images.hd",
+         host_.Url("/uploads/assetbundles/android/version1.0.0/images.hd")},
+        {"gs://spotwell-test/Pictures/a b.png", host_.Url("/storage/Pictures/a%20b.png")},
+        {"gs://spotwell-test/AssetBundles/Production/Android/version1.0.0/firstload.hd", ""},
+        {"gs://spotwell-test/AssetBundles/none.hd", ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto task = storage_.GetReferenceFromUrl(c.object, error)->GetDownloadUrlAsync();
+        int continued = 0;
+        task->ContinueWithOnMainThread([&](const StorageTask& done) { continued += done.IsCompleted(); });
+        EXPECT_EQ(continued, 0) << "answers come from the frame, not from inside the call";
+        Await(task);
+        EXPECT_EQ(continued, 1) << c.object;
+        if (c.address.empty()) {
+            EXPECT_TRUE(task->IsFaulted()) << c.object;
+            EXPECT_NE(task->error().find("404"), std::string::npos) << task->error();
+        } else {
+            EXPECT_FALSE(task->IsFaulted()) << c.object << ": " << task->error();
+            EXPECT_EQ(task->Result(), c.address);
+        }
+    }
 }
 
 TEST_F(CloudStorageTest, ACanceledFetchAnswersCanceled) {
