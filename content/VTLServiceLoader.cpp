@@ -1,6 +1,7 @@
 #include "content/VTLServiceLoader.h"
 
 #include "content/BundlePlatform.h"
+#include "content/LoaderWidgets.h"
 #include "content/VTLNormalHostingLoader.h"
 #include "engine/bundle/BundleService.h"
 #include "engine/core/Engine.h"
@@ -8,14 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-void ShowObject(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
-}
-
-}  // namespace
 
 const std::string VTLServiceLoader::GAME_FIRST_LOAD_IMAGES = "firstload";
 int VTLServiceLoader::VERSION = 1;
@@ -39,7 +32,7 @@ engine::Routine VTLServiceLoader::StartRoutine() {
     engine::GameObject* debugObject = engine().Find("TextDebugLog");
     textDebugLog = engine::RefTo(debugObject ? debugObject->GetComponent<engine::Text>() : nullptr);
     SetDebugText("Start in service loader");
-    ShowObject(slider.get(), false);
+    ShowWidget(slider.get(), false);
     co_await engine::WaitForSeconds(1.0f);
     VTLNormalHostingLoader::DoneLoadFromNormalHosting.Add(
         [this](const DoneTaskTable& doneTasks) { DoneLoadFromNormalHosting(doneTasks); }, this);
@@ -62,20 +55,20 @@ void VTLServiceLoader::CheckCacheAndInternet() {
         VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(), engine::VersionKey::FromText(std::to_string(VERSION)));
     SetDebugText(std::string("Cache is ") + (cached ? "True" : "False"));
     if (cached) {
-        ShowObject(slider.get(), false);
+        ShowWidget(slider.get(), false);
         return StartDownloading();
     }
     if (BundlePlatform::IsNetworkReachable(engine())) {
-        ShowObject(slider.get(), true);
+        ShowWidget(slider.get(), true);
         return StartDownloading();
     }
     engine::Log::Info("Internet not reachable!");
-    ShowObject(textDescription.get(), true);
+    ShowWidget(textDescription.get(), true);
     if (textDescription) textDescription->SetEnabled(true);
-    ShowObject(slider.get(), false);
+    ShowWidget(slider.get(), false);
     SetDebugText("Waiting internet!");
     StartCoroutine(WaitingInternet([this] {
-        ShowObject(textDescription.get(), false);
+        ShowWidget(textDescription.get(), false);
         if (textDescription) textDescription->SetEnabled(false);
         CheckCacheAndInternet();
     }));
