@@ -24,6 +24,11 @@ engine::Vector2 Find(float width, float height, bool debug, const std::string& w
         return {0, 0};
     }
     const float ratio = width / height;
+    // No multiple of a NaN ever rounds to a whole number, so the search would never end.
+    if (std::isnan(ratio)) {
+        engine::Log::Error("Aspect ratio of " + widthText + "x" + heightText + " is not a number.");
+        return {0, 0};
+    }
     for (int i = 1;; ++i) {
         const float f = ratio * static_cast<float>(i);
         const double rounded = RoundToTwoDecimals(f);

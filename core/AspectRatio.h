@@ -5,7 +5,8 @@
 
 class AspectRatio {
   public:
-    // (width part, height part); a zero height has no ratio and gives (0, 0) with an error line.
+    // (width part, height part); a zero height, or sides whose ratio is not a number, have no ratio
+    // and give (0, 0) with an error line.
     static engine::Vector2 GetAspectRatio(int x, int y);
     static engine::Vector2 GetAspectRatio(engine::Vector2 xy);
     // With `debug`, also logs the ratio found and the resolution.

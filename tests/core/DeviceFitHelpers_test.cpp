@@ -1,6 +1,7 @@
 // The device-fit and debug helpers: aspect ratios, curves, stored dates, the long-screen fix and
 // the frame-rate readouts.
 #include <chrono>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,19 @@ TEST(AspectRatio, FindsTheSmallestWholeRatio) {
     }
 }
 
-TEST(AspectRatio, AZeroHeightGivesNothingWithAnErrorAndDebugLogsTheRatio) {
+TEST(AspectRatio, AZeroHeightOrANanRatioGivesNothingWithAnErrorAndDebugLogsTheRatio) {
     engine::Log::SetEcho(false);
     engine::Log::ClearCapture();
     EXPECT_EQ(AspectRatio::GetAspectRatio(1920, 0), (Vector2{0, 0}));
     EXPECT_EQ(engine::Log::Captured().at(0).level, engine::LogLevel::Error);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const Vector2 sides : {Vector2{nan, 1080}, Vector2{infinity, infinity}}) {
+        engine::Log::ClearCapture();
+        EXPECT_EQ(AspectRatio::GetAspectRatio(sides), (Vector2{0, 0}));
+        ASSERT_EQ(engine::Log::Captured().size(), 1u);
+        EXPECT_EQ(engine::Log::Captured()[0].level, engine::LogLevel::Error);
+    }
     engine::Log::ClearCapture();
     AspectRatio::GetAspectRatio(1920, 1080, true);
     ASSERT_EQ(engine::Log::Captured().size(), 1u);
