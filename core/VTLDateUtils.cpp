@@ -16,6 +16,11 @@ engine::Preferences& Store() {
     return CoreServices::Preferences(*engine);
 }
 
+// Half the clock's range either side of 1970, so that neither the moment nor the time since it
+// overflows the clock's count.
+constexpr int64_t STORED_LIMIT =
+    std::chrono::duration_cast<std::chrono::milliseconds>(VTLDateUtils::DateTime::duration::max()).count() / 2;
+
 std::chrono::system_clock::duration SinceStored(const std::string& key) {
     return std::chrono::system_clock::now() - VTLDateUtils::GetDateWithKey(key);
 }
@@ -40,7 +45,8 @@ VTLDateUtils::DateTime VTLDateUtils::GetDateWithKey(const std::string& key) {
     const std::string text = store.GetString(key);
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size() || value > STORED_LIMIT ||
+        value < -STORED_LIMIT) {
         engine::Log::Error("The preference '" + key + "' holds no date.");
         return std::chrono::system_clock::now();
     }

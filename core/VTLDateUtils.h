@@ -11,7 +11,8 @@ class VTLDateUtils {
     using DateTime = std::chrono::system_clock::time_point;
 
     static void SaveCurrentDateWithKey(const std::string& key);
-    // The stored moment; now when the key is absent (or holds no moment, which is logged).
+    // The stored moment; now when the key is absent (or holds no moment the clock can hold, which
+    // is logged).
     static DateTime GetDateWithKey(const std::string& key);
     // Whole days from the stored moment to now.
     static int GetDurationInDaysForKey(const std::string& key);

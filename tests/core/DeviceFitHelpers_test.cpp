@@ -110,9 +110,13 @@ TEST(VTLDateUtils, DurationsCountFromTheStoredMoment) {
     EXPECT_TRUE(VTLDateUtils::IsTheKeyExists("now"));
     EXPECT_LT(abs(duration_cast<seconds>(VTLDateUtils::GetDateWithKey("now") - system_clock::now()).count()),
               2);
-    bed.preferences().SetString("garbled", "12x");
-    EXPECT_EQ(VTLDateUtils::GetDurationInDaysForKey("garbled"), 0);
-    EXPECT_TRUE(engine::Log::Contains("garbled"));
+    for (const char* garbled : {"12x", "9223372036854775807", "-9223372036854775807"}) {
+        engine::Log::ClearCapture();
+        bed.preferences().SetString("garbled", garbled);
+        EXPECT_EQ(VTLDateUtils::GetDurationInDaysForKey("garbled"), 0) << garbled;
+        EXPECT_EQ(VTLDateUtils::GetDurationInMinutesForKey("garbled"), 0) << garbled;
+        EXPECT_TRUE(engine::Log::Contains("garbled")) << garbled;
+    }
 }
 
 TEST(VTLGameExtension, SetActiveOpOnlyChangesADifferentState) {
