@@ -3,10 +3,7 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <stdlib.h>
 #include <string>
 
 #include "core/CoreServices.h"
@@ -18,37 +15,13 @@
 #include "engine/io/Reachability.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace coretest {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-core-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-inline void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using engine::testing::ReadText;
+using engine::testing::TempFolder;
+using engine::testing::WriteText;
 
 class CoreTestBed {
   public:

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -22,26 +20,12 @@
 #include "engine/io/Resources.h"
 #include "engine/platform/EngineService.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace servicestest {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-services-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using engine::testing::TempFolder;
+using engine::testing::WriteText;
 
 class ServicesTestBed {
   public:
@@ -104,10 +88,5 @@ class ServicesTestBed {
         return app.camera().WorldToScreenPoint(engine::Vector3(centre)).XY();
     }
 };
-
-inline void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 }  // namespace servicestest
