@@ -21,7 +21,9 @@ std::optional<std::vector<BundleAsset>> ParseBundleManifest(std::string_view tex
         error = "The manifest is not a JSON object";
         return std::nullopt;
     }
-    if (root.value("format", "") != kFormat) {
+    // value() throws when the member is there but not a text; a hostile manifest must not crash.
+    auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat) {
         error = std::string("The manifest's format is not \"") + kFormat + "\"";
         return std::nullopt;
     }

@@ -129,6 +129,7 @@ TEST(ContentBundle, GivesNoBundleAndAReasonForBadArchives) {
         {"no manifest", MakeZip({{"spot001a.png", test::PatternPng(2, 2)}}), "no manifest.json"},
         {"manifest not JSON", Manifest("{nope"), "not a JSON object"},
         {"other format", Manifest(R"({"format":"zip","version":1,"assets":[]})"), "format"},
+        {"format not a text", Manifest(R"({"format":1,"version":1,"assets":[]})"), "format"},
         {"other version", Manifest(R"({"format":"spotwell-bundle","version":2,"assets":[]})"), "version"},
         {"asset without file", Manifest(R"({"format":"spotwell-bundle","version":1,"assets":[{"name":"a","type":"Sprite"}]})"),
          "lacks a name, type or file"},
