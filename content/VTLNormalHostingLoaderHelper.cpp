@@ -12,10 +12,12 @@ namespace {
 
 constexpr const char* kRetryLine = "Asset bundle is null, maybe there is an error while downloading, so try again....";
 
-// Debug lines go to the loading scene's developer log while it is there; later ones are dropped.
+// Debug lines go to the loading scene's developer log while it is there; later ones are dropped,
+// or a background download that keeps failing would grow the log for the rest of the run.
 void SetDebugText(const std::string& text) {
     VTLBundleManager* manager = VTLBundleManager::manager.get();
-    if (manager && manager->serviceLoader) manager->serviceLoader->SetDebugText(text);
+    VTLServiceLoader* loader = manager ? manager->serviceLoader.get() : nullptr;
+    if (loader && loader->textDebugLog) loader->SetDebugText(text);
 }
 
 }  // namespace

@@ -113,6 +113,21 @@ TEST(VTLServiceLoader, AFailingHostKeepsTheLoadingSceneAndRetriesOncePerFailure)
     EXPECT_GE(Occurrences(world.Foreground()->allLogs, kRetryLine), 2);
 }
 
+// The background download goes on after the loading scene; its retries must not pile up in a
+// developer log that nothing shows any more.
+TEST(VTLServiceLoader, BackgroundRetriesAfterTheLoadingSceneLeaveTheDebugTextAlone) {
+    LoaderWorld world;
+    world.ServeBundle("firstload.hd", PictureBundle({"spot001a"}));
+    world.Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.SceneName() == "Home"; }));
+    world.runner.Step();
+    const std::string logs = world.Foreground()->allLogs;
+    const int retries = world.Count(kRetryLine);
+    ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= retries + 3; }));
+    EXPECT_EQ(world.Foreground()->allLogs, logs);
+    EXPECT_FALSE(VTLBundleManager::manager->serviceLoaderInBackground->bundle);
+}
+
 TEST(VTLServiceLoader, ACorruptBundleIsRetriedNotFiled) {
     LoaderWorld world;
     engine::test::Bytes corrupt = PictureBundle({"spot001a"});
