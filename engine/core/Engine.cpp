@@ -269,22 +269,32 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(GameObject& object) {
     object.destroyed_ = true;
-    std::vector<GameObject*> children;
-    for (const auto& child : object.children_) children.push_back(child.get());
-    for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow(**it);
-    for (const auto& component : object.components_) {
-        if (component->awoken_ && component->enabled_ && object.activeInHierarchy_) {
-            DisableComponent(*component);
+    DestroyChildrenNow(object);
+    // OnDisable and OnDestroy may add components or children to the dying object; indices, not
+    // iterators, since the list can grow, and whatever was added is torn down with it.
+    const size_t disabledCount = object.components_.size();
+    for (size_t i = 0; i < disabledCount; ++i) {
+        Component& component = *object.components_[i];
+        if (component.awoken_ && component.enabled_ && object.activeInHierarchy_) DisableComponent(component);
+    }
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (i >= disabledCount && component.awoken_ && component.enabled_ && object.activeInHierarchy_) {
+            DisableComponent(component);
         }
+        if (component.awoken_) RunGuarded([&] { component.OnDestroy(); });
+        component.destroyed_ = true;
+        routines_.StopAll(component);
+        invoker_.CancelAll(component);
+        components_[component.registryIndex_] = nullptr;
     }
-    for (const auto& component : object.components_) {
-        if (component->awoken_) RunGuarded([&] { component->OnDestroy(); });
-        component->destroyed_ = true;
-        routines_.StopAll(*component);
-        invoker_.CancelAll(*component);
-        components_[component->registryIndex_] = nullptr;
-    }
+    DestroyChildrenNow(object);
     object.DetachFromParent();
+}
+
+void Engine::DestroyChildrenNow(GameObject& object) {
+    // Last child first; each one leaves the list as it goes.
+    while (!object.children_.empty()) DestroyNow(*object.children_.back());
 }
 
 void Engine::DestroyComponentNow(Component& component) {

@@ -113,6 +113,7 @@ private:
     void SwitchSceneIfRequested();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
+    void DestroyChildrenNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);

@@ -118,6 +118,27 @@ TEST_F(LifecycleTest, DestructionIsDeferredChildrenFirstAndReferencesTurnToNone)
     EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
 }
 
+// Leaves something behind on its dying object, as a component that spawns a remnant might.
+class LeavesRemnants : public Component {
+protected:
+    void OnDestroy() override {
+        gameObject().CreateChild("Remnant").AddComponent<Recorder>("remnant");
+        gameObject().AddComponent<Recorder>("late");
+    }
+};
+
+TEST_F(LifecycleTest, WhatOnDestroyAddsToTheDyingObjectIsDestroyedWithIt) {
+    GameObject& object = engine.CreateObject("A");
+    object.AddComponent<LeavesRemnants>();
+    runner.Step();
+    engine.Destroy(object);
+    runner.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"remnant.Awake", "remnant.OnEnable", "late.Awake", "late.OnEnable",
+                                               "late.OnDisable", "late.OnDestroy", "remnant.OnDisable",
+                                               "remnant.OnDestroy"}));
+    EXPECT_EQ(engine.Find("Remnant"), nullptr);
+}
+
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheNextFrameRuns) {
     Thrower& thrower = engine.CreateObject("T").AddComponent<Thrower>();
     runner.Step(4);
