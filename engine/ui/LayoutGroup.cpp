@@ -69,7 +69,14 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
     }
     RectTransform* own = OwnRect();
     float width = own ? own->size().x - padding.left - padding.right : cellSize.x;
-    return std::max(1, static_cast<int>(std::floor((width + spacing.x) / (cellSize.x + spacing.x))));
+    // More columns than children change nothing; clamping first also keeps a zero or negative cell
+    // step (infinite or NaN fits) from reaching the integer conversion.
+    const int most = std::max(1, childCount);
+    const double step = static_cast<double>(cellSize.x) + spacing.x;
+    if (!(step > 0)) return most;
+    const double fits = std::floor((static_cast<double>(width) + spacing.x) / step);
+    if (!(fits >= 1)) return 1;
+    return static_cast<int>(std::min<double>(fits, most));
 }
 
 void GridLayoutGroup::SetLayout() {

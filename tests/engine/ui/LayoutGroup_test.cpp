@@ -44,5 +44,21 @@ TEST_F(LayoutGroupTest, GridFillsRowsUnderAColumnConstraintAndTheFitterSizesIt) 
     EXPECT_EQ(cells[6]->rectInParentSpace(), (Rect{-495, -345, 200, 100}));
 }
 
+TEST_F(LayoutGroupTest, FlexibleGridCopesWithCellsThatTakeNoRoom) {
+    RectTransform& panel = CreateUiObject(*canvasObject, "Grid", {1000, 100});
+    auto& grid = panel.gameObject().AddComponent<GridLayoutGroup>();
+    struct Case {
+        Vector2 cellSize;
+        Vector2 spacing;
+        int columns;
+    };
+    for (const Case& c : std::vector<Case>{{{0, 0}, {0, 0}, 4}, {{10, 10}, {-10, 0}, 4}, {{1e-30f, 1}, {0, 0}, 4},
+                                           {{2000, 10}, {0, 0}, 1}}) {
+        grid.cellSize = c.cellSize;
+        grid.spacing = c.spacing;
+        EXPECT_EQ(grid.ColumnCount(4), c.columns);
+    }
+}
+
 }  // namespace
 }  // namespace engine
