@@ -32,7 +32,15 @@ GridView::Range GridView::VisibleRange(RectTransform& content, RectTransform& vi
     return {firstRow * cols, std::min(count, (lastRow + 1) * cols)};
 }
 
+void GridView::ForgetDestroyedCells() {
+    auto gone = [](const CellViews* cell) { return !cell->root || cell->root->destroyed(); };
+    std::erase_if(active_, [&](const auto& entry) { return gone(entry.second); });
+    std::erase_if(pool_, gone);
+    std::erase_if(cells_, [&](const auto& cell) { return gone(cell.get()); });
+}
+
 void GridView::Refresh() {
+    ForgetDestroyedCells();
     ScrollRect* scroll = scrollRect();
     RectTransform* content = scroll ? scroll->content() : nullptr;
     RectTransform* view = scroll ? scroll->viewport() : nullptr;
@@ -85,8 +93,8 @@ CellViews* GridView::TakeCell(RectTransform& content) {
     if (!root) return nullptr;
     root->SetActive(true);
     std::unique_ptr<CellViews> views = CreateViews();
-    views->root = root;
-    views->rect = root->GetComponent<RectTransform>();
+    views->root = root->ref();
+    views->rect = RefTo(root->GetComponent<RectTransform>());
     views->CollectViews();
     cells_.push_back(std::move(views));
     return cells_.back().get();

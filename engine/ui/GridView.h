@@ -27,8 +27,9 @@ class ScrollRect;
 class CellViews {
   public:
     virtual ~CellViews() = default;
-    GameObject* root = nullptr;
-    RectTransform* rect = nullptr;
+    // References, since game code may destroy a cell under the grid's content.
+    Ref<GameObject> root;
+    Ref<RectTransform> rect;
     int itemIndex = -1;
 
     // Called once when the cell is made: find the widgets here.
@@ -74,6 +75,7 @@ class GridView : public Component {
     Range VisibleRange(RectTransform& content, RectTransform& view, int count) const;
     CellViews* TakeCell(RectTransform& content);
     void Place(CellViews& cell, RectTransform& content) const;
+    void ForgetDestroyedCells();
 
     Ref<GameObject> template_;
     std::vector<std::unique_ptr<CellViews>> cells_;

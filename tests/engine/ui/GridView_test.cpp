@@ -103,5 +103,16 @@ TEST_F(GridViewTest, ReplacingOrAppendingItemsRebindsTheVisibleCells) {
     EXPECT_LE(grid->createdCellCount(), 7);
 }
 
+TEST_F(GridViewTest, CellsDestroyedByGameCodeAreMadeAgain) {
+    grid->Data.ResetItems(Numbers(60));
+    Step();
+    std::vector<GameObject*> cells;
+    for (const auto& child : content->gameObject().children()) cells.push_back(child.get());
+    for (GameObject* cell : cells) engine.Destroy(*cell);
+    Step(2);
+    EXPECT_EQ(grid->visibleCellCount(), 12);
+    EXPECT_EQ(LabelOfCellAt(4), "5");
+}
+
 }  // namespace
 }  // namespace engine
