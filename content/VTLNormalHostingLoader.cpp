@@ -50,7 +50,9 @@ void VTLNormalHostingLoader::StartTasks(std::vector<DownloadTaskInfo> taskList) 
     StartCurrentTask();
 }
 
+// An empty list, or one already worked through, has no task to start.
 void VTLNormalHostingLoader::StartCurrentTask() {
+    if (completedTaskCounter >= static_cast<int>(tasks.size())) return;
     const DownloadTaskInfo& task = tasks[static_cast<size_t>(completedTaskCounter)];
     if (textDescription) textDescription->SetText(DownloadingText(completedTaskCounter, tasks.size()));
     engine::GameObject& object = engine().CreateObject("VTLNormalHostingLoaderHelper");

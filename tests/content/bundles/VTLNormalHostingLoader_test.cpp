@@ -1,0 +1,30 @@
+#include "content/VTLNormalHostingLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "tests/content/bundles/LoaderWorld.h"
+
+namespace {
+
+// A list with no task left to start (empty, or already worked through) starts no helper.
+TEST(VTLNormalHostingLoader, AListWithNoTaskLeftStartsNothing) {
+    LoaderWorld world;
+    world.ServeBundle("firstload.hd", PictureBundle({"spot001a"}));
+    auto& loader = world.engine.CreateObject("VTLNormalHostingLoader").AddComponent<VTLNormalHostingLoader>();
+    EventRecorder<const DoneTaskTable&> done{VTLNormalHostingLoader::DoneLoadFromNormalHosting};
+    loader.InitLoaderWith(nullptr, nullptr, nullptr);
+    loader.StartTasks({});
+    EXPECT_FALSE(world.engine.Find("VTLNormalHostingLoaderHelper"));
+
+    DownloadTaskInfo task(1, "firstload", 1, "Loading assets...");
+    task.url = world.BundleUrl("firstload.hd");
+    loader.StartTasks({task});
+    ASSERT_TRUE(world.StepUntil([&] { return !done.raises.empty(); }));
+    world.runner.Step();
+    loader.StartTasks({task});
+    EXPECT_FALSE(world.engine.Find("VTLNormalHostingLoaderHelper"));
+    EXPECT_EQ(done.raises.size(), 1u);
+}
+
+}  // namespace
