@@ -74,6 +74,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    // Between OnEnable and OnDisable: keeps the two calls paired whatever game code does in Awake.
+    bool live_ = false;
     bool destroyed_ = false;
     size_t registryIndex_ = 0;
     AliveToken alive_;

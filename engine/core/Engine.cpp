@@ -145,11 +145,15 @@ void Engine::Awaken(Component& component) {
 }
 
 void Engine::EnableComponent(Component& component) {
+    if (component.live_) return;
+    component.live_ = true;
     RunGuarded([&] { component.OnEnable(); });
     if (!component.started_) pendingStart_.push_back(RefTo(&component));
 }
 
 void Engine::DisableComponent(Component& component) {
+    if (!component.live_) return;
+    component.live_ = false;
     RunGuarded([&] { component.OnDisable(); });
 }
 

@@ -37,7 +37,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     handle.promise().scheduler = this;
     handle.resume();
     if (handle.promise().error) LogRoutineError(handle.promise().error);
-    if (handle.done()) {
+    // A routine whose first steps deactivated or destroyed its own object ends here, as it would
+    // have at its next resumption.
+    if (handle.done() || owner.destroyed() || !owner.gameObject().activeInHierarchy()) {
         handle.destroy();
         return {};
     }

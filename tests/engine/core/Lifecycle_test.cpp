@@ -89,6 +89,25 @@ TEST_F(LifecycleTest, SceneBuilderCreatesEveryComponentBeforeAnyAwake) {
     EXPECT_TRUE(finder->foundInAwake);
 }
 
+class SelfDeactivating : public Recorder {
+public:
+    SelfDeactivating() : Recorder("s") {}
+
+protected:
+    void Awake() override {
+        Recorder::Awake();
+        gameObject().SetActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, AwakeThatDeactivatesItsObjectGetsNoUnpairedDisable) {
+    GameObject& object = engine.CreateObject("S");
+    object.AddComponent<SelfDeactivating>();
+    object.SetActive(true);
+    object.SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.OnDisable"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectIsCreatedWhenFirstActivated) {
     GameObject& parent = engine.CreateObject("P");
     parent.SetActive(false);

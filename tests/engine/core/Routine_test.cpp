@@ -58,6 +58,11 @@ public:
             Mark("tick");
         }
     }
+    Routine HidesItselfFirst() {
+        gameObject().SetActive(false);
+        co_await NextFrame();
+        Mark("after-hiding");
+    }
     Routine Until(bool* flag) {
         co_await WaitUntil([flag] { return *flag; });
         Mark("flag");
@@ -146,6 +151,14 @@ TEST_F(RoutineTest, FailingRoutineIsLoggedAndEnds) {
     runner.Step(2);
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_TRUE(Log::Contains("routine failed"));
+}
+
+TEST_F(RoutineTest, RoutineThatDeactivatesItsObjectBeforeItsFirstWaitEnds) {
+    RoutineHandle handle = host.StartCoroutine(host.HidesItselfFirst());
+    EXPECT_FALSE(handle.IsRunning());
+    host.gameObject().SetActive(true);
+    runner.Step(2);
+    EXPECT_EQ(host.frameOf("after-hiding"), -1);
 }
 
 TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
