@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/net/HostProcess.h"
+#include "tests/support/SpawnChild.h"
 
-extern char** environ;
 
 namespace {
 
@@ -31,22 +30,12 @@ struct ProgramRun {
 // Runs the program to its end (killed after `limit`), with its standard output and error captured.
 ProgramRun RunProgram(std::vector<std::string> arguments,
                       std::chrono::seconds limit = std::chrono::seconds(60)) {
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = testsupport::SpawnChild(arguments, pipeEnds[1], true, pipeEnds[0]);
     ::close(pipeEnds[1]);
     ProgramRun run;
-    if (spawned != 0) {
+    if (pid < 0) {
         ::close(pipeEnds[0]);
         run.output = "cannot start " + arguments.front();
         return run;

@@ -4,14 +4,13 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 
-extern char** environ;
+#include "tests/support/SpawnChild.h"
 
 namespace engine::test {
 namespace {
@@ -26,21 +25,12 @@ HostProcess::HostProcess(std::vector<std::string> flags) : root_(temp_.path() / 
     std::vector<std::string> arguments{SPOTWELL_HOST_PROGRAM, "--root", root_.string(), "--port", "0",
                                        "--state", (temp_.path() / "state").string()};
     arguments.insert(arguments.end(), flags.begin(), flags.end());
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = testsupport::SpawnChild(arguments, pipeEnds[1], false, pipeEnds[0]);
     ::close(pipeEnds[1]);
     output_ = pipeEnds[0];
-    if (spawned != 0) throw std::runtime_error("cannot start " + std::string(argv[0]));
+    if (pid_ < 0) throw std::runtime_error("cannot start " + arguments.front());
 
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SpawnChild.h"
 #include "tests/tools/assethost/HostTestSupport.h"
 
 namespace assethost::test {
@@ -19,19 +20,8 @@ class HostProcess {
     explicit HostProcess(std::vector<std::string> arguments) {
         int fds[2];
         if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            std::vector<char*> argv;
-            std::string program = SPOTWELL_HOST_BINARY;
-            argv.push_back(program.data());
-            for (std::string& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
+        arguments.insert(arguments.begin(), SPOTWELL_HOST_BINARY);
+        pid_ = testsupport::SpawnChild(arguments, fds[1], false, fds[0]);
         ::close(fds[1]);
         out_ = ::fdopen(fds[0], "r");
     }
