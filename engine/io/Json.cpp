@@ -44,14 +44,16 @@ bool ParseInteger(std::string_view lexeme, bool isInteger, std::int64_t min, std
         double value = 0;
         if (!ParseFloating(lexeme, value, error)) return false;
         if (value != std::trunc(value)) return Fail(error, "expected an integer, found a fraction");
-        if (value < static_cast<double>(min) || value > static_cast<double>(max))
-            return Fail(error, "integer out of range");
+        // The 64-bit limits round up to 2^63 and 2^64 as doubles, so the bounds are checked on the
+        // converted integer, after a check that the conversion itself is defined.
+        if (value < -0x1p63 || value >= 0x1p64) return Fail(error, "integer out of range");
         negative = value < 0;
         if (negative) {
             signedOut = static_cast<std::int64_t>(value);
         } else {
             unsignedOut = static_cast<std::uint64_t>(value);
         }
+        if (negative ? signedOut < min : unsignedOut > max) return Fail(error, "integer out of range");
         return true;
     }
     const char* first = lexeme.data();
