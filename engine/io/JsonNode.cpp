@@ -29,6 +29,10 @@ bool FitsInt(double value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+// Below the midpoint between the largest float and the next power of two, a double rounds to a finite
+// float; from there on the conversion is undefined.
+bool FitsFloat(double value) { return std::abs(value) < 0x1.ffffffp127; }
+
 }  // namespace
 
 std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string* error) {
@@ -90,7 +94,11 @@ int JsonNode::AsInt(int fallback) const {
     return FitsInt(value) ? static_cast<int>(value) : fallback;
 }
 
-float JsonNode::AsFloat(float fallback) const { return IsNumber() ? TreeOf(node_)->get<float>() : fallback; }
+float JsonNode::AsFloat(float fallback) const {
+    if (!IsNumber()) return fallback;
+    double value = TreeOf(node_)->get<double>();
+    return FitsFloat(value) ? static_cast<float>(value) : fallback;
+}
 
 double JsonNode::AsDouble(double fallback) const {
     return IsNumber() ? TreeOf(node_)->get<double>() : fallback;

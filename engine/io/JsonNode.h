@@ -40,6 +40,7 @@ class JsonNode {
     bool AsBool(bool fallback = false) const;
     // A number within the int range; a fractional number is cut toward zero.
     int AsInt(int fallback = 0) const;
+    // A number beyond the float range gives the fallback.
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     // A string as it is; a number or bool as its JSON text; anything else gives the fallback.

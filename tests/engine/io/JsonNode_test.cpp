@@ -1,6 +1,8 @@
 // The tolerant node reader: absent members read as defaults, kinds are told apart, bad text gives no tree.
 #include "engine/io/JsonNode.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -53,6 +55,22 @@ TEST(JsonNodeTest, ReadsByKind) {
     EXPECT_TRUE(r["o"].IsObject());
     EXPECT_EQ(r.Keys(), (std::vector<std::string>{"a", "b", "f", "i", "o", "s", "u"}));
     EXPECT_TRUE(r["a"].Keys().empty());
+}
+
+TEST(JsonNodeTest, NumbersBeyondTheFloatRangeGiveTheFallback) {
+    auto root = JsonNode::Parse(R"({"big":1e300,"small":-1e300,"max":3.4028235e38})");
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)["big"].AsFloat(-1), -1);
+    EXPECT_EQ((*root)["small"].AsFloat(-1), -1);
+    EXPECT_EQ((*root)["big"].AsDouble(), 1e300);
+    EXPECT_EQ((*root)["max"].AsFloat(), std::numeric_limits<float>::max());
+}
+
+TEST(JsonNodeTest, DeepNestingParsesAndFreesWithoutExhaustingTheStack) {
+    std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    auto root = JsonNode::Parse("{\"a\":" + deep + "}");
+    ASSERT_TRUE(root);
+    EXPECT_EQ((*root)["a"].Size(), 1u);
 }
 
 TEST(JsonNodeTest, ChildNodesOutliveTheirRoot) {
