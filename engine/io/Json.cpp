@@ -1,6 +1,7 @@
 // Out-of-line helpers of the JSON serializer: number conversion and error reporting.
 #include "engine/io/Json.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -9,15 +10,25 @@ namespace engine::json_detail {
 
 namespace {
 
-// A lexeme whose magnitude is below the smallest denormal reads as zero; one above the largest finite
-// value is out of range.
+// Whether a number that is out of range is so because it is too small (it then reads as zero) rather
+// than too large. Only the decimal order of magnitude decides that: the position of the first non-zero
+// digit plus the exponent, which is saturated so that no exponent text can overflow it.
 bool IsTinyMagnitude(std::string_view lexeme) {
-    std::size_t digits = lexeme.front() == '-' ? 1 : 0;
-    bool integerPartZero = lexeme.size() > digits && lexeme[digits] == '0';
-    std::size_t exponent = lexeme.find_first_of("eE");
-    bool negativeExponent =
-        exponent != std::string_view::npos && exponent + 1 < lexeme.size() && lexeme[exponent + 1] == '-';
-    return integerPartZero || negativeExponent;
+    if (lexeme.front() == '-') lexeme.remove_prefix(1);
+    std::size_t exponentAt = std::min(lexeme.find_first_of("eE"), lexeme.size());
+    std::string_view mantissa = lexeme.substr(0, exponentAt);
+    std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::size_t firstNonZero = mantissa.find_first_of("123456789");
+    if (firstNonZero == std::string_view::npos) return true;
+    long long order = firstNonZero < point ? static_cast<long long>(point - firstNonZero) - 1
+                                           : -static_cast<long long>(firstNonZero - point);
+    long long exponent = 0;
+    bool negativeExponent = false;
+    for (char c : lexeme.substr(std::min(exponentAt + 1, lexeme.size()))) {
+        if (c == '-') negativeExponent = true;
+        if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+    }
+    return order + (negativeExponent ? -exponent : exponent) < 0;
 }
 
 template <class Number>

@@ -195,6 +195,10 @@ TEST_F(JsonTest, WrongShapeNamesWhereItFailed) {
         {R"([{"posFound":{"x":1}}])", "expected an array at [0].posFound"},
         {R"([{"seen":1}])", "expected true or false at [0].seen"},
         {R"([{"timeSpent":1e39}])", "number out of range at [0].timeSpent"},
+        {R"([{"timeSpent":0.5e39}])", "number out of range at [0].timeSpent"},
+        {R"([{"timeSpent":-0.000001e45}])", "number out of range at [0].timeSpent"},
+        {R"([{"timeSpent":1000000000000000000000000000000000000000000000e-1}])",
+         "number out of range at [0].timeSpent"},
         {R"([{"posFound":[null]}])", "expected an object with x, y members at [0].posFound[0]"},
         {R"([{"level":null}])", "expected an integer at [0].level"},
         {R"([1])", "expected an object at [0]"},
@@ -215,7 +219,7 @@ TEST_F(JsonTest, FailureWithoutErrorSlotIsLogged) {
 TEST_F(JsonTest, LenientWhereTheSourceFormIsLenient) {
     // Integral numbers in fraction or exponent form are integers; null reads as an empty plain text or
     // list and as a record's defaults; duplicate members: the last wins; denormal underflow is zero.
-    auto level = Json::Deserialize<Level>(R"({"level":2.0,"unlocked":1e0,"level":4,"timeSpent":1e-50})");
+    auto level = Json::Deserialize<Level>(R"({"level":2.0,"unlocked":1e0,"level":4,"timeSpent":-100e-50})");
     ASSERT_TRUE(level);
     EXPECT_EQ(level->level, 4);
     EXPECT_EQ(level->unlocked, 1);
