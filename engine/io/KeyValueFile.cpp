@@ -13,6 +13,21 @@ namespace engine {
 
 namespace {
 
+// A whole number within the int range. The parser holds non-negative numbers unsigned; read as
+// signed, those above the signed range would wrap into it.
+std::optional<int> Int32Of(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
 // Parses the file's text; none when it is not an object of int32 and text members.
 std::optional<KeyValueMap> ParseEntries(const std::string& text, std::string& reason) {
     nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
@@ -29,10 +44,8 @@ std::optional<KeyValueMap> ParseEntries(const std::string& text, std::string& re
         const nlohmann::json& value = member.value();
         if (value.is_string()) {
             entries.emplace(member.key(), value.get<std::string>());
-        } else if (value.is_number_integer() &&
-                   value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                   value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-            entries.emplace(member.key(), static_cast<int>(value.get<std::int64_t>()));
+        } else if (std::optional<int> number = Int32Of(value)) {
+            entries.emplace(member.key(), *number);
         } else {
             reason = "the value of \"" + member.key() + "\" is neither a 32-bit integer nor a text";
             return std::nullopt;

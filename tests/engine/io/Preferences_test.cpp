@@ -86,6 +86,7 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
         R"({"a":true})",
         R"({"a":null})",
         R"({"a":3000000000})",
+        R"({"a":18446744073709551615})",
         "\xff\xfe{}",
     };
     for (const char* text : damaged) {
