@@ -246,7 +246,8 @@ TEST_F(JsonTest, IntegersInExponentFormStopAtTheSixtyFourBitBounds) {
     // 2^63 and 2^64 are the doubles nearest the largest 64-bit integers, and lie just past them.
     EXPECT_EQ(Json::Deserialize<std::int64_t>("9.2233720368547758e18"), std::nullopt);
     EXPECT_EQ(Json::Deserialize<std::uint64_t>("1.8446744073709552e19"), std::nullopt);
-    EXPECT_EQ(Json::Deserialize<std::int64_t>("-9.2233720368547758e18"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Json::Deserialize<std::int64_t>("-9.2233720368547758e18"),
+              std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(Json::Deserialize<std::uint64_t>("9.2233720368547758e18"), std::uint64_t{1} << 63);
     EXPECT_EQ(Json::Deserialize<std::int64_t>("-1e19"), std::nullopt);
     EXPECT_TRUE(Log::Contains("integer out of range"));
