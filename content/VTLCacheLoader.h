@@ -3,41 +3,15 @@
 // the game uses it.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "content/TaskListLoader.h"
+#include "content/VTLCacheLoaderHelper.h"
 
-#include "content/DoneTaskInfo.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-
-namespace engine {
-class ContentBundle;
-class Slider;
-class Text;
-}  // namespace engine
-
-class VTLCacheLoader : public engine::Component {
+class VTLCacheLoader : public TaskListLoader<VTLCacheLoaderHelper> {
   public:
     static engine::Event<const DoneTaskTable&> DoneLoadFromCache;
 
-    engine::Ref<engine::Text> textProgress;
-    engine::Ref<engine::Text> textDescription;
-    engine::Ref<engine::Slider> slider;
-    std::vector<DownloadTaskInfo> tasks;
-    // The index of the task in progress.
-    int completedTaskCounter = 0;
-    DoneTaskTable doneTaskList;
-
-    void InitLoaderWith(engine::Text* progress, engine::Text* description, engine::Slider* progressSlider);
-    void StartTasks(std::vector<DownloadTaskInfo> taskList);
-
   protected:
-    void OnDestroy() override;
-
-  private:
-    void StartCurrentTask();
-    void onDownloaded(const std::shared_ptr<engine::ContentBundle>& bundle);
-    void CompletedTask(const std::shared_ptr<engine::ContentBundle>& bundle);
-    void CompletedAllTasks();
-    void onDownloadProgress(float progress);
+    bool ShowsProgressFromTheStart() const override { return false; }
+    void StartHelper(const DownloadTaskInfo& task) override;
+    void RaiseDone(const DoneTaskTable& done) override { DoneLoadFromCache.Raise(done); }
 };

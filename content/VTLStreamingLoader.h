@@ -2,41 +2,17 @@
 // progress; a file that does not load stops the list there. Nothing in the game uses it.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "content/TaskListLoader.h"
+#include "content/VTLStreamingLoaderHelper.h"
 
-#include "content/DoneTaskInfo.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-
-namespace engine {
-class ContentBundle;
-class Slider;
-class Text;
-}  // namespace engine
-
-class VTLStreamingLoader : public engine::Component {
+class VTLStreamingLoader : public TaskListLoader<VTLStreamingLoaderHelper> {
   public:
     static engine::Event<const DoneTaskTable&> DoneLoadFromStreaming;
 
-    engine::Ref<engine::Text> textProgress;
-    engine::Ref<engine::Text> textDescription;
-    engine::Ref<engine::Slider> slider;
-    std::vector<DownloadTaskInfo> tasks;
-    // The index of the task in progress.
-    int completedTaskCounter = 0;
-    DoneTaskTable doneTaskList;
-
-    void InitLoaderWith(engine::Text* progress, engine::Text* description, engine::Slider* progressSlider);
-    void StartTasks(std::vector<DownloadTaskInfo> taskList);
-
   protected:
-    void OnDestroy() override;
-
-  private:
-    void StartCurrentTask();
-    void onDownloaded(const std::shared_ptr<engine::ContentBundle>& bundle);
-    void CompletedTask(const std::shared_ptr<engine::ContentBundle>& bundle);
-    void CompletedAllTasks();
-    void onDownloadProgress(float progress);
+    void OnTasksStarting() override {
+        if (textDescription) textDescription->SetText("Loading...");
+    }
+    void StartHelper(const DownloadTaskInfo& task) override;
+    void RaiseDone(const DoneTaskTable& done) override { DoneLoadFromStreaming.Raise(done); }
 };
