@@ -1,0 +1,3 @@
+#include "online/VTLTapdaqAdapter.h"
+
+void VTLTapdaqAdapter::SetShowBanner(bool /*is_show*/, BannerPosition /*position*/) {}
