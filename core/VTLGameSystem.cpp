@@ -13,6 +13,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "online/StandaloneAnalyticsStartup.h"
 #include "online/VTLFireBaseManager.h"
+#include "online/VTLHelpManager.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void VTLGameSystem::Initialize() {
     // 6. [online] a VTLInterstialSystem, kept in interstitialSystem.
     AddFireBaseManager();
     AddFlurryHelper();
-    // 9. [online] a Vantrel::HelpModule::VTLHelpManager, kept in _helpService, then its Initialize().
+    AddHelpService();
 }
 
 // Step 7: the analytics sender every screen reaches as fireBaseManager.
@@ -70,6 +71,12 @@ void VTLGameSystem::AddFireBaseManager() {
 // Step 8: the stand-alone analytics service's own start-up component.
 void VTLGameSystem::AddFlurryHelper() {
     gameObject().CreateChild("FlurryHelper").AddComponent<StandaloneAnalyticsStartup>();
+}
+
+// Step 9: the help and feedback mail, last.
+void VTLGameSystem::AddHelpService() {
+    _helpService = std::make_shared<Vantrel::HelpModule::VTLHelpManager>(engine());
+    _helpService->Initialize();
 }
 
 bool VTLGameSystem::isMigratedFromOldVersion() const {
