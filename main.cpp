@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/VTLLoadingBundleScene.h"
+#include "app/HomeScene.h"
 #include "core/CoreServices.h"
 #include "core/LoadingScene.h"
 #include "engine/app/Application.h"
@@ -19,7 +19,7 @@ namespace {
 // first gets the persistent managers (settings, sound, navigation, alerts, the one-button lock).
 void RegisterScenes(engine::Engine& engine) {
     RegisterLoadingScene(engine);
-    RegisterPlaceholderHomeScene(engine);
+    RegisterHomeScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
     engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });

@@ -129,17 +129,3 @@ void AddBundleLoaders(engine::Engine& engine) {
     manager.serviceLoader = engine::RefTo(&foreground);
     manager.serviceLoaderInBackground = engine::RefTo(&background);
 }
-
-void RegisterPlaceholderHomeScene(engine::Engine& engine) {
-    if (engine.scenes().Has("Home")) return;
-    engine.scenes().Register("Home", [](engine::Engine& built) {
-        engine::GameObject& canvas = engine::CreateCanvas(built, "HomeCanvas");
-        engine::RectTransform& backdrop = engine::CreateUiObject(canvas, "Backdrop");
-        engine::Stretch(backdrop);
-        backdrop.gameObject().AddComponent<engine::Image>().SetColor({0.09f, 0.11f, 0.17f, 1});
-        AddText(canvas, "Title", {900, 120}, {0, 0}, 84, {1, 1, 1, 1}, engine::TextAnchor::MiddleCenter)
-            .SetText("Home");
-        // Headless runs and their tests tell from this line that the game got past the loading screen.
-        engine::Log::Info("Home scene opened");
-    });
-}

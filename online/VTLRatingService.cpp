@@ -17,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "online/RateDialogTexts.h"
 #include "online/RateSystem.h"
 #include "online/VTLHelpManager.h"
 #include "online/VTLStarRate.h"
@@ -134,18 +135,13 @@ void VTLRatingService::DisableAllStars() {
 }
 
 void VTLRatingService::SetKhmerScreenText(bool isKhmer) {
-    const auto objectOf = [](const engine::Ref<engine::Text>& text) {
-        return text ? &text->gameObject() : nullptr;
-    };
-    SetActiveText(objectOf(khTextAskToImprove), isKhmer);
-    SetActiveText(objectOf(khTextFeelingReaction), isKhmer);
-    SetActiveText(objectOf(textAskToImprove), !isKhmer);
-    SetActiveText(objectOf(textFeelingReaction), !isKhmer);
+    SetActiveText(RateDialogTexts::ObjectOf(khTextAskToImprove), isKhmer);
+    SetActiveText(RateDialogTexts::ObjectOf(khTextFeelingReaction), isKhmer);
+    SetActiveText(RateDialogTexts::ObjectOf(textAskToImprove), !isKhmer);
+    SetActiveText(RateDialogTexts::ObjectOf(textFeelingReaction), !isKhmer);
 }
 
-void VTLRatingService::SetActiveText(engine::GameObject* txt, bool isActive) {
-    if (txt && txt->activeSelf() != isActive) txt->SetActive(isActive);
-}
+void VTLRatingService::SetActiveText(engine::GameObject* txt, bool isActive) { RateDialogTexts::SetActive(txt, isActive); }
 
 void VTLRatingService::CloseAndClear() {
     if (VTLNavigationStack* stack = VTLNavigationStack::instance.get()) stack->Pop();

@@ -1,6 +1,7 @@
 // The start-up's bundle road in a headless application running the real loading scene: how long
 // "Home" takes to open after the one-second wait when the first bundle is cached, and the longest
 // frame while a 20 MB first bundle downloads from the local asset host.
+#include "app/HomeScene.h"
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -39,7 +40,7 @@ struct Game {
             {"asset-host", host}, {"api-host", host}, {"ca-file", caFile}, {"network", network}};
         CoreServices::InstallForLaunch(app.engine(), options);
         RegisterLoadingScene(app.engine());
-        RegisterPlaceholderHomeScene(app.engine());
+        RegisterHomeScene(app.engine());
         app.engine().scenes().LoadScene("Loading");
     }
 
