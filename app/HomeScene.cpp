@@ -73,9 +73,9 @@ engine::GameObject& AddPanel(engine::GameObject& canvas, const std::string& name
     return root;
 }
 
-engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::string& name, const char* sprite,
-                                         Vector2 size, Vector2 at, const char* icon, const char* tag,
-                                         std::function<void(engine::RectTransform&)> onTap) {
+engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::string& name,
+                                         const char* sprite, Vector2 size, Vector2 at, const char* icon,
+                                         const char* tag, std::function<void(engine::RectTransform&)> onTap) {
     engine::RectTransform& button = AddButton(parent, name, sprite, size, at, std::move(onTap));
     const float iconX = -size.x / 2 + 70;
     AddIcon(button.gameObject(), icon, {iconX, 4}, 72);
@@ -104,7 +104,8 @@ engine::Toggle& AddSwitch(engine::GameObject& panel, const std::string& name, fl
     return toggle;
 }
 
-engine::RectTransform& AddCloseButton(engine::GameObject& panel, std::function<void(engine::RectTransform&)> onTap) {
+engine::RectTransform& AddCloseButton(engine::GameObject& panel,
+                                      std::function<void(engine::RectTransform&)> onTap) {
     engine::RectTransform& button =
         AddButton(panel, "ButtonBack", "UI/button_round_red", {120, 120}, {390, 660}, std::move(onTap));
     AddIcon(button.gameObject(), "UI/icon_close", {0, 4}, 64);
@@ -132,9 +133,9 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
         auto& button = entry.gameObject().AddComponent<VTLLanguageButton>();
         button.languageCode = code;
         button.colors = {kLabelOff, kLabelOn};
-        button.textLanguageName = engine::RefTo(
-            &AddFixedText(entry.gameObject(), "Label", {560, 90}, {-70, 0}, language.label, 44, kLabelOff,
-                          engine::TextAnchor::MiddleLeft));
+        button.textLanguageName =
+            engine::RefTo(&AddFixedText(entry.gameObject(), "Label", {560, 90}, {-70, 0}, language.label, 44,
+                                        kLabelOff, engine::TextAnchor::MiddleLeft));
         engine::GameObject& check = AddRect(entry.gameObject(), "CheckSign", {72, 72}, {320, 0}).gameObject();
         AddIcon(check, "UI/icon_check", {0, 0}, 72);
         check.SetActive(false);
@@ -170,7 +171,8 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     music.onValueChanged.Add([ref](bool value) {
         if (ref) ref->OnMusicChangedValue(value);
     });
-    engine::Toggle& vibration = AddSwitch(panel, "ToggleVibration", 170, "UI/icon_vibration", "txt-vibration");
+    engine::Toggle& vibration =
+        AddSwitch(panel, "ToggleVibration", 170, "UI/icon_vibration", "txt-vibration");
     vibration.onValueChanged.Add([ref](bool value) {
         if (ref) ref->OnVibrationChangedValue(value);
     });
@@ -181,8 +183,8 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     constexpr Vector2 kWide{780, 136};
     AddLabelledButton(panel, "ButtonLanguage", "UI/button_blue", kWide, {0, -10}, "UI/icon_language",
                       "txt-language", Call(settings, &VTLSettingController::OnClicked_ShowSelectLanguage));
-    AddLabelledButton(panel, "ButtonSupport", "UI/button_purple", kWide, {0, -166}, "UI/icon_mail", "txt-support",
-                      Call(settings, &VTLSettingController::OnClicked_Support));
+    AddLabelledButton(panel, "ButtonSupport", "UI/button_purple", kWide, {0, -166}, "UI/icon_mail",
+                      "txt-support", Call(settings, &VTLSettingController::OnClicked_Support));
     AddLabelledButton(panel, "ButtonRate", "UI/button_orange", kWide, {0, -322}, "UI/icon_rate", "txt-rate",
                       Call(settings, &VTLSettingController::OnClicked_Rate));
     AddLabelledButton(panel, "ButtonUnlockAll", "UI/button_green", kWide, {0, -478}, "UI/icon_unlock",
@@ -221,8 +223,8 @@ void AddHomeButtons(engine::GameObject& canvas, VTLHomeController& home) {
     AddLabelledButton(canvas, "ButtonSetting", "UI/button_blue", kMain, {0, -340}, "UI/icon_settings",
                       "txt-settings", call(&VTLHomeController::OnClicked_Setting));
     engine::RectTransform& signIn =
-        AddLabelledButton(canvas, "ButtonFacebook", "UI/button_purple", {620, 150}, {0, -600}, "UI/icon_sign_in",
-                          "txt-sign-in", call(&VTLHomeController::OnClick_Fb_Login));
+        AddLabelledButton(canvas, "ButtonFacebook", "UI/button_purple", {620, 150}, {0, -600},
+                          "UI/icon_sign_in", "txt-sign-in", call(&VTLHomeController::OnClick_Fb_Login));
     home.buttonFacebook = engine::RefTo(signIn.gameObject().GetComponent<engine::Button>());
     home.textFbLoginInfo = engine::RefTo(
         &AddLocalizedText(canvas, "TextFbLoginInfo", {860, 110}, {0, -740}, "txt-sign-in-note", 36, kInk));
@@ -231,7 +233,8 @@ void AddHomeButtons(engine::GameObject& canvas, VTLHomeController& home) {
 void BuildHome(engine::Engine& engine) {
     AddSharedServiceObjects(engine);
     engine::GameObject& canvas = engine::CreateCanvas(engine, "HomeCanvas");
-    AddPicture(AddStretched(canvas, "Backdrop").gameObject(), "UI/loading_background", {0.36f, 0.55f, 0.93f, 1})
+    AddPicture(AddStretched(canvas, "Backdrop").gameObject(), "UI/loading_background",
+               {0.36f, 0.55f, 0.93f, 1})
         .type = engine::Image::Type::Simple;
     engine::GameObject& logo = AddRect(canvas, "Logo", {860, 440}, {0, 420}).gameObject();
     engine::Image& logoImage = AddPicture(logo, "UI/logo", {1, 1, 1, 0});

@@ -46,7 +46,8 @@ engine::RectTransform& AddTextButton(engine::GameObject& parent, const std::stri
                                      Vector2 size, Vector2 at, VTLRatingService& service, Handler handler,
                                      engine::Ref<engine::Text>* label) {
     engine::RectTransform& button = AddButton(parent, name, sprite, size, at, Call(service, handler));
-    engine::Text& text = AddFixedText(button.gameObject(), "Text", {size.x - 40, size.y - 30}, {0, 6}, "", 42, kWhite);
+    engine::Text& text =
+        AddFixedText(button.gameObject(), "Text", {size.x - 40, size.y - 30}, {0, 6}, "", 42, kWhite);
     text.fontStyle = engine::FontStyle::Bold;
     if (label) *label = engine::RefTo(&text);
     return button;
@@ -71,8 +72,8 @@ engine::GameObject& AddDialogCard(engine::GameObject& parent, const std::string&
 engine::InputField& AddInput(engine::GameObject& parent, const std::string& name, Vector2 size, Vector2 at) {
     engine::RectTransform& rect = AddRect(parent, name, size, at);
     AddPicture(rect.gameObject(), "UI/input_field", {1, 1, 1, 1});
-    engine::Text& text = AddFixedText(rect.gameObject(), "Text", {size.x - 60, size.y - 30}, {0, 0}, "", 40, kInk,
-                                      engine::TextAnchor::UpperLeft);
+    engine::Text& text = AddFixedText(rect.gameObject(), "Text", {size.x - 60, size.y - 30}, {0, 0}, "", 40,
+                                      kInk, engine::TextAnchor::UpperLeft);
     auto& input = rect.gameObject().AddComponent<engine::InputField>();
     input.characterLimit = 500;
     input.SetTextComponent(&text);
@@ -108,20 +109,23 @@ void AddStarDialog(engine::GameObject& service_object, VTLRatingService& service
     dialog.textTitle = engine::RefTo(&AddFixedText(content, "TextTitle", {760, 200}, {0, 460}, "", 54, kInk));
     dialog.textTitle->fontStyle = engine::FontStyle::Bold;
     AddStars(content, service);
-    dialog.textSpreadWord = engine::RefTo(&AddFixedText(content, "TextSpreadWord", {820, 80}, {0, -50}, "", 40, kInk));
-    engine::RectTransform& like = AddButton(content, "ButtonLike", "UI/button_round_blue", {150, 150}, {-120, -170},
-                                            Call(service, &VTLRatingService::GotoLikePage));
+    dialog.textSpreadWord =
+        engine::RefTo(&AddFixedText(content, "TextSpreadWord", {820, 80}, {0, -50}, "", 40, kInk));
+    engine::RectTransform& like = AddButton(content, "ButtonLike", "UI/button_round_blue", {150, 150},
+                                            {-120, -170}, Call(service, &VTLRatingService::GotoLikePage));
     AddIcon(like.gameObject(), "UI/icon_like", {0, 4}, 80);
     engine::RectTransform& share = AddButton(content, "ButtonShareEmail", "UI/button_round_green", {150, 150},
                                              {120, -170}, Call(service, &VTLRatingService::ShareToEmail));
     AddIcon(share.gameObject(), "UI/icon_mail", {0, 4}, 80);
-    dialog.textEmail = engine::RefTo(&AddFixedText(content, "TextEmail", {300, 60}, {120, -270}, "", 30, kInk));
+    dialog.textEmail =
+        engine::RefTo(&AddFixedText(content, "TextEmail", {300, 60}, {120, -270}, "", 30, kInk));
     AddTextButton(content, "ButtonSendFeedback", "UI/button_purple", {640, 140}, {0, -420}, service,
                   &VTLRatingService::OpenSendFeedBackButton, &dialog.textSendFeedback);
-    engine::RectTransform& close = AddButton(content, "ButtonClose", "UI/button_round_red", {110, 110}, {400, 540},
-                                             Call(service, &VTLRatingService::CloseRateButton));
+    engine::RectTransform& close = AddButton(content, "ButtonClose", "UI/button_round_red", {110, 110},
+                                             {400, 540}, Call(service, &VTLRatingService::CloseRateButton));
     AddIcon(close.gameObject(), "UI/icon_close", {0, 4}, 60);
-    dialog.textRateApp = engine::RefTo(content.FindChild("RateStar/TextRateApp")->GetComponent<engine::Text>());
+    dialog.textRateApp =
+        engine::RefTo(content.FindChild("RateStar/TextRateApp")->GetComponent<engine::Text>());
     dialog.khTextTitle = AddTwin(content, "KhTextTitle");
     dialog.khTextRateApp = AddTwin(content, "KhTextRateApp");
     dialog.khTextSpreadWord = AddTwin(content, "KhTextSpreadWord");
@@ -140,7 +144,8 @@ void AddFeedBackDialog(engine::GameObject& service_object, VTLRatingService& ser
         engine::RefTo(&AddFixedText(card, "TextAskToImprove", {820, 170}, {0, 250}, "", 38, kInk));
     service.khTextFeelingReaction = AddTwin(card, "KhTextFeelingReaction");
     service.khTextAskToImprove = AddTwin(card, "KhTextAskToImprove");
-    dialog.textYourFeedback = engine::RefTo(&AddFixedText(card, "TextYourFeedback", {820, 70}, {0, 120}, "", 38, kInk));
+    dialog.textYourFeedback =
+        engine::RefTo(&AddFixedText(card, "TextYourFeedback", {820, 70}, {0, 120}, "", 38, kInk));
     service.inputFieldRateFeedBack = engine::RefTo(&AddInput(card, "InputFeedback", {820, 360}, {0, -110}));
     dialog.inputField = service.inputFieldRateFeedBack;
     AddTextButton(card, "ButtonCancel", "UI/button_grey", {380, 140}, {-210, -410}, service,
@@ -178,7 +183,8 @@ void AddSendFeedBackDialog(engine::GameObject& service_object, VTLRatingService&
     engine::GameObject& root = AddDialogCard(service_object, "SendFeedBackDialog", {940, 900});
     engine::GameObject& card = *root.FindChild("Panel");
     auto& dialog = root.AddComponent<VTLFeedDialog>();
-    dialog.textYourFeedback = engine::RefTo(&AddFixedText(card, "TextYourFeedback", {820, 90}, {0, 320}, "", 46, kInk));
+    dialog.textYourFeedback =
+        engine::RefTo(&AddFixedText(card, "TextYourFeedback", {820, 90}, {0, 320}, "", 46, kInk));
     service.inputFieldMailFeedBack = engine::RefTo(&AddInput(card, "InputMail", {820, 380}, {0, 20}));
     dialog.inputField = service.inputFieldMailFeedBack;
     AddTextButton(card, "ButtonCancel", "UI/button_grey", {380, 140}, {-210, -320}, service,
@@ -199,7 +205,8 @@ void AddClips(engine::GameObject& service_object, VTLRatingService& service) {
     animator.SetDefaultState("RateSlide_In");
 
     auto slideOut = std::make_shared<engine::AnimatorClip>(VTLRatingService::SLIDE_OUT_CLIP);
-    slideOut->AddCurve("RateDialog/Content", AnimatedProperty::AnchoredPositionY, {{0, 0}, {kSlideOutSeconds, -1900}});
+    slideOut->AddCurve("RateDialog/Content", AnimatedProperty::AnchoredPositionY,
+                       {{0, 0}, {kSlideOutSeconds, -1900}});
     slideOut->AddCurve("RateDialog", AnimatedProperty::Alpha,
                        {{0, VTLRatingService::DIM_ALPHA}, {kSlideOutSeconds, 0}});
     slideOut->AddEvent(kSlideOutSeconds, "CloseRateDialog");

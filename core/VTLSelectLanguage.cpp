@@ -13,7 +13,8 @@
 namespace {
 
 void LogScreen(const std::string& text) {
-    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get()) analytics->LogScreen(text);
+    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
+        analytics->LogScreen(text);
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ void VTLSelectLanguage::SelectLanguageByCode(const std::string& code) {
     }
 }
 
-void VTLSelectLanguage::SelectLanguage() { SelectLanguageByCode(LocalizationManager::Instance()->currentLangCode); }
+void VTLSelectLanguage::SelectLanguage() {
+    SelectLanguageByCode(LocalizationManager::Instance()->currentLangCode);
+}
 
 void VTLSelectLanguage::OnClicked_Button(const std::string& code) {
     if (VTLSoundManager* sound = VTLSoundManager::instance.get()) sound->PlaySoundClick();

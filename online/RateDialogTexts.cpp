@@ -14,6 +14,8 @@ void SetActive(engine::GameObject* object, bool isActive) {
     if (object && object->activeSelf() != isActive) object->SetActive(isActive);
 }
 
-engine::GameObject* ObjectOf(const engine::Ref<engine::Text>& text) { return text ? &text->gameObject() : nullptr; }
+engine::GameObject* ObjectOf(const engine::Ref<engine::Text>& text) {
+    return text ? &text->gameObject() : nullptr;
+}
 
 }  // namespace RateDialogTexts

@@ -2,7 +2,9 @@
 
 #include "online/RateDialogTexts.h"
 
-void VTLFeedDialog::SetActiveText(engine::GameObject* txt, bool isActive) { RateDialogTexts::SetActive(txt, isActive); }
+void VTLFeedDialog::SetActiveText(engine::GameObject* txt, bool isActive) {
+    RateDialogTexts::SetActive(txt, isActive);
+}
 
 void VTLFeedDialog::SetKhmerScreenText(bool isKhmer) {
     SetActiveText(RateDialogTexts::ObjectOf(khTextCancel), isKhmer);

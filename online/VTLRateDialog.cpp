@@ -2,7 +2,9 @@
 
 #include "online/RateDialogTexts.h"
 
-void VTLRateDialog::SetActiveText(engine::GameObject* txt, bool isActive) { RateDialogTexts::SetActive(txt, isActive); }
+void VTLRateDialog::SetActiveText(engine::GameObject* txt, bool isActive) {
+    RateDialogTexts::SetActive(txt, isActive);
+}
 
 void VTLRateDialog::OnEnable() {
     RateDialogTexts::SetTagText(textTitle, "rate_thank_in_advance");

@@ -141,7 +141,9 @@ void VTLRatingService::SetKhmerScreenText(bool isKhmer) {
     SetActiveText(RateDialogTexts::ObjectOf(textFeelingReaction), !isKhmer);
 }
 
-void VTLRatingService::SetActiveText(engine::GameObject* txt, bool isActive) { RateDialogTexts::SetActive(txt, isActive); }
+void VTLRatingService::SetActiveText(engine::GameObject* txt, bool isActive) {
+    RateDialogTexts::SetActive(txt, isActive);
+}
 
 void VTLRatingService::CloseAndClear() {
     if (VTLNavigationStack* stack = VTLNavigationStack::instance.get()) stack->Pop();

@@ -24,19 +24,21 @@ VTLButtonInput* Claim(engine::RectTransform& button, const std::function<void()>
 void Bounce(engine::RectTransform& button, std::function<void()> atTap, std::function<void()> work) {
     VTLButtonInput* input = Claim(button, atTap);
     if (!input) return;
-    VTLAnimationButtonExtension::AnimationBounce(button, [input = engine::RefTo(input), work = std::move(work)] {
-        if (input) input->Reset();
-        if (work) work();
-    });
+    VTLAnimationButtonExtension::AnimationBounce(button,
+                                                 [input = engine::RefTo(input), work = std::move(work)] {
+                                                     if (input) input->Reset();
+                                                     if (work) work();
+                                                 });
 }
 
 void Bobble(engine::RectTransform& button, std::function<void()> atTap, std::function<void()> work) {
     VTLButtonInput* input = Claim(button, atTap);
     if (!input) return;
-    VTLAnimationButtonExtension::AnimationBobblePlay(button, [input = engine::RefTo(input), work = std::move(work)] {
-        if (work) work();
-        if (input) input->Reset();
-    });
+    VTLAnimationButtonExtension::AnimationBobblePlay(button,
+                                                     [input = engine::RefTo(input), work = std::move(work)] {
+                                                         if (work) work();
+                                                         if (input) input->Reset();
+                                                     });
 }
 
 }  // namespace GuardedPress

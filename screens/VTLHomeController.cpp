@@ -20,7 +20,8 @@
 namespace {
 
 void LogScreen(const std::string& text) {
-    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get()) analytics->LogScreen(text);
+    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
+        analytics->LogScreen(text);
 }
 
 VTLFacebookService* FacebookService() { return VTLGameSystem::Instance().facebookService.get(); }
@@ -59,17 +60,21 @@ void VTLHomeController::OnDisable() {
 }
 
 void VTLHomeController::ClickStartPlay(engine::RectTransform& button) {
-    GuardedPress::Bounce(button, [] { LogScreen("Click To Play"); }, [self = engine::RefTo(this)] {
-        if (!self) return;
-        LogScreen("Leave Home screen");
-        self->engine().scenes().LoadScene(GAMEPLAY_SCENE);
-    });
+    GuardedPress::Bounce(
+        button, [] { LogScreen("Click To Play"); },
+        [self = engine::RefTo(this)] {
+            if (!self) return;
+            LogScreen("Leave Home screen");
+            self->engine().scenes().LoadScene(GAMEPLAY_SCENE);
+        });
 }
 
 void VTLHomeController::OnClicked_Setting(engine::RectTransform& button) {
-    GuardedPress::Bounce(button, [] { LogScreen("Click To Show Setting"); }, [self = engine::RefTo(this)] {
-        if (self && self->settingController) self->settingController->gameObject().SetActive(true);
-    });
+    GuardedPress::Bounce(
+        button, [] { LogScreen("Click To Show Setting"); },
+        [self = engine::RefTo(this)] {
+            if (self && self->settingController) self->settingController->gameObject().SetActive(true);
+        });
 }
 
 // Without a sign-in service nothing would ever hide the waiting panel, so it is not shown then.
@@ -95,7 +100,8 @@ void VTLHomeController::OnUserInfo(const std::shared_ptr<VTLFacebookUser>& user)
     if (user) {
         engine::Log::Info("Pull user info Success!");
         ShowFacebookButton(false);
-        if (auto* dataServer = VTLGameSystem::Instance().dataServerService.get()) dataServer->PullDataFromServer();
+        if (auto* dataServer = VTLGameSystem::Instance().dataServerService.get())
+            dataServer->PullDataFromServer();
         return;
     }
     ShowFacebookButton(true);

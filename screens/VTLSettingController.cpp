@@ -20,7 +20,8 @@
 namespace {
 
 void LogScreen(const std::string& text) {
-    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get()) analytics->LogScreen(text);
+    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
+        analytics->LogScreen(text);
 }
 
 std::function<void()> LogAtTap(const char* text) {
@@ -30,7 +31,8 @@ std::function<void()> LogAtTap(const char* text) {
 void ShowBackground(const engine::Ref<engine::Toggle>& toggle, bool shown) {
     if (!toggle) return;
     engine::GameObject* background = toggle->gameObject().FindChild("Background");
-    if (auto* image = background ? background->GetComponent<engine::Image>() : nullptr) image->SetEnabled(shown);
+    if (auto* image = background ? background->GetComponent<engine::Image>() : nullptr)
+        image->SetEnabled(shown);
 }
 
 void CheckSoundSetting(const VTLGameSetting* setting) {
@@ -127,7 +129,8 @@ void VTLSettingController::OnClicked_ResetProgress(engine::RectTransform& button
     GuardedPress::Bounce(button, LogAtTap("Click to reset progress"), [self = engine::RefTo(this)] {
         if (!self) return;
         self->AskThenSave(
-            LocalizationManager::Instance()->GetLocalizedTextForTag("txt-reset-all-confirm").value_or(""), ResetAll);
+            LocalizationManager::Instance()->GetLocalizedTextForTag("txt-reset-all-confirm").value_or(""),
+            ResetAll);
     });
 }
 

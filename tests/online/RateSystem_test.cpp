@@ -1,14 +1,15 @@
 // The win counter of the rating prompt: every fifth win opens the prompt one second of game time
 // later, the count lives in the preference store, and a visit to the store page ends the counting.
-#include <gtest/gtest.h>
+#include "online/RateSystem.h"
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "core/CoreServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Preferences.h"
-#include "online/RateSystem.h"
 #include "tests/core/CoreTestBed.h"
 
 namespace {
@@ -18,10 +19,12 @@ using Vantrel::Common::RateSystem;
 class RateSystemTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        bed.engine.templates().Register("Templates/RateSystem", [this](engine::Engine& engine, engine::GameObject*) -> engine::GameObject& {
-            ++prompts;
-            return engine.CreateObject("Prompt");
-        });
+        bed.engine.templates().Register(
+            "Templates/RateSystem",
+            [this](engine::Engine& engine, engine::GameObject*) -> engine::GameObject& {
+                ++prompts;
+                return engine.CreateObject("Prompt");
+            });
         rate = &bed.engine.CreateObject("RateSystem").AddComponent<RateSystem>();
         bed.runner.Step();
     }

@@ -1,9 +1,11 @@
 // The help and feedback mail: the exact mailto: links handed to the recorded URL opener, the
 // escaping of every listed character, and what each kind of mail keeps of the run's defaults.
-#include <gtest/gtest.h>
+#include "online/VTLHelpManager.h"
 
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/CoreServices.h"
 #include "engine/core/Engine.h"
@@ -12,7 +14,6 @@
 #include "engine/platform/EngineService.h"
 #include "engine/platform/RecordingPlatformServices.h"
 #include "online/VTLAndroidMailFramework.h"
-#include "online/VTLHelpManager.h"
 #include "online/VTLWebGLMailFramework.h"
 #include "tests/core/CoreTestBed.h"
 
@@ -71,7 +72,8 @@ TEST_F(HelpMailTest, TheSubjectOfTheLastSubjectMailBecomesTheDefault) {
 
 TEST_F(HelpMailTest, AShareByMailHasAnEmptyRecipientAndLeavesLaterMailsAlone) {
     help.SendMailNewContent("", "Play with me", "Get it at [x]");
-    EXPECT_EQ(LastLink().rfind("mailto:?subject=Play%20with%20me&body=Get%20it%20at%20%5bx%5d%0a%0aBuild", 0), 0u)
+    EXPECT_EQ(LastLink().rfind("mailto:?subject=Play%20with%20me&body=Get%20it%20at%20%5bx%5d%0a%0aBuild", 0),
+              0u)
         << LastLink();
 
     help.SendMail("\nmine");
@@ -92,15 +94,41 @@ TEST_F(HelpMailTest, ATypedAmpersandOrQuestionMarkStaysInsideTheBody) {
 
 TEST(MyEscapeURL, EscapesEveryListedByteInLowerCaseHexAndKeepsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
-        {" ", "%20"},        {"\n", "%0a"},       {"\t", "%09"},   {"\x7f", "%7f"}, {"@", "%40"},
-        {"&", "%26"},        {";", "%3b"},        {":", "%3a"},    {"<", "%3c"},    {">", "%3e"},
-        {"=", "%3d"},        {"?", "%3f"},        {"\"", "%22"},   {"'", "%27"},    {"/", "%2f"},
-        {"\\", "%5c"},       {"!", "%21"},        {"#", "%23"},    {"%", "%25"},    {"+", "%2b"},
-        {"$", "%24"},        {",", "%2c"},        {"{", "%7b"},    {"}", "%7d"},    {"|", "%7c"},
-        {"^", "%5e"},        {"[", "%5b"},        {"]", "%5d"},    {"`", "%60"},    {"é", "%c3%a9"},
-        {"日本", "%e6%97%a5%e6%9c%ac"}, {"Az09-._~()*", "Az09-._~()*"},
+        {" ", "%20"},
+        {"\n", "%0a"},
+        {"\t", "%09"},
+        {"\x7f", "%7f"},
+        {"@", "%40"},
+        {"&", "%26"},
+        {";", "%3b"},
+        {":", "%3a"},
+        {"<", "%3c"},
+        {">", "%3e"},
+        {"=", "%3d"},
+        {"?", "%3f"},
+        {"\"", "%22"},
+        {"'", "%27"},
+        {"/", "%2f"},
+        {"\\", "%5c"},
+        {"!", "%21"},
+        {"#", "%23"},
+        {"%", "%25"},
+        {"+", "%2b"},
+        {"$", "%24"},
+        {",", "%2c"},
+        {"{", "%7b"},
+        {"}", "%7d"},
+        {"|", "%7c"},
+        {"^", "%5e"},
+        {"[", "%5b"},
+        {"]", "%5d"},
+        {"`", "%60"},
+        {"é", "%c3%a9"},
+        {"日本", "%e6%97%a5%e6%9c%ac"},
+        {"Az09-._~()*", "Az09-._~()*"},
     };
-    for (const auto& [text, escaped] : cases) EXPECT_EQ(VTLAndroidMailFramework::MyEscapeURL(text), escaped) << text;
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(VTLAndroidMailFramework::MyEscapeURL(text), escaped) << text;
     const std::string mixed = VTLAndroidMailFramework::MyEscapeURL("a + b");
     EXPECT_EQ(mixed, "a%20%2b%20b");
 }
@@ -112,9 +140,10 @@ TEST_F(HelpMailTest, TheWebRelayTransportBuildsARequestItNeverSendsAndIsNotInsta
     help.SetVTLHelpFrameworkProvider(relay);
     help.SendMail("Hi there", "body");
     ASSERT_TRUE(relay->lastRequest());
-    EXPECT_EQ(relay->lastRequest()->url(),
-              "https://relay.test/send?mailTo=support%40spotwell.example&subject=Hi%20there&content=body%0a&header="
-              "noreply%40spotwell.test");
+    EXPECT_EQ(
+        relay->lastRequest()->url(),
+        "https://relay.test/send?mailTo=support%40spotwell.example&subject=Hi%20there&content=body%0a&header="
+        "noreply%40spotwell.test");
     EXPECT_FALSE(relay->lastRequest()->IsDone());
     EXPECT_TRUE(urls->openedUrls().empty());
 }
