@@ -11,6 +11,7 @@
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/HostOptions.h"
 #include "tools/assethost/StorageRoutes.h"
+#include "tools/assethost/StorePages.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     AssetHost host(parsed.options, *authority);
     const StorageRoutes storage(parsed.options.root, [&host] { return host.Port(); });
     storage.AddRoutes(host.Server());
+    StorePages::AddRoutes(host.Server());
     if (!host.Start()) return 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
         engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());
