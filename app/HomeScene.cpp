@@ -89,7 +89,7 @@ engine::Toggle& AddSwitch(engine::GameObject& panel, const std::string& name, fl
                           const char* tag) {
     engine::GameObject& row = AddRect(panel, name + "Row", {780, 130}, {0, y}).gameObject();
     AddPicture(row, "UI/list_item", {0.92f, 0.94f, 0.98f, 1}).raycastTarget = false;
-    AddIcon(row, icon, {-310, 0}, 80);
+    AddIcon(row, icon, {-310, 0}, 80, kInk);
     AddLocalizedText(row, "Label", {360, 100}, {-60, 0}, tag, 44, kInk, engine::TextAnchor::MiddleLeft);
     engine::RectTransform& rect = AddRect(row, name, {200, 112}, {250, 0});
     // The switch itself is a clear hit area; its two pictures are its children.
@@ -117,7 +117,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
     engine::GameObject& panel = *root.FindChild("Panel");
     auto& screen = root.AddComponent<VTLSelectLanguage>();
     screen.buttonPress = GuardedPress::Bounce;
-    AddLocalizedText(panel, "Title", {700, 110}, {0, 660}, "txt-select-language", 60, kInk).fontStyle =
+    AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk).fontStyle =
         engine::FontStyle::Bold;
     AddCloseButton(panel, [ref = engine::RefTo(&screen)](engine::RectTransform& button) {
         if (ref) ref->OnClicked_Back(button);
@@ -137,7 +137,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
             engine::RefTo(&AddFixedText(entry.gameObject(), "Label", {560, 90}, {-70, 0}, language.label, 44,
                                         kLabelOff, engine::TextAnchor::MiddleLeft));
         engine::GameObject& check = AddRect(entry.gameObject(), "CheckSign", {72, 72}, {320, 0}).gameObject();
-        AddIcon(check, "UI/icon_check", {0, 0}, 72);
+        AddIcon(check, "UI/icon_check", {0, 0}, 72, kLabelOn);
         check.SetActive(false);
         button.checkSign = check.ref();
         screen.languageButtons.push_back(engine::RefTo(&button));

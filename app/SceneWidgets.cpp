@@ -62,9 +62,10 @@ engine::RectTransform& AddButton(engine::GameObject& parent, const std::string& 
     return rect;
 }
 
-void AddIcon(engine::GameObject& parent, const char* icon, engine::Vector2 at, float side) {
+void AddIcon(engine::GameObject& parent, const char* icon, engine::Vector2 at, float side,
+             engine::Color tint) {
     engine::RectTransform& rect = AddRect(parent, "Icon", {side, side}, at);
-    engine::Image& image = AddPicture(rect.gameObject(), icon, {1, 1, 1, 0});
+    engine::Image& image = AddPicture(rect.gameObject(), icon, {1, 1, 1, 0}, tint);
     image.type = engine::Image::Type::Simple;
     image.preserveAspect = true;
     image.raycastTarget = false;

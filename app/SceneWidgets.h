@@ -38,6 +38,7 @@ engine::RectTransform& AddButton(engine::GameObject& parent, const std::string& 
                                  engine::Vector2 size, engine::Vector2 at,
                                  std::function<void(engine::RectTransform&)> onTap);
 // An icon picture inside a button or row.
-void AddIcon(engine::GameObject& parent, const char* icon, engine::Vector2 at, float side = 96);
+void AddIcon(engine::GameObject& parent, const char* icon, engine::Vector2 at, float side = 96,
+             engine::Color tint = kWhite);
 
 }  // namespace scenewidgets
