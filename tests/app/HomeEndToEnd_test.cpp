@@ -1,12 +1,12 @@
 // The game's start-up as the program runs it, headless, against the built local asset host with
 // the generated picture bundles: a first start reaches the real home screen, the sound switched off
 // in the settings survives a restart, and the quit question ends the run.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/HomeScene.h"
 #include "core/CoreServices.h"
@@ -38,10 +38,11 @@ class GameRun {
         options.dataDir = dataDir.string();
         options.settingsFile = settingsFile.string();
         const std::string address = host.Url("");
-        options.settings = {{CoreServices::ASSET_HOST_SETTING, address.substr(std::string("https://").size())},
-                            {CoreServices::API_HOST_SETTING, address},
-                            {"ca-file", host.caFile()},
-                            {CoreServices::NETWORK_SETTING, network}};
+        options.settings = {
+            {CoreServices::ASSET_HOST_SETTING, address.substr(std::string("https://").size())},
+            {CoreServices::API_HOST_SETTING, address},
+            {"ca-file", host.caFile()},
+            {CoreServices::NETWORK_SETTING, network}};
         CoreServices::InstallForLaunch(engine, options);
         urls = &static_cast<engine::RecordingPlatformServices&>(engine::PlatformServices::Of(engine));
         RegisterLoadingScene(engine);
@@ -123,7 +124,8 @@ TEST(HomeEndToEnd, AFirstStartReachesHomeTheSoundSettingSurvivesARestartAndYesQu
     host.Stop();
     {
         GameRun second(folder.Path() / "data", settings, host, "offline");
-        ASSERT_TRUE(second.StepUntil([&] { return second.AtHome(); })) << "the cached start never reached Home";
+        ASSERT_TRUE(second.StepUntil([&] { return second.AtHome(); }))
+            << "the cached start never reached Home";
         second.RunFor(0.2f);
         second.Tap("HomeCanvas/ButtonSetting");
         second.RunFor(1);

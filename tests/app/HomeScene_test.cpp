@@ -6,6 +6,7 @@
 
 #include "core/LocalizationManager.h"
 #include "core/VTLGameSetting.h"
+#include "core/VTLGameSystem.h"
 #include "core/VTLLanguageButton.h"
 #include "core/VTLNavigationStack.h"
 #include "core/VTLSoundManager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "online/VTLDataServerService.h"
+#include "online/VTLFacebookService.h"
 #include "tests/app/HomeTestBed.h"
 
 namespace {
@@ -246,6 +248,26 @@ TEST_F(HomeSceneTest, AFailedPullOnlyHidesTheWaitingPanel) {
     EXPECT_FALSE(bed.Active("HomeCanvas/PanelWaitingFacebookLogin"));
     EXPECT_FALSE(bed.Active("HomeCanvas/ButtonFacebook"));
     EXPECT_TRUE(engine::Log::Contains("Pulling data completed failed in Home screen!"));
+}
+
+TEST(HomeSignIn, AFailedLogInHidesTheWaitingPanelAndKeepsTheSignInButton) {
+    apptest::HomeTestBed bed;
+    auto facebook = std::make_shared<VTLFacebookService>();
+    VTLGameSystem::Instance().facebookService = facebook;
+    bed.OpenHome();
+    bed.Tap("HomeCanvas/ButtonFacebook");
+    bed.RunFor(1);
+    EXPECT_TRUE(bed.Active("HomeCanvas/PanelWaitingFacebookLogin"));
+
+    facebook->LoginFailCallBack.Raise();
+    EXPECT_FALSE(bed.Active("HomeCanvas/PanelWaitingFacebookLogin"));
+    EXPECT_TRUE(bed.Active("HomeCanvas/ButtonFacebook"));
+    EXPECT_TRUE(bed.Active("HomeCanvas/TextFbLoginInfo"));
+    EXPECT_TRUE(engine::Log::Contains("Login failed callback!"));
+
+    bed.engine.scenes().LoadScene("GamePlay");
+    bed.Step(2);
+    EXPECT_FALSE(facebook->LoginFailCallBack.HasSubscribers()) << "the home screen leaves with its scene";
 }
 
 }  // namespace
