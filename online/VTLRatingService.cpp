@@ -89,7 +89,7 @@ engine::GameObject* VTLRatingService::PromptRoot() const {
 
 void VTLRatingService::OpenRateDialog() {
     if (VTLTapdaqAdapter* ads = VTLGameSystem::Instance()._tapdaqMediatorService.get())
-        ads->SetShowBanner(false, BannerPosition::bottom);
+        ads->SetShowBanner(false, VTLTapdaqAdapter::BannerPosition::Bottom);
     if (engine::GameObject* root = PromptRoot()) root->SetActive(true);
     gameObject().SetActive(true);
     SetShown(rateDialog, true);

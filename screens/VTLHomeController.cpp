@@ -32,7 +32,7 @@ void VTLHomeController::Start() {
     engine::PlatformServices::Of(engine()).SetSleepTimeout(engine::SleepTimeout::SystemSetting);
     if (VTLAlertManager* alerts = VTLAlertManager::instance.get()) alerts->ResetAlertList();
     if (VTLTapdaqAdapter* ads = VTLGameSystem::Instance()._tapdaqMediatorService.get())
-        ads->SetShowBanner(true, BannerPosition::bottom);
+        ads->SetShowBanner(true, VTLTapdaqAdapter::BannerPosition::Bottom);
     VTLFacebookService* facebook = FacebookService();
     ShowFacebookButton(!(facebook && facebook->IsUserLogin()));
 }
@@ -41,8 +41,8 @@ void VTLHomeController::OnEnable() {
     if (VTLNavigationStack* stack = VTLNavigationStack::instance.get()) stack->Push(this);
     LogScreen("Arrived Home screen");
     if (VTLFacebookService* facebook = FacebookService()) {
-        loginCompletedHandler = facebook->LoginCompletedCallBack.Add([this] { LoginCompletedCallBack(); });
-        loginFailHandler = facebook->LoginFailCallBack.Add([this] { LoginFailCallBack(); });
+        facebook->LoginCompletedCallBack = [this] { LoginCompletedCallBack(); };
+        facebook->LoginFailCallBack = [this] { LoginFailCallBack(); };
     }
     VTLDataServerService::onCompleted.Add([this] { onCompleted(); }, this);
     VTLDataServerService::onFialed.Add([this] { onFialed(); }, this);
@@ -51,10 +51,9 @@ void VTLHomeController::OnEnable() {
 void VTLHomeController::OnDisable() {
     if (VTLNavigationStack* stack = VTLNavigationStack::instance.get()) stack->Pop();
     if (VTLFacebookService* facebook = FacebookService()) {
-        facebook->LoginCompletedCallBack.Remove(loginCompletedHandler);
-        facebook->LoginFailCallBack.Remove(loginFailHandler);
+        facebook->LoginCompletedCallBack = nullptr;
+        facebook->LoginFailCallBack = nullptr;
     }
-    loginCompletedHandler = loginFailHandler = 0;
     VTLDataServerService::onCompleted.RemoveAll(this);
     VTLDataServerService::onFialed.RemoveAll(this);
 }

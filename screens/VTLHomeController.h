@@ -9,7 +9,6 @@
 
 #include "core/INavigationStack.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -56,7 +55,4 @@ class VTLHomeController : public engine::Component, public INavigationStack {
     void OnUserInfo(const std::shared_ptr<VTLFacebookUser>& user);
     void ShowFacebookButton(bool shown);
     void ShowWaitingPanel(bool shown);
-
-    engine::HandlerId loginCompletedHandler = 0;
-    engine::HandlerId loginFailHandler = 0;
 };

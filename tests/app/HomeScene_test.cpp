@@ -252,14 +252,15 @@ TEST_F(HomeSceneTest, AFailedPullOnlyHidesTheWaitingPanel) {
 
 TEST(HomeSignIn, AFailedLogInHidesTheWaitingPanelAndKeepsTheSignInButton) {
     apptest::HomeTestBed bed;
-    auto facebook = std::make_shared<VTLFacebookService>();
+    auto facebook = std::make_shared<VTLFacebookService>(bed.engine);
     VTLGameSystem::Instance().facebookService = facebook;
     bed.OpenHome();
     bed.Tap("HomeCanvas/ButtonFacebook");
     bed.RunFor(1);
     EXPECT_TRUE(bed.Active("HomeCanvas/PanelWaitingFacebookLogin"));
 
-    facebook->LoginFailCallBack.Raise();
+    ASSERT_TRUE(facebook->LoginFailCallBack);
+    facebook->LoginFailCallBack();
     EXPECT_FALSE(bed.Active("HomeCanvas/PanelWaitingFacebookLogin"));
     EXPECT_TRUE(bed.Active("HomeCanvas/ButtonFacebook"));
     EXPECT_TRUE(bed.Active("HomeCanvas/TextFbLoginInfo"));
@@ -267,7 +268,7 @@ TEST(HomeSignIn, AFailedLogInHidesTheWaitingPanelAndKeepsTheSignInButton) {
 
     bed.engine.scenes().LoadScene("GamePlay");
     bed.Step(2);
-    EXPECT_FALSE(facebook->LoginFailCallBack.HasSubscribers()) << "the home screen leaves with its scene";
+    EXPECT_FALSE(facebook->LoginFailCallBack) << "the home screen leaves with its scene";
 }
 
 }  // namespace

@@ -1,3 +1,0 @@
-#include "online/VTLTapdaqAdapter.h"
-
-void VTLTapdaqAdapter::SetShowBanner(bool /*is_show*/, BannerPosition /*position*/) {}
