@@ -46,8 +46,8 @@ BENCHMARK(BM_LanguageSwitchOnTheSettingsPanel)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The switch and the frame that lays out and draws the new texts at 1080 x 1920: it must fit in
-// one frame.
+// The switch and the frame that lays out and draws every text anew at 1080 x 1920, beside the
+// frame's budget for comparison.
 void BM_LanguageSwitchToTheDrawnFrame(benchmark::State& state) {
     SettingsOpen bed;
     for (auto _ : state) {
