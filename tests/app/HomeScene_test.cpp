@@ -241,6 +241,25 @@ TEST_F(HomeSceneTest, TheBackKeyClosesTheLanguageScreenOverTheOpenSettings) {
     EXPECT_EQ(bed.EventCount("Leave Switching language screen"), 1u);
 }
 
+// Language taps take no lock: one during the back button's bounce is served.
+TEST_F(HomeSceneTest, ALanguageTapDuringTheBackBounceIsServedAndASecondBackIsRefused) {
+    OpenLanguages();
+    int changes = 0;
+    LocalizationManager::OnLanguageChangedEvent.Add([&changes](const std::string&) { ++changes; }, this);
+    const std::string back = std::string(kLanguageBody) + "ButtonBack";
+    bed.Tap(back);
+    bed.Tap(back);
+    bed.Tap(std::string(kLanguageBody) + "Language_ko");
+    bed.Tap(std::string(kLanguageBody) + "Language_ko");
+    EXPECT_EQ(changes, 2) << "the already selected entry switches again";
+    EXPECT_EQ(bed.preferences().GetString(LocalizationManager::LANGUAGE_KEY), "ko");
+    bed.RunFor(1.5f);
+    LocalizationManager::OnLanguageChangedEvent.RemoveAll(this);
+    EXPECT_FALSE(bed.Active(kLanguagePanel));
+    EXPECT_EQ(TopName(), "Setting Controller") << "the back button popped only the language screen";
+    EXPECT_EQ(bed.EventCount("Leave Switching language screen"), 1u);
+}
+
 TEST_F(HomeSceneTest, AFailedPullOnlyHidesTheWaitingPanel) {
     bed.Get("HomeCanvas/PanelWaitingFacebookLogin").SetActive(true);
     bed.Get("HomeCanvas/ButtonFacebook").SetActive(false);
