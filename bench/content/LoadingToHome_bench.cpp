@@ -1,7 +1,6 @@
 // The start-up's bundle road in a headless application running the real loading scene: how long
 // "Home" takes to open after the one-second wait when the first bundle is cached, and the longest
 // frame while a 20 MB first bundle downloads from the local asset host.
-#include "app/HomeScene.h"
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -9,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/HomeScene.h"
 #include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLLoadingBundleScene.h"

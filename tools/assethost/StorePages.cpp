@@ -21,12 +21,12 @@ void StorePages::AddRoutes(httplib::Server& server) {
             response.set_content(Page("Not found", "<p>No app has this id.</p>"), kHtml);
             return;
         }
-        response.set_content(Page("Spotwell", "<p>Spot the five differences. Rate it with one to five stars.</p>"),
-                             kHtml);
+        response.set_content(
+            Page("Spotwell", "<p>Spot the five differences. Rate it with one to five stars.</p>"), kHtml);
     });
     server.Get("/social/spotwell", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(Page("Spotwell on the social network", "<p>Like the page to hear of new levels.</p>"),
-                             kHtml);
+        response.set_content(
+            Page("Spotwell on the social network", "<p>Like the page to hear of new levels.</p>"), kHtml);
     });
 }
 
