@@ -6,6 +6,7 @@
 
 #include "app/RateSystemTemplate.h"
 #include "app/SceneWidgets.h"
+#include "core/VTLGameSystem.h"
 #include "core/VTLLanguageButton.h"
 #include "core/VTLSelectLanguage.h"
 #include "engine/anim/Animator.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "online/VTLFireBaseManager.h"
 #include "screens/GuardedPress.h"
 #include "screens/SharedServiceObjects.h"
 #include "screens/VTLHomeController.h"
@@ -117,6 +119,10 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
     engine::GameObject& panel = *root.FindChild("Panel");
     auto& screen = root.AddComponent<VTLSelectLanguage>();
     screen.buttonPress = GuardedPress::Bounce;
+    screen.logScreen = [](const std::string& text) {
+        if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
+            analytics->LogScreen(text);
+    };
     AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk).fontStyle =
         engine::FontStyle::Bold;
     AddCloseButton(panel, [ref = engine::RefTo(&screen)](engine::RectTransform& button) {

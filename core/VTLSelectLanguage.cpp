@@ -1,32 +1,23 @@
 #include "core/VTLSelectLanguage.h"
 
 #include "core/LocalizationManager.h"
-#include "core/VTLGameSystem.h"
 #include "core/VTLLanguageButton.h"
 #include "core/VTLNavigationStack.h"
 #include "core/VTLSoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "online/VTLFireBaseManager.h"
-
-namespace {
-
-void LogScreen(const std::string& text) {
-    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
-        analytics->LogScreen(text);
-}
-
-}  // namespace
 
 void VTLSelectLanguage::OnEnable() {
     UncheckAllLanguages();
     SelectLanguage();
     if (VTLNavigationStack* stack = VTLNavigationStack::instance.get()) stack->Push(this);
-    LogScreen("Arrived Switching language screen");
+    if (logScreen) logScreen("Arrived Switching language screen");
 }
 
-void VTLSelectLanguage::OnDisable() { LogScreen("Leave Switching language screen"); }
+void VTLSelectLanguage::OnDisable() {
+    if (logScreen) logScreen("Leave Switching language screen");
+}
 
 void VTLSelectLanguage::UncheckAllLanguages() {
     for (const auto& entry : languageButtons) {

@@ -3,6 +3,7 @@
 // the back key closes it with its "FadeOut" animation.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,11 @@ class VTLSelectLanguage : public engine::Component, public INavigationStack {
   public:
     static constexpr const char* FADE_OUT_STATE = "FadeOut";
 
-    // Scene data: the entries in search order, and the back button's guarded press.
+    // Scene data: the entries in search order, the back button's guarded press, and the sender of
+    // the screen's analytics texts (the game system's analytics manager, which lives above the core).
     std::vector<engine::Ref<VTLLanguageButton>> languageButtons;
     ButtonPress buttonPress;
+    std::function<void(const std::string&)> logScreen;
 
     void UncheckAllLanguages();
     // Marks the first entry whose code equals `code` exactly; none when no entry does.
