@@ -16,8 +16,6 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/EngineService.h"
-#include "online/VTLHelpManager.h"
-#include "online/VTLRatingService.h"
 
 namespace {
 
@@ -135,6 +133,9 @@ void CoreServices::DefineSettings(engine::Settings& settings) {
     settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443");
     settings.Define(NETWORK_SETTING, "auto");
     BundlePlatform::DefineSettings(settings);
-    Vantrel::HelpModule::VTLHelpManager::DefineSettings(settings);
-    VTLRatingService::DefineSettings(settings);
+    settings.Define(SUPPORT_MAIL_SETTING, "support@spotwell.example");
+    settings.Define(MAIL_RELAY_URL_SETTING, "https://127.0.0.1:8443/mail/relay");
+    settings.Define(MAIL_RELAY_SENDER_SETTING, "noreply@spotwell.example");
+    settings.Define(STORE_HOST_SETTING, "https://127.0.0.1:8443");
+    settings.Define(LIKE_PAGE_SETTING, "https://127.0.0.1:8443/social/spotwell");
 }

@@ -25,6 +25,13 @@ class CoreServices {
     static constexpr const char* ASSET_HOST_SETTING = "asset-host";
     // "online" or "offline" pins the network-reachability flag; "auto" asks the machine.
     static constexpr const char* NETWORK_SETTING = "network";
+    // Where mails and pages go: the help mail's support address, the unused web mail relay and its
+    // sender, the store's web host and the developer's social page (the local host's pages).
+    static constexpr const char* SUPPORT_MAIL_SETTING = "support-mail";
+    static constexpr const char* MAIL_RELAY_URL_SETTING = "mail-relay-url";
+    static constexpr const char* MAIL_RELAY_SENDER_SETTING = "mail-relay-sender";
+    static constexpr const char* STORE_HOST_SETTING = "store-host";
+    static constexpr const char* LIKE_PAGE_SETTING = "like-page-url";
 
     static engine::Preferences& Preferences(engine::Engine& engine);
     static engine::DataFolder& DataFolder(engine::Engine& engine);

@@ -18,12 +18,6 @@ const engine::Device& DeviceOf(engine::Engine& engine) {
 
 }  // namespace
 
-void VTLHelpManager::DefineSettings(engine::Settings& settings) {
-    settings.Define(SUPPORT_MAIL_SETTING, "support@spotwell.example");
-    settings.Define(MAIL_RELAY_URL_SETTING, "https://127.0.0.1:8443/mail/relay");
-    settings.Define(MAIL_RELAY_SENDER_SETTING, "noreply@spotwell.example");
-}
-
 void VTLHelpManager::Initialize() {
     _helpFrameworkProvider = std::make_shared<VTLAndroidMailFramework>(engine_);
     _helpInfo = CreateHelpInfo();
@@ -34,7 +28,7 @@ std::shared_ptr<VTLHelpInfo> VTLHelpManager::CreateHelpInfo() const {
     const engine::Device& device = DeviceOf(engine_);
     info->_osVersion = device.OperatingSystem();
     info->_model = device.Model();
-    info->_mailAddress = CoreServices::Settings(engine_).Get(SUPPORT_MAIL_SETTING);
+    info->_mailAddress = CoreServices::Settings(engine_).Get(CoreServices::SUPPORT_MAIL_SETTING);
     return info;
 }
 

@@ -10,19 +10,12 @@
 
 namespace engine {
 class Engine;
-class Settings;
-}  // namespace engine
+}
 
 namespace Vantrel::HelpModule {
 
 class VTLHelpManager {
   public:
-    // The support address help mails go to, the web relay's address and its sender address.
-    static constexpr const char* SUPPORT_MAIL_SETTING = "support-mail";
-    static constexpr const char* MAIL_RELAY_URL_SETTING = "mail-relay-url";
-    static constexpr const char* MAIL_RELAY_SENDER_SETTING = "mail-relay-sender";
-    static void DefineSettings(engine::Settings& settings);
-
     explicit VTLHelpManager(engine::Engine& engine) : engine_(engine) {}
 
     // Installs the mailto: transport and a fresh record of defaults.

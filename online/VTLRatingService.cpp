@@ -48,13 +48,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-void VTLRatingService::DefineSettings(engine::Settings& settings) {
-    settings.Define(STORE_HOST_SETTING, "https://127.0.0.1:8443");
-    settings.Define(LIKE_PAGE_SETTING, "https://127.0.0.1:8443/social/spotwell");
-}
-
 std::string VTLRatingService::RATE_URL() const {
-    return CoreServices::Settings(engine()).Get(STORE_HOST_SETTING) + STORE_PAGE_PATH;
+    return CoreServices::Settings(engine()).Get(CoreServices::STORE_HOST_SETTING) + STORE_PAGE_PATH;
 }
 
 void VTLRatingService::OnEnable() {
@@ -254,7 +249,7 @@ void VTLRatingService::GotoLikePage(engine::RectTransform& button) {
             return;
         }
         engine::PlatformServices::Of(engine()).OpenUrl(
-            CoreServices::Settings(engine()).Get(LIKE_PAGE_SETTING));
+            CoreServices::Settings(engine()).Get(CoreServices::LIKE_PAGE_SETTING));
     });
 }
 

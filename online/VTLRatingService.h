@@ -20,7 +20,6 @@ class GameObject;
 class Image;
 class InputField;
 class RectTransform;
-class Settings;
 class Text;
 }  // namespace engine
 
@@ -28,14 +27,10 @@ class VTLStarRate;
 
 class VTLRatingService : public engine::Component, public INavigationStack {
   public:
-    // The store's web host and the developer's page on the social network.
-    static constexpr const char* STORE_HOST_SETTING = "store-host";
-    static constexpr const char* LIKE_PAGE_SETTING = "like-page-url";
     static constexpr const char* STORE_PAGE_PATH = "/store/apps/details?id=com.quibrel.puzzle.spotwell";
     static constexpr const char* SLIDE_OUT_CLIP = "RateSlide_Out";
     static constexpr float DIM_ALPHA = 0.86f;
     static constexpr float FADE_STEP = 0.09f;
-    static void DefineSettings(engine::Settings& settings);
 
     struct DevReactionWord {
         std::string reactionFeeling;
