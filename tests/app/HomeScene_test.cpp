@@ -11,6 +11,7 @@
 #include "core/VTLNavigationStack.h"
 #include "core/VTLSoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "online/VTLDataServerService.h"
@@ -108,6 +109,10 @@ TEST_F(HomeSceneTest, OpeningSettingsPausesTheMusicAndShowsTheStoredSwitches) {
     bed.PressBack();
     bed.RunFor(1);
     EXPECT_TRUE(bed.audio().ClipsWith("resume").empty()) << "closing the panel does not restart the music";
+
+    OpenSettings();
+    EXPECT_FLOAT_EQ(bed.Get(kPanel).GetComponent<engine::CanvasGroup>()->alpha(), 1)
+        << "reopened after its fade-out";
 }
 
 // The click plays before the new value is stored: heard when sound goes off, not when it comes on.
