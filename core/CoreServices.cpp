@@ -16,6 +16,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/EngineService.h"
+#include "online/OnlinePlatform.h"
 
 namespace {
 
@@ -133,4 +134,5 @@ void CoreServices::DefineSettings(engine::Settings& settings) {
     settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443");
     settings.Define(NETWORK_SETTING, "auto");
     BundlePlatform::DefineSettings(settings);
+    OnlinePlatform::DefineSettings(settings);
 }

@@ -5,11 +5,14 @@
 #include "core/CoreServices.h"
 #include "core/SaveLoadControl.h"
 #include "core/VTLBundleAvailability.h"
+#include "core/VTLGameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
+#include "online/VTLFacebookService.h"
+#include "online/VTLServerParsingService.h"
 
 namespace {
 
@@ -245,13 +248,18 @@ void VTLGameData::PushDataToServer() {
     PushData(AllRecordsInSaveOrder());
 }
 
-void VTLGameData::PushData(const VTLLevelModelList& /*list*/) {
-    // [online] The progress push joins here: when VTLFacebookService::IsUserLogin (through
-    // VTLGameSystem) says the player is signed in, make a VTLData {models = list, gamePlayCounter =
-    // GamePlayCounter()} and hand it with UserId, UserName and UserEmail to
-    // VTLServerParsingService::ValidateTokenAndPushData, whose callback logs
-    // "Push data to server with Status success : " + "True" or "False". Until then nobody is signed
-    // in, so nothing is pushed.
+void VTLGameData::PushData(const VTLLevelModelList& list) {
+    // Nobody can be signed in before the container has made the sign-in service.
+    if (!VTLGameSystem::Exists()) return;
+    VTLGameSystem& system = VTLGameSystem::Instance();
+    if (!system.facebookService || !system.facebookService->IsUserLogin() || !system.serverParsingService) return;
+    auto data = std::make_shared<VTLData>();
+    data->models = std::make_shared<VTLLevelModelList>(list);
+    data->gamePlayCounter = GamePlayCounter();
+    system.serverParsingService->ValidateTokenAndPushData(
+        UserId().value_or(""), UserName().value_or(""), UserEmail().value_or(""), data, [](bool success) {
+            engine::Log::Info(std::string("Push data to server with Status success : ") + (success ? "True" : "False"));
+        });
 }
 
 void VTLGameData::SaveLocalFromData(const VTLData& data) {

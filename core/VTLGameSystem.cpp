@@ -12,7 +12,10 @@
 #include "engine/io/Preferences.h"
 #include "engine/platform/PlatformServices.h"
 #include "online/StandaloneAnalyticsStartup.h"
+#include "online/VTLDataServerService.h"
+#include "online/VTLFacebookService.h"
 #include "online/VTLFireBaseManager.h"
+#include "online/VTLServerParsingService.h"
 
 namespace {
 
@@ -45,12 +48,9 @@ void VTLGameSystem::OnDestroy() {
 }
 
 void VTLGameSystem::Initialize() {
-    // The services join here in this order, each with the issue that builds it:
-    // 1. [online] "ServerParsingService": a child object with VTLServerParsingService, kept in
-    //    serverParsingService.
-    // 2. [online] a VTLDataServerService (it takes the game-server client from this container),
-    //    kept in dataServerService.
-    // 3. [online] a VTLFacebookService, which starts the social-network SDK, kept in facebookService.
+    AddServerParsingService();
+    dataServerService = std::make_shared<VTLDataServerService>(*this);
+    facebookService = std::make_shared<VTLFacebookService>(engine());
     // 4. [online] "TapdaqVideoRequestService": a child object with VTLTapdaqVideoRequestService,
     //    kept in tapdaqVideoRequestService.
     // 5. [online] "TapdaqAdapterService": a child object made a child first, then given a
@@ -59,6 +59,12 @@ void VTLGameSystem::Initialize() {
     AddFireBaseManager();
     AddFlurryHelper();
     // 9. [online] a Vantrel::HelpModule::VTLHelpManager, kept in _helpService, then its Initialize().
+}
+
+// Step 1: the game-server client, a child object so that it lives with the container.
+void VTLGameSystem::AddServerParsingService() {
+    engine::GameObject& object = gameObject().CreateChild("ServerParsingService");
+    serverParsingService = engine::RefTo(&object.AddComponent<VTLServerParsingService>());
 }
 
 // Step 7: the analytics sender every screen reaches as fireBaseManager.

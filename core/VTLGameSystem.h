@@ -25,6 +25,8 @@ class VTLGameSystem : public engine::Component {
   public:
     // Creates the container and its services on the first call; the same one afterwards.
     static VTLGameSystem& Instance();
+    // Whether the container has been built (and not destroyed), without building it.
+    static bool Exists() { return ins && !ins->destroyed(); }
 
     // Filled by Initialize as the issues that build each service land; none until then.
     std::shared_ptr<VTLFacebookService> facebookService;
@@ -52,6 +54,7 @@ class VTLGameSystem : public engine::Component {
 
   private:
     void Initialize();
+    void AddServerParsingService();
     void AddFireBaseManager();
     void AddFlurryHelper();
 

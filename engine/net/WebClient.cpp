@@ -75,6 +75,8 @@ struct WebClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    uint64_t maxBodyBytes = 0;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -82,8 +84,13 @@ struct WebClient::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        WebRequest& request = *static_cast<Transfer*>(self)->request;
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        WebRequest& request = *transfer.request;
         size_t bytes = size * count;
+        if (transfer.maxBodyBytes > 0 && request.body_.size() + bytes > transfer.maxBodyBytes) {
+            transfer.tooLarge = true;
+            return 0;
+        }
         // An exception must not unwind through libcurl; a short count fails the transfer instead.
         try {
             uint64_t wanted = std::min(request.expectedBytes_, kLargestReservation);
@@ -237,6 +244,7 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->maxBodyBytes = options_.maxBodyBytes;
     CURL* easy = transfer->easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.fileRoots.empty() ? "http,https" : "http,https,file");
@@ -286,6 +294,9 @@ void WebClient::Complete(Transfer& transfer, int curlCode) {
     if (request.aborted_) {
         request.result_ = WebResult::ConnectionError;
         request.error_ = "Request aborted";
+    } else if (transfer.tooLarge) {
+        request.result_ = WebResult::ConnectionError;
+        request.error_ = "Reply larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (curlCode != CURLE_OK) {
         request.result_ = WebResult::ConnectionError;
         request.error_ = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));

@@ -2,6 +2,7 @@
 // never blocks on the network.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct WebClientOptions {
     // A transfer slower than this many bytes per second for `stallSeconds` fails as a network error.
     long stallBytesPerSecond = 1024;
     long stallSeconds = 15;
+    // A reply body beyond this many bytes fails as a network error; 0 takes any size.
+    uint64_t maxBodyBytes = 0;
 };
 
 class WebClient : public FrameSystem {
