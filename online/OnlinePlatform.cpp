@@ -11,12 +11,12 @@
 
 namespace {
 
-engine::WebClientOptions OnlineWebOptions(const std::string& caFile) {
+engine::WebClientOptions OnlineWebOptions(const std::string& caFile, long stallSeconds) {
     engine::WebClientOptions options;
     options.extraCaFile = caFile;
     options.connectTimeoutSeconds = 10;
     options.stallBytesPerSecond = 1;
-    options.stallSeconds = 20;
+    options.stallSeconds = stallSeconds;
     options.maxBodyBytes = OnlinePlatform::MAX_REPLY_BYTES;
     return options;
 }
@@ -25,9 +25,10 @@ engine::WebClientOptions OnlineWebOptions(const std::string& caFile) {
 
 // Built in this order and taken apart in the reverse one: the SDK uses the client and the store.
 struct OnlinePlatformParts {
-    OnlinePlatformParts(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile)
+    OnlinePlatformParts(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile,
+                        long stallSeconds)
         : engine_(engine),
-          web(OnlineWebOptions(caFile)),
+          web(OnlineWebOptions(caFile, stallSeconds)),
           credentials(credentialsFile),
           social(web, credentials,
                  [&engine](const std::string& url) { return engine::PlatformServices::Of(engine).OpenUrl(url); }) {
@@ -86,9 +87,10 @@ std::string OnlinePlatform::SocialHost(engine::Engine& engine) {
     return host;
 }
 
-void OnlinePlatform::Install(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile) {
+void OnlinePlatform::Install(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile,
+                             long stallSeconds) {
     engine::InstallService(engine, "OnlinePlatform",
-                           std::make_unique<OnlinePlatformParts>(engine, caFile, credentialsFile));
+                           std::make_unique<OnlinePlatformParts>(engine, caFile, credentialsFile, stallSeconds));
 }
 
 engine::WebClient& OnlinePlatform::Web(engine::Engine& engine) { return Parts(engine).web; }

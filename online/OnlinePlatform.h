@@ -38,6 +38,10 @@ class OnlinePlatform {
     // "https://host" of the sign-in provider.
     static std::string SocialHost(engine::Engine& engine);
 
-    // Replaces the engine's parts: a certificate authority to trust and the credential file.
-    static void Install(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile);
+    // A request that moves no byte for this long fails.
+    static constexpr long STALL_SECONDS = 20;
+
+    // Replaces the engine's parts: a certificate authority to trust, the credential file and the stall time.
+    static void Install(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile,
+                        long stallSeconds = STALL_SECONDS);
 };

@@ -74,12 +74,12 @@ void GameServerRoutes::Login(const httplib::Request& request, httplib::Response&
         SendError(response, 500, "Internal Server Error", "The player could not be stored.");
         return;
     }
-    const std::string token = signer_.Issue(socialId, kAudience, std::chrono::seconds(options_.tokenLifetimeSeconds));
-    SendJson(response, 200,
-             {{"jwt", token},
-              {"user",
-               {{"confirmed", true}, {"blocked", false}, {"username", identifier}, {"email", email},
-                {"provider", "local"}}}});
+    json reply = {{"user",
+                   {{"confirmed", true}, {"blocked", false}, {"username", identifier}, {"email", email},
+                    {"provider", "local"}}}};
+    if (!options_.loginWithoutJwt)
+        reply["jwt"] = signer_.Issue(socialId, kAudience, std::chrono::seconds(options_.tokenLifetimeSeconds));
+    SendJson(response, 200, reply);
 }
 
 void GameServerRoutes::GetPlayerData(const httplib::Request& request, httplib::Response& response) const {

@@ -8,6 +8,7 @@ const char* const kOnlineServicesUsage =
     "Game server and sign-in provider:\n"
     "  --token-lifetime-s N    game-server tokens expire after N seconds (default 30 days)\n"
     "  --refuse-login          answer every game-server login with 400\n"
+    "  --login-without-jwt     answer game-server logins without a token\n"
     "  --api-status N          answer every game-server request with status N and a JSON error body\n"
     "  --game-cookie TEXT      the Cookie value a progress push must carry\n"
     "  --sign-in-fault F       cancel, fail, no-email or no-name (repeatable)\n";
@@ -26,16 +27,16 @@ bool ParseLong(const std::string& text, long minimum, long maximum, long& out) {
 }  // namespace
 
 bool IsOnlineServicesFlag(const std::string& flag) {
-    return flag == "--token-lifetime-s" || flag == "--refuse-login" || flag == "--api-status" ||
+    return flag == "--token-lifetime-s" || flag == "--refuse-login" || flag == "--login-without-jwt" || flag == "--api-status" ||
            flag == "--game-cookie" || flag == "--sign-in-fault";
 }
 
 std::optional<std::string> ParseOnlineServicesFlag(const std::string& flag,
                                                    const std::function<std::optional<std::string>()>& value,
                                                    bool hasInlineValue, OnlineServicesOptions& options) {
-    if (flag == "--refuse-login") {
+    if (flag == "--refuse-login" || flag == "--login-without-jwt") {
         if (hasInlineValue) return flag + " takes no value";
-        options.refuseLogin = true;
+        (flag == "--refuse-login" ? options.refuseLogin : options.loginWithoutJwt) = true;
         return std::nullopt;
     }
     const std::optional<std::string> text = value();

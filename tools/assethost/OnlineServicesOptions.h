@@ -14,6 +14,8 @@ struct OnlineServicesOptions {
     long tokenLifetimeSeconds = 30L * 24 * 3600;
     // Every login is answered 400 with an error body.
     bool refuseLogin = false;
+    // Logins are answered 200 with the account but no token.
+    bool loginWithoutJwt = false;
     // Non-zero: every game-server request is answered with this status and a JSON error body.
     int apiStatus = 0;
     // The "Cookie" header value that a progress push must carry.
