@@ -54,7 +54,8 @@ std::string FormEscaped(const std::string& text) {
 
 }  // namespace
 
-OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder, int levels, long stallSeconds)
+OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder, int levels, long stallSeconds,
+                         bool online)
     : host(host), dataFolder(std::move(dataFolder)), engine(std::make_unique<engine::Engine>()) {
     runner = std::make_unique<engine::HeadlessRunner>(*engine);
     CoreServices::Install(*engine, std::make_unique<engine::DataFolder>(this->dataFolder));
@@ -69,7 +70,7 @@ OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder,
     settings->Load(options, [](const std::string&) { return std::nullopt; });
     CoreServices::Install(*engine, std::move(settings));
     OnlinePlatform::Install(*engine, host.caFile(), (this->dataFolder / "credentials.json").string(), stallSeconds);
-    SetOnline(true);
+    SetOnline(online);
 
     VTLGameData& model = engine->CreateObject("GameData").AddComponent<VTLGameData>();
     for (int level = 1; level <= levels; ++level)

@@ -27,7 +27,7 @@ class OnlineWorld {
   public:
     // `levels` catalogue rows; the saved records in `dataFolder` (if any) are mapped onto them.
     OnlineWorld(const GameHost& host, std::filesystem::path dataFolder, int levels = 10,
-                long stallSeconds = 20);
+                long stallSeconds = 20, bool online = true);
     ~OnlineWorld();
 
     void SetOnline(bool online);
