@@ -18,6 +18,8 @@ engine::WebClientOptions OnlineWebOptions(const std::string& caFile, long stallS
     options.stallBytesPerSecond = 1;
     options.stallSeconds = stallSeconds;
     options.maxBodyBytes = OnlinePlatform::MAX_REPLY_BYTES;
+    // A push follows every save; new connections would each pay a TLS handshake on the main thread.
+    options.maxConnectionsPerHost = 2;
     return options;
 }
 

@@ -23,6 +23,9 @@ struct WebClientOptions {
     long stallSeconds = 15;
     // A reply body beyond this many bytes fails as a network error; 0 takes any size.
     uint64_t maxBodyBytes = 0;
+    // Open connections to one host; requests beyond wait for a kept-alive one, which saves a TLS
+    // handshake each. 0 sets no limit.
+    long maxConnectionsPerHost = 0;
 };
 
 class WebClient : public FrameSystem {
@@ -58,6 +61,7 @@ private:
 
     WebClientOptions options_;
     std::string caBundle_;
+    std::string caBundleFile_;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -19,6 +19,10 @@ OnlineServices::OnlineServices(OnlineServicesOptions options, std::unique_ptr<Pl
       signIn_(options_, signer_) {}
 
 void OnlineServices::AddRoutes(httplib::Server& server) {
+    // The game pushes after every save over a few kept-alive connections; closing them every five
+    // requests would make it pay a TLS handshake on its main thread each time.
+    server.set_keep_alive_max_count(1000);
+    server.set_keep_alive_timeout(60);
     gameServer_.AddRoutes(server);
     signIn_.AddRoutes(server);
 }

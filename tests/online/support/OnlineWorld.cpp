@@ -58,6 +58,8 @@ OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder,
                          bool online)
     : host(host), dataFolder(std::move(dataFolder)), engine(std::make_unique<engine::Engine>()) {
     runner = std::make_unique<engine::HeadlessRunner>(*engine);
+    // The browser is played by AnswerSignIn, never the desktop's.
+    engine::PlatformServices::Install(*engine, std::make_unique<engine::RecordingPlatformServices>(*engine));
     CoreServices::Install(*engine, std::make_unique<engine::DataFolder>(this->dataFolder));
     CoreServices::Install(*engine, std::make_unique<engine::Preferences>(this->dataFolder / "preferences.json"));
     auto settings = std::make_unique<engine::Settings>();
