@@ -252,13 +252,15 @@ void VTLGameData::PushData(const VTLLevelModelList& list) {
     // Nobody can be signed in before the container has made the sign-in service.
     if (!VTLGameSystem::Exists()) return;
     VTLGameSystem& system = VTLGameSystem::Instance();
-    if (!system.facebookService || !system.facebookService->IsUserLogin() || !system.serverParsingService) return;
+    if (!system.facebookService || !system.facebookService->IsUserLogin() || !system.serverParsingService)
+        return;
     auto data = std::make_shared<VTLData>();
     data->models = std::make_shared<VTLLevelModelList>(list);
     data->gamePlayCounter = GamePlayCounter();
     system.serverParsingService->ValidateTokenAndPushData(
         UserId().value_or(""), UserName().value_or(""), UserEmail().value_or(""), data, [](bool success) {
-            engine::Log::Info(std::string("Push data to server with Status success : ") + (success ? "True" : "False"));
+            engine::Log::Info(std::string("Push data to server with Status success : ") +
+                              (success ? "True" : "False"));
         });
 }
 

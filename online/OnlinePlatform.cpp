@@ -32,8 +32,9 @@ struct OnlinePlatformParts {
         : engine_(engine),
           web(OnlineWebOptions(caFile, stallSeconds)),
           credentials(credentialsFile),
-          social(web, credentials,
-                 [&engine](const std::string& url) { return engine::PlatformServices::Of(engine).OpenUrl(url); }) {
+          social(web, credentials, [&engine](const std::string& url) {
+              return engine::PlatformServices::Of(engine).OpenUrl(url);
+          }) {
         engine_.AddSystem(web);
         engine_.AddSystem(social);
     }
@@ -89,10 +90,11 @@ std::string OnlinePlatform::SocialHost(engine::Engine& engine) {
     return host;
 }
 
-void OnlinePlatform::Install(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile,
-                             long stallSeconds) {
-    engine::InstallService(engine, "OnlinePlatform",
-                           std::make_unique<OnlinePlatformParts>(engine, caFile, credentialsFile, stallSeconds));
+void OnlinePlatform::Install(engine::Engine& engine, const std::string& caFile,
+                             const std::string& credentialsFile, long stallSeconds) {
+    engine::InstallService(
+        engine, "OnlinePlatform",
+        std::make_unique<OnlinePlatformParts>(engine, caFile, credentialsFile, stallSeconds));
 }
 
 engine::WebClient& OnlinePlatform::Web(engine::Engine& engine) { return Parts(engine).web; }

@@ -59,7 +59,8 @@ void VTLFacebookService::InitializeFacebook() {
     if (Sdk().IsInitialized()) return InitCallback();
     if (!IsOnline()) return;
     Sdk().Init(
-        SdkConfig(engine_), [this] { InitCallback(); }, [this](bool isGameShown) { OnHideGame(isGameShown); });
+        SdkConfig(engine_), [this] { InitCallback(); },
+        [this](bool isGameShown) { OnHideGame(isGameShown); });
 }
 
 void VTLFacebookService::InitCallback() {
@@ -92,12 +93,15 @@ void VTLFacebookService::InitCallbackDelgate(const std::function<void(bool)>& on
     if (onComplete) onComplete(initialized);
 }
 
-void VTLFacebookService::OnHideGame(bool isGameShown) { engine_.time().timeScale = isGameShown ? 1.0f : 0.0f; }
+void VTLFacebookService::OnHideGame(bool isGameShown) {
+    engine_.time().timeScale = isGameShown ? 1.0f : 0.0f;
+}
 
 void VTLFacebookService::PerformLogin() {
     auto logIn = [this] {
         PerformFacebookLogin([this](VTLFacebookResult result) {
-            const std::function<void()>& callback = result.IsSuccessful ? LoginCompletedCallBack : LoginFailCallBack;
+            const std::function<void()>& callback =
+                result.IsSuccessful ? LoginCompletedCallBack : LoginFailCallBack;
             if (callback) callback();
         });
     };
@@ -108,12 +112,15 @@ void VTLFacebookService::PerformLogin() {
     });
 }
 
-void VTLFacebookService::LogInWith(const std::string& permission, VTLFacebookDelegate callBack, bool logError) {
-    Sdk().LogInWithReadPermissions({permission}, [callBack, logError](const engine::SocialLoginResult& result) {
-        const bool failed = result.cancelled || !result.error.empty();
-        if (failed && logError) Log::Info("Error while login : " + result.error);
-        if (callBack) callBack(VTLFacebookResult(!failed));
-    });
+void VTLFacebookService::LogInWith(const std::string& permission, VTLFacebookDelegate callBack,
+                                   bool logError) {
+    Sdk().LogInWithReadPermissions({permission},
+                                   [callBack, logError](const engine::SocialLoginResult& result) {
+                                       const bool failed = result.cancelled || !result.error.empty();
+                                       if (failed && logError)
+                                           Log::Info("Error while login : " + result.error);
+                                       if (callBack) callBack(VTLFacebookResult(!failed));
+                                   });
 }
 
 void VTLFacebookService::PerformFacebookLogin(VTLFacebookDelegate callBack) {
@@ -156,9 +163,10 @@ void VTLFacebookService::NameCallBack(const std::function<void(std::shared_ptr<V
         return report(nullptr);
     }
     const std::string idText = id.AsString();
-    const std::string mail = email.IsString() ? email.AsString()
-                                              : idText + "@" +
-                                                    OnlinePlatform::Setting(engine_, OnlinePlatform::SOCIAL_MAIL_DOMAIN_SETTING);
+    const std::string mail =
+        email.IsString()
+            ? email.AsString()
+            : idText + "@" + OnlinePlatform::Setting(engine_, OnlinePlatform::SOCIAL_MAIL_DOMAIN_SETTING);
     VTLGameData& data = *VTLGameData::instance;
     data.SetUserName(name.IsString() ? name.AsString() : std::string());
     data.SetUserEmail(mail);
@@ -204,8 +212,8 @@ void VTLFacebookService::GetAllFriendsWithoutPublicPermission(
 
 void VTLFacebookService::ShareLink(const std::string& title, const std::string& description,
                                    std::function<void(bool)> onComplete) {
-    Sdk().ShareLink(OnlinePlatform::Setting(engine_, OnlinePlatform::SHARE_CONTENT_LINK_SETTING), title, description,
-                    OnlinePlatform::Setting(engine_, OnlinePlatform::SHARE_PICTURE_LINK_SETTING),
+    Sdk().ShareLink(OnlinePlatform::Setting(engine_, OnlinePlatform::SHARE_CONTENT_LINK_SETTING), title,
+                    description, OnlinePlatform::Setting(engine_, OnlinePlatform::SHARE_PICTURE_LINK_SETTING),
                     [onComplete](const engine::SocialShareResult& result) {
                         if (!onComplete) return;
                         if (!result.error.empty() || result.cancelled) {
@@ -224,18 +232,22 @@ std::string VTLFacebookService::ProfileFolder() const {
 
 std::string VTLFacebookService::ImportUrl(const std::string& url) { return Replaced(url, '/', '%'); }
 
-std::string VTLFacebookService::ExportUrl(const std::string& fileName) { return Replaced(fileName, '%', '/'); }
+std::string VTLFacebookService::ExportUrl(const std::string& fileName) {
+    return Replaced(fileName, '%', '/');
+}
 
 void VTLFacebookService::SaveImage(const engine::Texture& img, const std::string& url) {
     const std::filesystem::path folder = ProfileFolder();
     if (auto error = engine::AtomicFile::CreateFolders(folder))
         return Log::Error("error save profile facebook : " + *error);
-    if (auto error = engine::AtomicFile::Write(folder / ImportUrl(url), engine::Nrbf::WriteByteArray(img.EncodePng())))
+    if (auto error =
+            engine::AtomicFile::Write(folder / ImportUrl(url), engine::Nrbf::WriteByteArray(img.EncodePng())))
         Log::Error("error save profile facebook : " + *error);
 }
 
 std::shared_ptr<engine::Texture> VTLFacebookService::LoadImage(const std::string& url) {
-    const engine::FileReadResult read = engine::WholeFile::Read(std::filesystem::path(ProfileFolder()) / ImportUrl(url));
+    const engine::FileReadResult read =
+        engine::WholeFile::Read(std::filesystem::path(ProfileFolder()) / ImportUrl(url));
     if (!read.bytes) {
         if (!read.missing) Log::Error("error load profile facebook : " + read.error);
         return nullptr;

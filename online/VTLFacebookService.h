@@ -79,7 +79,8 @@ class VTLFacebookService {
     static std::string ImportUrl(const std::string& url);
     static std::string ExportUrl(const std::string& fileName);
     void LoadProfileWithAPI(const std::string& userID, engine::Image& profilePic);
-    void LoadProfileByURL(const std::string& userID, const std::string& profileURL, engine::Image& profilePic);
+    void LoadProfileByURL(const std::string& userID, const std::string& profileURL,
+                          engine::Image& profilePic);
     // A square of the source's bottom-left pixels, transparent outside the inscribed circle.
     static std::shared_ptr<engine::Texture> CropImageInCircle(const engine::Texture& sourceTex);
 

@@ -8,12 +8,13 @@ void VTLPullingDataTimer::Start() {
     VTLServerParsingService* client = VTLGameSystem::Instance().serverParsingService.get();
     if (!client) return;
     engine::Ref<VTLPullingDataTimer> self = engine::RefTo(this);
-    client->ValidateTokenAndGetDataFromServer(testSocialId, testName, testEmail, [self](std::shared_ptr<VTLData> data) {
-        if (!data) {
-            engine::Log::Info("Pulling failed !");
-            return;
-        }
-        engine::Log::Info("Pulling done !");
-        if (self) self->pullingCompleted = true;
-    });
+    client->ValidateTokenAndGetDataFromServer(testSocialId, testName, testEmail,
+                                              [self](std::shared_ptr<VTLData> data) {
+                                                  if (!data) {
+                                                      engine::Log::Info("Pulling failed !");
+                                                      return;
+                                                  }
+                                                  engine::Log::Info("Pulling done !");
+                                                  if (self) self->pullingCompleted = true;
+                                              });
 }

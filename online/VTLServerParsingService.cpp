@@ -71,8 +71,9 @@ std::string VTLServerParsingService::UpdatePlayerDataUrl(const std::string& soci
 
 template <class Result>
 void VTLServerParsingService::ValidateTokenThen(const std::string& player_id, const std::string& name,
-                                                const std::string& email, std::function<void(Result)> onComplete,
-                                                Result failure, int restartsLeft,
+                                                const std::string& email,
+                                                std::function<void(Result)> onComplete, Result failure,
+                                                int restartsLeft,
                                                 std::function<void(std::function<void()>)> request) {
     // Runs the request with the stored token; a refused token is dropped and, while restarts are
     // left, the whole operation starts again from the login.
@@ -96,8 +97,10 @@ void VTLServerParsingService::ValidateTokenThen(const std::string& player_id, co
     });
 }
 
-void VTLServerParsingService::ValidateTokenAndGetDataFromServer(const std::string& player_id, const std::string& name,
-                                                                const std::string& email, DataCallback onComplete) {
+void VTLServerParsingService::ValidateTokenAndGetDataFromServer(const std::string& player_id,
+                                                                const std::string& name,
+                                                                const std::string& email,
+                                                                DataCallback onComplete) {
     ValidateTokenThen<std::shared_ptr<VTLData>>(
         player_id, name, email, onComplete, nullptr, MAX_TOKEN_RESTARTS,
         [=, this](std::function<void()> onInvalidToken) {
@@ -106,7 +109,8 @@ void VTLServerParsingService::ValidateTokenAndGetDataFromServer(const std::strin
 }
 
 void VTLServerParsingService::ValidateTokenAndPushData(const std::string& player_id, const std::string& name,
-                                                       const std::string& email, std::shared_ptr<VTLData> dataModel,
+                                                       const std::string& email,
+                                                       std::shared_ptr<VTLData> dataModel,
                                                        PushCallback onComplete) {
     ValidateTokenThen<bool>(player_id, name, email, onComplete, false, MAX_TOKEN_RESTARTS,
                             [=, this](std::function<void()> onInvalidToken) {
@@ -117,53 +121,55 @@ void VTLServerParsingService::ValidateTokenAndPushData(const std::string& player
 void VTLServerParsingService::GetUserToken(const std::string& player_id, const std::string& name,
                                            const std::string& email, LoginCallback onComplete) {
     Form form{{FIELD_IDENTIFIER, name + "-" + player_id}, {FIELD_EMAIL, email}, {FIELD_PASSWORD, player_id}};
-    StartCoroutine(CoroutPost(VTLAPIConstant::URL_LOGIN(), std::move(form), [onComplete](std::optional<std::string> reply) {
-        if (!onComplete) return;
-        if (reply) {
-            const std::optional<engine::JsonNode> tree = engine::JsonNode::Parse(*reply);
-            if (tree && tree->Has("error") && !(*tree)["error"].IsNull()) {
-                Log::Error(MemberText((*tree)["error"]));
-                Log::Error(MemberText((*tree)["message"]));
+    StartCoroutine(CoroutPost(
+        VTLAPIConstant::URL_LOGIN(), std::move(form), [onComplete](std::optional<std::string> reply) {
+            if (!onComplete) return;
+            if (reply) {
+                const std::optional<engine::JsonNode> tree = engine::JsonNode::Parse(*reply);
+                if (tree && tree->Has("error") && !(*tree)["error"].IsNull()) {
+                    Log::Error(MemberText((*tree)["error"]));
+                    Log::Error(MemberText((*tree)["message"]));
+                    return onComplete(nullptr);
+                }
+            }
+            if (!reply || reply->empty()) return onComplete(nullptr);
+            std::string reason;
+            std::optional<VTLUserResponse> login =
+                engine::Json::Deserialize<VTLUserResponse>(*reply, &reason);
+            // A reply without a token text is a failed login: nothing would be stored but a wrong token.
+            if (!login || !login->jwt || login->jwt->empty()) {
+                Log::Error("The game server's login reply holds no token.");
                 return onComplete(nullptr);
             }
-        }
-        if (!reply || reply->empty()) return onComplete(nullptr);
-        std::string reason;
-        std::optional<VTLUserResponse> login = engine::Json::Deserialize<VTLUserResponse>(*reply, &reason);
-        // A reply without a token text is a failed login: nothing would be stored but a wrong token.
-        if (!login || !login->jwt || login->jwt->empty()) {
-            Log::Error("The game server's login reply holds no token.");
-            return onComplete(nullptr);
-        }
-        onComplete(std::make_shared<VTLUserResponse>(std::move(*login)));
-    }));
+            onComplete(std::make_shared<VTLUserResponse>(std::move(*login)));
+        }));
 }
 
 void VTLServerParsingService::PullPlayerData(const std::string& playerID, const std::string& userName,
                                              const std::string& email, DataCallback onComplete,
                                              std::function<void()> onInvalidToken) {
     Form form{{FIELD_PLAYER_ID, playerID}, {FIELD_EMAIL, email}, {FIELD_NAME, userName}};
-    StartCoroutine(_CoroutPostWithToken(
-        VTLAPIConstant::URL_GET_PLAYER_DATA(), std::move(form), ServerToken(),
-        [onComplete, onInvalidToken](std::optional<std::string> reply) {
-            if (!reply || reply->empty()) {
-                if (onComplete) onComplete(nullptr);
-                return;
-            }
-            if (IsRefusedToken(reply)) {
-                if (onInvalidToken) onInvalidToken();
-                return;
-            }
-            if (!onComplete) return;
-            std::string reason;
-            const std::optional<VTLDataPlayerRespone> response =
-                engine::Json::Deserialize<VTLDataPlayerRespone>(*reply, &reason);
-            if (!response || !response->data || !response->data->data) {
-                Log::Error("The game server's progress reply cannot be read.");
-                return onComplete(nullptr);
-            }
-            onComplete(response->data->data);
-        }));
+    StartCoroutine(
+        _CoroutPostWithToken(VTLAPIConstant::URL_GET_PLAYER_DATA(), std::move(form), ServerToken(),
+                             [onComplete, onInvalidToken](std::optional<std::string> reply) {
+                                 if (!reply || reply->empty()) {
+                                     if (onComplete) onComplete(nullptr);
+                                     return;
+                                 }
+                                 if (IsRefusedToken(reply)) {
+                                     if (onInvalidToken) onInvalidToken();
+                                     return;
+                                 }
+                                 if (!onComplete) return;
+                                 std::string reason;
+                                 const std::optional<VTLDataPlayerRespone> response =
+                                     engine::Json::Deserialize<VTLDataPlayerRespone>(*reply, &reason);
+                                 if (!response || !response->data || !response->data->data) {
+                                     Log::Error("The game server's progress reply cannot be read.");
+                                     return onComplete(nullptr);
+                                 }
+                                 onComplete(response->data->data);
+                             }));
 }
 
 void VTLServerParsingService::PushPlayerData(const std::string& playerID, const std::string& userName,
@@ -174,20 +180,20 @@ void VTLServerParsingService::PushPlayerData(const std::string& playerID, const 
     model.email = email;
     model.name = userName;
     model.data = data ? std::move(data) : std::make_shared<VTLData>();
-    StartCoroutine(_CoroutPostJsonWithToken(
-        UpdatePlayerDataUrl(playerID), engine::Json::Serialize(model), ServerToken(),
-        [onComplete, onInvalidToken](std::optional<std::string> reply, long status) {
-            if (!reply) {
-                if (onComplete) onComplete(false);
-                return;
-            }
-            if (IsRefusedToken(reply)) {
-                if (onInvalidToken) onInvalidToken();
-                return;
-            }
-            // A refusal other than the token's is a failed push, not a stored one.
-            if (onComplete) onComplete(status < 400);
-        }));
+    StartCoroutine(
+        _CoroutPostJsonWithToken(UpdatePlayerDataUrl(playerID), engine::Json::Serialize(model), ServerToken(),
+                                 [onComplete, onInvalidToken](std::optional<std::string> reply, long status) {
+                                     if (!reply) {
+                                         if (onComplete) onComplete(false);
+                                         return;
+                                     }
+                                     if (IsRefusedToken(reply)) {
+                                         if (onInvalidToken) onInvalidToken();
+                                         return;
+                                     }
+                                     // A refusal other than the token's is a failed push, not a stored one.
+                                     if (onComplete) onComplete(status < 400);
+                                 }));
 }
 
 void VTLServerParsingService::PullAppConfiguration(ConfigurationCallback onComplete) {
@@ -196,7 +202,8 @@ void VTLServerParsingService::PullAppConfiguration(ConfigurationCallback onCompl
         if (!onComplete) return;
         if (!reply || reply->empty()) return onComplete(nullptr);
         std::string reason;
-        std::optional<VTLAppConfigurationData> settings = engine::Json::Deserialize<VTLAppConfigurationData>(*reply, &reason);
+        std::optional<VTLAppConfigurationData> settings =
+            engine::Json::Deserialize<VTLAppConfigurationData>(*reply, &reason);
         onComplete(settings ? std::make_shared<VTLAppConfigurationData>(*settings) : nullptr);
     }));
 }

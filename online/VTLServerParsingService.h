@@ -47,14 +47,16 @@ class VTLServerParsingService : public engine::Component {
 
     void ValidateTokenAndGetDataFromServer(const std::string& player_id, const std::string& name,
                                            const std::string& email, DataCallback onComplete);
-    void ValidateTokenAndPushData(const std::string& player_id, const std::string& name, const std::string& email,
-                                  std::shared_ptr<VTLData> dataModel, PushCallback onComplete);
+    void ValidateTokenAndPushData(const std::string& player_id, const std::string& name,
+                                  const std::string& email, std::shared_ptr<VTLData> dataModel,
+                                  PushCallback onComplete);
     void GetUserToken(const std::string& player_id, const std::string& name, const std::string& email,
                       LoginCallback onComplete);
     void PullPlayerData(const std::string& playerID, const std::string& userName, const std::string& email,
                         DataCallback onComplete, std::function<void()> onInvalidToken);
     void PushPlayerData(const std::string& playerID, const std::string& userName, const std::string& email,
-                        std::shared_ptr<VTLData> data, PushCallback onComplete, std::function<void()> onInvalidToken);
+                        std::shared_ptr<VTLData> data, PushCallback onComplete,
+                        std::function<void()> onInvalidToken);
     void PullAppConfiguration(ConfigurationCallback onComplete);
 
     // The stored token, "invalid" when there is none. Never logged.
@@ -75,10 +77,12 @@ class VTLServerParsingService : public engine::Component {
                            std::function<void(std::function<void()>)> request);
 
     engine::Routine CoroutPost(std::string url, Form post, TextCallback onComplete);
-    engine::Routine _CoroutPostWithToken(std::string url, Form post, std::string token, TextCallback onComplete);
+    engine::Routine _CoroutPostWithToken(std::string url, Form post, std::string token,
+                                         TextCallback onComplete);
     // Reports the reply text (or none) and the HTTP status.
-    engine::Routine _CoroutPostJsonWithToken(std::string db_url, std::string json_data, std::string token,
-                                             std::function<void(std::optional<std::string>, long)> oncomplete);
+    engine::Routine _CoroutPostJsonWithToken(
+        std::string db_url, std::string json_data, std::string token,
+        std::function<void(std::optional<std::string>, long)> oncomplete);
     engine::Routine GET(std::string url, TextCallback onComplete);
 
     bool IsOnline();

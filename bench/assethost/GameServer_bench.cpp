@@ -78,13 +78,21 @@ class Client {
 std::string ProgressBody(const std::string& id, int counter) {
     json models = json::array();
     for (int level = 1; level <= kLevels; ++level)
-        models.push_back({{"level", level}, {"imgName", "pic" + std::to_string(level)}, {"imgSource", "bench"},
-                          {"progressStatus", level < 30 ? 2 : 0}, {"unlocked", level < 31 ? 1 : 0},
-                          {"hintUsed", 1}, {"hintRemaining", 1}, {"lifeTaken", 2}, {"timeSpent", 61.5},
+        models.push_back({{"level", level},
+                          {"imgName", "pic" + std::to_string(level)},
+                          {"imgSource", "bench"},
+                          {"progressStatus", level < 30 ? 2 : 0},
+                          {"unlocked", level < 31 ? 1 : 0},
+                          {"hintUsed", 1},
+                          {"hintRemaining", 1},
+                          {"lifeTaken", 2},
+                          {"timeSpent", 61.5},
                           {"differencesFound", 5},
                           {"posFound", json::array({{{"x", 0.5}, {"y", -1.25}, {"z", 0}}})}});
     return json{{"data", {{"models", models}, {"gamePlayCounter", counter}}},
-                {"social_id", id}, {"email", id + "@bench.test"}, {"name", "Bench"}}
+                {"social_id", id},
+                {"email", id + "@bench.test"},
+                {"name", "Bench"}}
         .dump();
 }
 
@@ -118,7 +126,8 @@ void BM_GameServerPushesFromEightClients(benchmark::State& state) {
             threads.emplace_back([&, c] {
                 Client client(caFile);
                 const std::string id = "bench-" + std::to_string(c);
-                if (client.Post(origin + "/api/players/login", "identifier=Bench-" + id + "&email=b@x&password=" + id, {}) != 200)
+                if (client.Post(origin + "/api/players/login",
+                                "identifier=Bench-" + id + "&email=b@x&password=" + id, {}) != 200)
                     return void(++failures);
                 const std::vector<std::string> headers{
                     "Authorization: Bearer " + json::parse(client.Body())["jwt"].get<std::string>(),
@@ -126,9 +135,11 @@ void BM_GameServerPushesFromEightClients(benchmark::State& state) {
                 for (int push = next++; push < kPushes; push = next++) {
                     const std::string body = ProgressBody(id, push);
                     const auto sent = std::chrono::steady_clock::now();
-                    if (client.Post(origin + "/api/players/updatePlayerData/" + id, body, headers) != 200) ++failures;
+                    if (client.Post(origin + "/api/players/updatePlayerData/" + id, body, headers) != 200)
+                        ++failures;
                     perClient[c].push_back(
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+                            .count());
                 }
             });
         }
@@ -140,7 +151,9 @@ void BM_GameServerPushesFromEightClients(benchmark::State& state) {
     host.Stop();
     std::sort(latencies.begin(), latencies.end());
     auto percentile = [&latencies](double p) {
-        return latencies.empty() ? 0.0 : latencies[static_cast<size_t>(p * static_cast<double>(latencies.size() - 1))];
+        return latencies.empty()
+                   ? 0.0
+                   : latencies[static_cast<size_t>(p * static_cast<double>(latencies.size() - 1))];
     };
     state.counters["median_ms"] = percentile(0.5);
     state.counters["p99_ms"] = percentile(0.99);

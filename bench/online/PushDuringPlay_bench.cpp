@@ -41,12 +41,14 @@ void BM_LongestFrameWhilePushesAreInFlight(benchmark::State& state) {
         for (int save = 0; save < kPushes; ++save) {
             const auto start = Clock::now();
             world.data().SaveData();
-            longestSave = std::max(longestSave, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            longestSave = std::max(longestSave,
+                                   std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
         for (int frame = 0; frame < 2000 && PushesReported() < kPushes; ++frame) {
             const auto start = Clock::now();
             world.engine->Frame(static_cast<float>(kFixedStep));
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            longest =
+                std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             std::this_thread::sleep_until(start + step);
         }
         if (PushesReported() < kPushes) return state.SkipWithError("not every push reported");

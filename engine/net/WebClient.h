@@ -29,7 +29,7 @@ struct WebClientOptions {
 };
 
 class WebClient : public FrameSystem {
-public:
+  public:
     explicit WebClient(WebClientOptions options = {});
     ~WebClient() override;
     WebClient(const WebClient&) = delete;
@@ -54,7 +54,7 @@ public:
     // Waits up to `milliseconds` for network activity, then pumps (tools and tests without a frame loop).
     void WaitAndPump(int milliseconds);
 
-private:
+  private:
     struct Transfer;
     std::shared_ptr<WebRequest> Begin(std::shared_ptr<WebRequest> request);
     void Complete(Transfer& transfer, int curlCode);

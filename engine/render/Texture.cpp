@@ -93,7 +93,8 @@ std::string Texture::EncodePng() const {
     if (!surface_ || !out) return {};
     out->hidden.unknown.data1 = &bytes;
     out->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(context->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(context->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     out->size = [](SDL_RWops* context) -> Sint64 {

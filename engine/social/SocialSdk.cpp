@@ -20,7 +20,8 @@ using nlohmann::json;
 
 std::string Base64Url(const unsigned char* bytes, size_t size) {
     std::string out(4 * ((size + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(size));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(size));
     out.resize(static_cast<size_t>(length));
     while (!out.empty() && out.back() == '=') out.pop_back();
     for (char& c : out) c = c == '+' ? '-' : c == '/' ? '_' : c;
@@ -129,7 +130,8 @@ std::optional<std::string> SocialSdk::AccessTokenValue() const {
     if (!entry.is_object() || !entry.contains("token") || !entry["token"].is_string() ||
         !entry.contains("expires") || !entry["expires"].is_number_integer())
         return std::nullopt;
-    if (std::chrono::system_clock::from_time_t(entry["expires"].get<std::time_t>()) <= std::chrono::system_clock::now())
+    if (std::chrono::system_clock::from_time_t(entry["expires"].get<std::time_t>()) <=
+        std::chrono::system_clock::now())
         return std::nullopt;
     return entry["token"].get<std::string>();
 }
@@ -180,9 +182,9 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
         {
             std::lock_guard lock(raw->mutex);
             if (!raw->redirect)
-                raw->redirect = Redirect{request.get_param_value("code"), request.get_param_value("state"),
-                                         request.get_param_value("error"),
-                                         request.get_param_value("error_description")};
+                raw->redirect =
+                    Redirect{request.get_param_value("code"), request.get_param_value("state"),
+                             request.get_param_value("error"), request.get_param_value("error_description")};
         }
         response.set_content(kClosePage, "text/html; charset=utf-8");
     });
@@ -191,11 +193,11 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     login->thread = std::thread([raw] { raw->listener.listen_after_bind(); });
     login->redirectUri = "http://127.0.0.1:" + std::to_string(port) + "/callback";
     login->deadline = std::chrono::steady_clock::now() + config_.signInTimeout;
-    const std::string url = config_.authorizeUrl + "?response_type=code&client_id=" + QueryEscaped(config_.appId) +
-                            "&redirect_uri=" + QueryEscaped(login->redirectUri) +
-                            "&scope=" + QueryEscaped(Joined(login->permissions, ',')) +
-                            "&state=" + QueryEscaped(login->state) +
-                            "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
+    const std::string url =
+        config_.authorizeUrl + "?response_type=code&client_id=" + QueryEscaped(config_.appId) +
+        "&redirect_uri=" + QueryEscaped(login->redirectUri) +
+        "&scope=" + QueryEscaped(Joined(login->permissions, ',')) + "&state=" + QueryEscaped(login->state) +
+        "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
     login_ = std::move(login);
     if (onHide_) onHide_(false);
     if (!openUrl_ || !openUrl_(url)) FinishLogin(SocialLoginResult{false, "Cannot open the browser"});
@@ -227,12 +229,14 @@ void SocialSdk::AdvanceLogin() {
         return;
     }
     login_->StopListening();
-    if (redirect->state != login_->state) return FinishLogin(SocialLoginResult{false, "The sign-in reply did not match"});
+    if (redirect->state != login_->state)
+        return FinishLogin(SocialLoginResult{false, "The sign-in reply did not match"});
     if (redirect->error == "access_denied") return FinishLogin(SocialLoginResult{true, ""});
     if (!redirect->error.empty())
         return FinishLogin(SocialLoginResult{
             false, redirect->errorDescription.empty() ? redirect->error : redirect->errorDescription});
-    if (redirect->code.empty()) return FinishLogin(SocialLoginResult{false, "The sign-in reply held no code"});
+    if (redirect->code.empty())
+        return FinishLogin(SocialLoginResult{false, "The sign-in reply held no code"});
     ExchangeCode(redirect->code);
 }
 
@@ -270,15 +274,17 @@ void SocialSdk::Api(const std::string& query, std::function<void(const SocialGra
         return;
     }
     const std::string path = !query.empty() && query.front() == '/' ? query.substr(1) : query;
-    graphCalls_.push_back({web_.Get(config_.graphUrl + path, {{"Authorization", "Bearer " + *token}}),
-                           std::move(callback)});
+    graphCalls_.push_back(
+        {web_.Get(config_.graphUrl + path, {{"Authorization", "Bearer " + *token}}), std::move(callback)});
 }
 
-void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& title, const std::string& description,
-                          const std::string& pictureUrl, std::function<void(const SocialShareResult&)> callback) {
+void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& title,
+                          const std::string& description, const std::string& pictureUrl,
+                          std::function<void(const SocialShareResult&)> callback) {
     const std::string url = config_.shareUrl + "?app_id=" + QueryEscaped(config_.appId) +
                             "&href=" + QueryEscaped(contentUrl) + "&title=" + QueryEscaped(title) +
-                            "&description=" + QueryEscaped(description) + "&picture=" + QueryEscaped(pictureUrl);
+                            "&description=" + QueryEscaped(description) +
+                            "&picture=" + QueryEscaped(pictureUrl);
     const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url);
     nextFrame_.push_back([callback, opened] {
         if (callback) callback(SocialShareResult{false, opened ? "" : "Cannot open the share page", ""});

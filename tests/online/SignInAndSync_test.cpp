@@ -1,7 +1,6 @@
 // The whole road with the real host: sign in through the authorization page, play and save (each
 // save pushed), restart the game and the host, and bring the progress to a second device.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "core/CoreServices.h"
@@ -37,22 +36,27 @@ void WinAndSave(VTLGameData& data, int level) {
 std::vector<std::string> Secrets(const std::filesystem::path& dataFolder) {
     const nlohmann::json store =
         nlohmann::json::parse(*engine::WholeFile::Read(dataFolder / "credentials.json").bytes);
-    const nlohmann::json social = nlohmann::json::parse(store[engine::SocialSdk::ACCESS_TOKEN_KEY].get<std::string>());
-    return {store[VTLServerParsingService::SERVER_TOKEN_KEY].get<std::string>(), social["token"].get<std::string>()};
+    const nlohmann::json social =
+        nlohmann::json::parse(store[engine::SocialSdk::ACCESS_TOKEN_KEY].get<std::string>());
+    return {store[VTLServerParsingService::SERVER_TOKEN_KEY].get<std::string>(),
+            social["token"].get<std::string>()};
 }
 
 // Every log line and every file the game wrote except the credential store itself.
-void ExpectNoSecretAnywhere(const std::vector<std::string>& secrets, const std::filesystem::path& dataFolder) {
+void ExpectNoSecretAnywhere(const std::vector<std::string>& secrets,
+                            const std::filesystem::path& dataFolder) {
     for (const std::string& secret : secrets) {
         ASSERT_GT(secret.size(), 20u);
         for (const engine::LogLine& line : Log::Captured())
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
             if (!entry.is_regular_file() || entry.path().filename() == "credentials.json") continue;
-            EXPECT_EQ(engine::WholeFile::Read(entry.path()).bytes->find(secret), std::string::npos) << entry.path();
+            EXPECT_EQ(engine::WholeFile::Read(entry.path()).bytes->find(secret), std::string::npos)
+                << entry.path();
         }
     }
-    for (const engine::LogLine& line : Log::Captured()) EXPECT_EQ(line.text.find("code_verifier"), std::string::npos);
+    for (const engine::LogLine& line : Log::Captured())
+        EXPECT_EQ(line.text.find("code_verifier"), std::string::npos);
 }
 
 TEST(SignInAndSyncTest, ProgressFollowsThePlayerAcrossRestartsAndToASecondDevice) {
@@ -92,7 +96,8 @@ TEST(SignInAndSyncTest, ProgressFollowsThePlayerAcrossRestartsAndToASecondDevice
     EXPECT_EQ(world.data().GamePlayCounter(), 4);
     ASSERT_EQ(world.data().levelModelsFinished->size(), 4u);
     EXPECT_EQ(world.data().levelModelsFinished->front()->level, 1);
-    const std::optional<std::string> save = engine::WholeFile::Read(deviceB / VTLGameData::PLAYER_DATA_FILE_NAME).bytes;
+    const std::optional<std::string> save =
+        engine::WholeFile::Read(deviceB / VTLGameData::PLAYER_DATA_FILE_NAME).bytes;
     ASSERT_TRUE(save);
     EXPECT_NE(save->find("\"progressStatus\":2"), std::string::npos);
     ExpectNoSecretAnywhere(Secrets(deviceB), deviceB);

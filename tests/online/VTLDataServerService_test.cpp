@@ -48,7 +48,8 @@ TEST(VTLDataServerServiceTest, OnlyAHigherServerCounterReplacesTheLocalSave) {
             EXPECT_EQ(bed.world.data().levelModelsFinished->size(), static_cast<size_t>(c.serverWon));
         } else {
             // The local records go to the server, which then holds the local counter.
-            bed.world.StepUntil([] { return Log::Contains("Push data to server with Status success : True"); });
+            bed.world.StepUntil(
+                [] { return Log::Contains("Push data to server with Status success : True"); });
             EXPECT_NE(StoredProgressReply(bed.host, "10001", "Ada Tester", "ada@players.test")
                           .find("\"gamePlayCounter\":" + std::to_string(c.local)),
                       std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CoreServices.h"
 #include "core/VTLGameData.h"
 #include "engine/core/Time.h"
 #include "engine/io/Nrbf.h"
@@ -9,7 +10,6 @@
 #include "engine/io/WholeFile.h"
 #include "engine/platform/RecordingPlatformServices.h"
 #include "engine/render/Texture.h"
-#include "core/CoreServices.h"
 #include "tests/online/support/ClientBed.h"
 
 namespace onlinetest {
@@ -99,8 +99,9 @@ TEST(VTLFacebookServiceTest, ACancelledOrFailedSignInLogsItsErrorAndRaisesTheFai
         const char* button;
         const char* line;
     };
-    for (const Case& c : {Case{{}, "cancel", "Error while login : "},
-                          Case{{"--sign-in-fault", "fail"}, "continue", "Error while login : The sign-in service failed."}}) {
+    for (const Case& c :
+         {Case{{}, "cancel", "Error while login : "},
+          Case{{"--sign-in-fault", "fail"}, "continue", "Error while login : The sign-in service failed."}}) {
         ClientBed bed(c.flags);
         LoginOutcome outcome;
         StartLogin(bed, outcome);
@@ -157,7 +158,8 @@ TEST(VTLFacebookServiceTest, SigningOutKeepsThePreferencesAndStopsThePushes) {
     EXPECT_EQ(preferences.GetString("user-id", ""), id);
     EXPECT_EQ(preferences.GetString("user-name", ""), "Ada Tester");
     EXPECT_FALSE(Log::Contains("Push data to server"));
-    EXPECT_EQ(StoredProgressReply(bed.host, "10001", "Ada Tester", "ada@players.test").find("\"gamePlayCounter\":42"),
+    EXPECT_EQ(StoredProgressReply(bed.host, "10001", "Ada Tester", "ada@players.test")
+                  .find("\"gamePlayCounter\":42"),
               std::string::npos);
 }
 
@@ -167,7 +169,8 @@ TEST(VTLFacebookServiceTest, TheProfilePictureCacheKeepsThePngAsAByteArrayStream
     const auto picture = engine::Texture::Solid(4, 2, {1, 0, 0, 1});
 
     social.SaveImage(*picture, "profileRound/10001");
-    const std::filesystem::path file = bed.folder.Path() / "device" / "FacebookProfile" / "profileRound%10001";
+    const std::filesystem::path file =
+        bed.folder.Path() / "device" / "FacebookProfile" / "profileRound%10001";
     const engine::FileReadResult stored = engine::WholeFile::Read(file);
     ASSERT_TRUE(stored.bytes);
     EXPECT_TRUE(engine::Nrbf::ReadByteArray(*stored.bytes));
@@ -195,7 +198,8 @@ TEST(VTLFacebookServiceTest, TheCircleCropTakesTheBottomLeftSquareAndClearsItsCo
     ASSERT_EQ(crop->width(), 3);
     ASSERT_EQ(crop->height(), 3);
     const engine::Color clear{0, 0, 0, 0};
-    for (const auto& [x, y] : {std::pair{0, 0}, {2, 0}, {0, 2}, {2, 2}}) EXPECT_EQ(crop->GetPixel(x, y), clear);
+    for (const auto& [x, y] : {std::pair{0, 0}, {2, 0}, {0, 2}, {2, 2}})
+        EXPECT_EQ(crop->GetPixel(x, y), clear);
     // The bottom three source rows (2, 3 and 4 from the top) are the crop's rows 0, 1 and 2.
     EXPECT_EQ(crop->GetPixel(1, 0), source->GetPixel(1, 2));
     EXPECT_EQ(crop->GetPixel(1, 1), source->GetPixel(1, 3));

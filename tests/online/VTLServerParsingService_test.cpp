@@ -1,8 +1,8 @@
 #include "online/VTLServerParsingService.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/net/WebClient.h"
 #include "online/OnlinePlatform.h"
@@ -26,8 +26,8 @@ TEST(VTLServerParsingServiceTest, WithoutATokenLogsInStoresTheTokenAndPullsWithI
     const std::string token = bed.client().ServerToken();
     EXPECT_NE(token, "invalid");
     // The host accepts the stored token as this player's bearer token.
-    EXPECT_NE(HttpRequest(bed.host.Origin() + "/api/players/getPlayerData", bed.host.caFile(), "social_id=10001",
-                          false, {"Authorization: Bearer " + token})
+    EXPECT_NE(HttpRequest(bed.host.Origin() + "/api/players/getPlayerData", bed.host.caFile(),
+                          "social_id=10001", false, {"Authorization: Bearer " + token})
                   .body.find("\"gamePlayCounter\":4"),
               std::string::npos);
 }
@@ -90,10 +90,11 @@ TEST(VTLServerParsingServiceTest, ALoginReplyWithoutATokenIsAFailedLoginAndStore
 
     std::shared_ptr<VTLUserResponse> login = std::make_shared<VTLUserResponse>();
     bool reported = false;
-    bed.client().GetUserToken("10001", "Ada Tester", "ada@players.test", [&](std::shared_ptr<VTLUserResponse> reply) {
-        reported = true;
-        login = std::move(reply);
-    });
+    bed.client().GetUserToken("10001", "Ada Tester", "ada@players.test",
+                              [&](std::shared_ptr<VTLUserResponse> reply) {
+                                  reported = true;
+                                  login = std::move(reply);
+                              });
     bed.world.StepUntil([&] { return reported; });
     const PullReport pull = bed.Pull();
 
@@ -132,7 +133,8 @@ TEST(VTLServerParsingServiceTest, APushIsStoredAndAPushThatTheServerRefusesRepor
     }
 
     for (const std::vector<std::string>& flags :
-         {std::vector<std::string>{"--api-status", "500"}, std::vector<std::string>{"--game-cookie", "other words here"}}) {
+         {std::vector<std::string>{"--api-status", "500"},
+          std::vector<std::string>{"--game-cookie", "other words here"}}) {
         ClientBed refused(flags);
         refused.client().SetServerToken("any");
         const PushReport report = refused.Push(ProgressWithCounter(6));
@@ -146,10 +148,12 @@ TEST(VTLServerParsingServiceTest, TheSocialIdIsPercentEncodedInTheUpdatePath) {
     const std::string base = bed.host.Origin() + "/api/players/updatePlayerData/";
     EXPECT_EQ(VTLServerParsingService::UpdatePlayerDataUrl("123456789"), base + "123456789");
     EXPECT_EQ(VTLServerParsingService::UpdatePlayerDataUrl("a-b.c_d~e"), base + "a-b.c_d~e");
-    EXPECT_EQ(VTLServerParsingService::UpdatePlayerDataUrl("odd/id?with#marks"), base + "odd%2Fid%3Fwith%23marks");
+    EXPECT_EQ(VTLServerParsingService::UpdatePlayerDataUrl("odd/id?with#marks"),
+              base + "odd%2Fid%3Fwith%23marks");
 
     // The server files the push under the whole id, as the pull finds it.
-    EXPECT_TRUE(bed.Push(ProgressWithCounter(3), "odd/id?with#marks", "Odd Tester", "odd@players.test").success);
+    EXPECT_TRUE(
+        bed.Push(ProgressWithCounter(3), "odd/id?with#marks", "Odd Tester", "odd@players.test").success);
     const PullReport pull = bed.Pull("odd/id?with#marks", "Odd Tester", "odd@players.test");
     ASSERT_TRUE(pull.data);
     EXPECT_EQ(pull.data->gamePlayCounter, 3);
@@ -170,8 +174,10 @@ TEST(VTLServerParsingServiceTest, AServerThatNeverAnswersEndsInTheFailurePath) {
 
 TEST(VTLServerParsingServiceTest, AReplyLargerThanOneMegabyteFails) {
     ClientBed bed;
-    std::ofstream(bed.folder.Path() / "host-root" / "big.json") << std::string(OnlinePlatform::MAX_REPLY_BYTES + 1, ' ');
-    std::ofstream(bed.folder.Path() / "host-root" / "fits.json") << std::string(OnlinePlatform::MAX_REPLY_BYTES, ' ');
+    std::ofstream(bed.folder.Path() / "host-root" / "big.json")
+        << std::string(OnlinePlatform::MAX_REPLY_BYTES + 1, ' ');
+    std::ofstream(bed.folder.Path() / "host-root" / "fits.json")
+        << std::string(OnlinePlatform::MAX_REPLY_BYTES, ' ');
     engine::WebClient& web = OnlinePlatform::Web(*bed.world.engine);
 
     auto big = web.Get(bed.host.Origin() + "/big.json");

@@ -17,7 +17,8 @@ void SendJson(httplib::Response& response, int status, const json& body) {
     response.set_content(body.dump(), "application/json");
 }
 
-void SendError(httplib::Response& response, int status, const std::string& error, const std::string& message) {
+void SendError(httplib::Response& response, int status, const std::string& error,
+               const std::string& message) {
     SendJson(response, status, {{"statusCode", status}, {"error", error}, {"message", message}});
 }
 
@@ -25,7 +26,8 @@ void SendUnauthorized(httplib::Response& response) { SendJson(response, 401, {{"
 
 // A progress record as the game writes it: a level list (or null) and a whole play counter.
 bool IsProgress(const json& data) {
-    return data.is_object() && data.contains("gamePlayCounter") && data["gamePlayCounter"].is_number_integer() &&
+    return data.is_object() && data.contains("gamePlayCounter") &&
+           data["gamePlayCounter"].is_number_integer() &&
            (!data.contains("models") || data["models"].is_array() || data["models"].is_null());
 }
 
@@ -36,17 +38,20 @@ std::string TextMember(const json& object, const char* key) {
 }  // namespace
 
 void GameServerRoutes::AddRoutes(httplib::Server& server) const {
-    server.Post("/api/players/login", [this](const auto& request, auto& response) { Login(request, response); });
+    server.Post("/api/players/login",
+                [this](const auto& request, auto& response) { Login(request, response); });
     server.Post("/api/players/getPlayerData",
                 [this](const auto& request, auto& response) { GetPlayerData(request, response); });
     server.Post("/api/players/updatePlayerData/(.+)",
                 [this](const auto& request, auto& response) { UpdatePlayerData(request, response); });
-    server.Get("/api/getAdConfig", [this](const auto& request, auto& response) { GetAdConfig(request, response); });
+    server.Get("/api/getAdConfig",
+               [this](const auto& request, auto& response) { GetAdConfig(request, response); });
 }
 
 bool GameServerRoutes::AnswerInjectedStatus(httplib::Response& response) const {
     if (options_.apiStatus == 0) return false;
-    SendError(response, options_.apiStatus, "Injected fault", "The game server answers with an injected status");
+    SendError(response, options_.apiStatus, "Injected fault",
+              "The game server answers with an injected status");
     return true;
 }
 
@@ -75,10 +80,14 @@ void GameServerRoutes::Login(const httplib::Request& request, httplib::Response&
         return;
     }
     json reply = {{"user",
-                   {{"confirmed", true}, {"blocked", false}, {"username", identifier}, {"email", email},
+                   {{"confirmed", true},
+                    {"blocked", false},
+                    {"username", identifier},
+                    {"email", email},
                     {"provider", "local"}}}};
     if (!options_.loginWithoutJwt)
-        reply["jwt"] = signer_.Issue(socialId, kAudience, std::chrono::seconds(options_.tokenLifetimeSeconds));
+        reply["jwt"] =
+            signer_.Issue(socialId, kAudience, std::chrono::seconds(options_.tokenLifetimeSeconds));
     SendJson(response, 200, reply);
 }
 
@@ -115,7 +124,8 @@ void GameServerRoutes::UpdatePlayerData(const httplib::Request& request, httplib
         SendError(response, 400, "Bad Request", "The body is not a player's progress.");
         return;
     }
-    if (!store_.SaveProgress(socialId, TextMember(body, "email"), TextMember(body, "name"), body["data"].dump())) {
+    if (!store_.SaveProgress(socialId, TextMember(body, "email"), TextMember(body, "name"),
+                             body["data"].dump())) {
         SendError(response, 500, "Internal Server Error", "The progress could not be stored.");
         return;
     }

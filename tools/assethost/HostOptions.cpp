@@ -99,8 +99,8 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         if (IsOnlineServicesFlag(flag)) {
-            const auto error = ParseOnlineServicesFlag(flag, [&reader] { return reader.Value(); },
-                                                       reader.HasInlineValue(), options.online);
+            const auto error = ParseOnlineServicesFlag(
+                flag, [&reader] { return reader.Value(); }, reader.HasInlineValue(), options.online);
             if (error) return Failure(*error);
             continue;
         }

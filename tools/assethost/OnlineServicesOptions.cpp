@@ -19,7 +19,8 @@ bool ParseLong(const std::string& text, long minimum, long maximum, long& out) {
     long value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < minimum || value > maximum) return false;
+    if (text.empty() || error != std::errc() || stop != end || value < minimum || value > maximum)
+        return false;
     out = value;
     return true;
 }
@@ -27,8 +28,8 @@ bool ParseLong(const std::string& text, long minimum, long maximum, long& out) {
 }  // namespace
 
 bool IsOnlineServicesFlag(const std::string& flag) {
-    return flag == "--token-lifetime-s" || flag == "--refuse-login" || flag == "--login-without-jwt" || flag == "--api-status" ||
-           flag == "--game-cookie" || flag == "--sign-in-fault";
+    return flag == "--token-lifetime-s" || flag == "--refuse-login" || flag == "--login-without-jwt" ||
+           flag == "--api-status" || flag == "--game-cookie" || flag == "--sign-in-fault";
 }
 
 std::optional<std::string> ParseOnlineServicesFlag(const std::string& flag,

@@ -11,14 +11,17 @@ constexpr int kBusyTimeoutMs = 5000;
 
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) == SQLITE_OK; }
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) == SQLITE_OK;
+    }
     ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(const std::string& text) {
-        if (ok_) ok_ = sqlite3_bind_text(statement_, ++index_, text.data(), static_cast<int>(text.size()),
-                                         SQLITE_TRANSIENT) == SQLITE_OK;
+        if (ok_)
+            ok_ = sqlite3_bind_text(statement_, ++index_, text.data(), static_cast<int>(text.size()),
+                                    SQLITE_TRANSIENT) == SQLITE_OK;
         return *this;
     }
     // SQLITE_ROW, SQLITE_DONE or an error code.
@@ -73,29 +76,31 @@ bool PlayerStore::Execute(const char* sql) {
 bool PlayerStore::UpsertLogin(const std::string& socialId, const std::string& identifier,
                               const std::string& email) {
     std::lock_guard lock(mutex_);
-    Statement statement(db_,
-                        "INSERT INTO players (social_id, identifier, email) VALUES (?, ?, ?) ON CONFLICT(social_id) "
-                        "DO UPDATE SET identifier = excluded.identifier, email = excluded.email");
+    Statement statement(
+        db_,
+        "INSERT INTO players (social_id, identifier, email) VALUES (?, ?, ?) ON CONFLICT(social_id) "
+        "DO UPDATE SET identifier = excluded.identifier, email = excluded.email");
     return statement.Bind(socialId).Bind(identifier).Bind(email).Step() == SQLITE_DONE;
 }
 
 bool PlayerStore::SaveProgress(const std::string& socialId, const std::string& email, const std::string& name,
                                const std::string& progress) {
     std::lock_guard lock(mutex_);
-    Statement statement(db_,
-                        "INSERT INTO players (social_id, email, name, progress, pushes) VALUES (?, ?, ?, ?, 1) "
-                        "ON CONFLICT(social_id) DO UPDATE SET email = excluded.email, name = excluded.name, "
-                        "progress = excluded.progress, pushes = pushes + 1");
+    Statement statement(
+        db_,
+        "INSERT INTO players (social_id, email, name, progress, pushes) VALUES (?, ?, ?, ?, 1) "
+        "ON CONFLICT(social_id) DO UPDATE SET email = excluded.email, name = excluded.name, "
+        "progress = excluded.progress, pushes = pushes + 1");
     return statement.Bind(socialId).Bind(email).Bind(name).Bind(progress).Step() == SQLITE_DONE;
 }
 
 std::optional<StoredPlayer> PlayerStore::Find(const std::string& socialId) {
     std::lock_guard lock(mutex_);
-    Statement statement(db_,
-                        "SELECT social_id, identifier, email, name, progress, pushes FROM players WHERE social_id = ?");
+    Statement statement(
+        db_, "SELECT social_id, identifier, email, name, progress, pushes FROM players WHERE social_id = ?");
     if (statement.Bind(socialId).Step() != SQLITE_ROW) return std::nullopt;
-    StoredPlayer player{statement.Text(0), statement.Text(1), statement.Text(2), statement.Text(3), std::nullopt,
-                        statement.Int(5)};
+    StoredPlayer player{statement.Text(0), statement.Text(1), statement.Text(2),
+                        statement.Text(3), std::nullopt,      statement.Int(5)};
     if (!statement.IsNull(4)) player.progress = statement.Text(4);
     return player;
 }

@@ -17,12 +17,23 @@ std::string HtmlEscaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -84,9 +95,9 @@ struct AuthorizationRequest {
     std::string scope;
 
     static std::optional<AuthorizationRequest> From(const httplib::Request& request, std::string& problem) {
-        AuthorizationRequest out{request.get_param_value("client_id"), request.get_param_value("redirect_uri"),
-                                 request.get_param_value("state"), request.get_param_value("code_challenge"),
-                                 request.get_param_value("scope")};
+        AuthorizationRequest out{request.get_param_value("client_id"),
+                                 request.get_param_value("redirect_uri"), request.get_param_value("state"),
+                                 request.get_param_value("code_challenge"), request.get_param_value("scope")};
         if (request.has_param("response_type") && request.get_param_value("response_type") != "code")
             problem = "Only the authorization code flow is offered.";
         else if (out.clientId.empty())
@@ -126,7 +137,9 @@ void SendOAuthError(httplib::Response& response, int status, const std::string& 
 void SendGraphError(httplib::Response& response) {
     response.status = 401;
     response.set_content(
-        json{{"error", {{"message", "Invalid OAuth access token."}, {"type", "OAuthException"}, {"code", 190}}}}.dump(),
+        json{{"error",
+              {{"message", "Invalid OAuth access token."}, {"type", "OAuthException"}, {"code", 190}}}}
+            .dump(),
         "application/json");
 }
 
@@ -142,42 +155,49 @@ const std::vector<TestAccount>& SignInRoutes::Accounts() {
 }
 
 void SignInRoutes::AddRoutes(httplib::Server& server) {
-    server.Get("/oauth/authorize", [this](const auto& request, auto& response) { AuthorizationPage(request, response); });
-    server.Post("/oauth/authorize", [this](const auto& request, auto& response) { Decide(request, response); });
+    server.Get("/oauth/authorize",
+               [this](const auto& request, auto& response) { AuthorizationPage(request, response); });
+    server.Post("/oauth/authorize",
+                [this](const auto& request, auto& response) { Decide(request, response); });
     server.Post("/oauth/token", [this](const auto& request, auto& response) { Token(request, response); });
     server.Get("/graph/me", [this](const auto& request, auto& response) { Me(request, response); });
-    server.Get("/graph/me/friends", [this](const auto& request, auto& response) { Friends(request, response); });
+    server.Get("/graph/me/friends",
+               [this](const auto& request, auto& response) { Friends(request, response); });
 }
 
 void SignInRoutes::AuthorizationPage(const httplib::Request& request, httplib::Response& response) const {
     std::string problem;
     const std::optional<AuthorizationRequest> authorization = AuthorizationRequest::From(request, problem);
-    if (!authorization) return SendPage(response, 400, "Sign-in request refused", "<p>" + HtmlEscaped(problem) + "</p>");
+    if (!authorization)
+        return SendPage(response, 400, "Sign-in request refused", "<p>" + HtmlEscaped(problem) + "</p>");
     auto hidden = [](const char* name, const std::string& value) {
-        return std::string("<input type=\"hidden\" name=\"") + name + "\" value=\"" + HtmlEscaped(value) + "\">";
+        return std::string("<input type=\"hidden\" name=\"") + name + "\" value=\"" + HtmlEscaped(value) +
+               "\">";
     };
-    std::string body = "<p>Spotwell asks to see your public profile. Pick a test account.</p>"
-                       "<form method=\"post\" action=\"/oauth/authorize\">" +
-                       hidden("client_id", authorization->clientId) +
-                       hidden("redirect_uri", authorization->redirectUri) + hidden("state", authorization->state) +
-                       hidden("code_challenge", authorization->challenge) +
-                       hidden("code_challenge_method", "S256") + hidden("scope", authorization->scope);
+    std::string body =
+        "<p>Spotwell asks to see your public profile. Pick a test account.</p>"
+        "<form method=\"post\" action=\"/oauth/authorize\">" +
+        hidden("client_id", authorization->clientId) + hidden("redirect_uri", authorization->redirectUri) +
+        hidden("state", authorization->state) + hidden("code_challenge", authorization->challenge) +
+        hidden("code_challenge_method", "S256") + hidden("scope", authorization->scope);
     bool first = true;
     for (const TestAccount& account : Accounts()) {
         body += "<label><input type=\"radio\" name=\"account\" value=\"" + HtmlEscaped(account.key) + "\"" +
-                (first ? " checked" : "") + "> " + HtmlEscaped(account.name) + " (" + HtmlEscaped(account.email) +
-                ")</label>";
+                (first ? " checked" : "") + "> " + HtmlEscaped(account.name) + " (" +
+                HtmlEscaped(account.email) + ")</label>";
         first = false;
     }
-    body += "<p><button type=\"submit\" name=\"action\" value=\"continue\">Continue</button>"
-            "<button type=\"submit\" name=\"action\" value=\"cancel\">Cancel</button></p></form>";
+    body +=
+        "<p><button type=\"submit\" name=\"action\" value=\"continue\">Continue</button>"
+        "<button type=\"submit\" name=\"action\" value=\"cancel\">Cancel</button></p></form>";
     SendPage(response, 200, "Sign in to Spotwell", body);
 }
 
 void SignInRoutes::Decide(const httplib::Request& request, httplib::Response& response) {
     std::string problem;
     const std::optional<AuthorizationRequest> authorization = AuthorizationRequest::From(request, problem);
-    if (!authorization) return SendPage(response, 400, "Sign-in request refused", "<p>" + HtmlEscaped(problem) + "</p>");
+    if (!authorization)
+        return SendPage(response, 400, "Sign-in request refused", "<p>" + HtmlEscaped(problem) + "</p>");
     const std::string key = request.get_param_value("account");
     const auto account = std::find_if(Accounts().begin(), Accounts().end(),
                                       [&key](const TestAccount& candidate) { return candidate.key == key; });
@@ -222,15 +242,16 @@ void SignInRoutes::Token(const httplib::Request& request, httplib::Response& res
         S256(verifier) != pending.challenge)
         return SendOAuthError(response, 400, "invalid_grant");
     response.set_header("Cache-Control", "no-store");
-    response.set_content(json{{"access_token", signer_.Issue(pending.accountId, kAudience,
-                                                             std::chrono::duration_cast<std::chrono::seconds>(
-                                                                 kAccessTokenLifetime))},
-                              {"token_type", "bearer"},
-                              {"expires_in", std::chrono::seconds(kAccessTokenLifetime).count()},
-                              {"user_id", pending.accountId},
-                              {"scope", "public_profile"}}
-                             .dump(),
-                         "application/json");
+    response.set_content(
+        json{{"access_token",
+              signer_.Issue(pending.accountId, kAudience,
+                            std::chrono::duration_cast<std::chrono::seconds>(kAccessTokenLifetime))},
+             {"token_type", "bearer"},
+             {"expires_in", std::chrono::seconds(kAccessTokenLifetime).count()},
+             {"user_id", pending.accountId},
+             {"scope", "public_profile"}}
+            .dump(),
+        "application/json");
 }
 
 const TestAccount* SignInRoutes::AccountOfToken(const httplib::Request& request) const {

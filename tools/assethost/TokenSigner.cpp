@@ -1,10 +1,9 @@
 #include "tools/assethost/TokenSigner.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
@@ -20,7 +19,8 @@ namespace {
 constexpr size_t kKeyBytes = 32;
 
 int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -56,9 +56,9 @@ std::optional<TokenSigner> TokenSigner::LoadOrCreate(const std::filesystem::path
 
 std::string TokenSigner::Base64Url(const std::string& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<int>(bytes.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(length));
     while (!out.empty() && out.back() == '=') out.pop_back();
     for (char& c : out) c = c == '+' ? '-' : c == '/' ? '_' : c;
@@ -68,9 +68,12 @@ std::string TokenSigner::Base64Url(const std::string& bytes) {
 std::optional<std::string> TokenSigner::FromBase64Url(const std::string& text) {
     std::string padded = text;
     for (char& c : padded) {
-        if (c == '-') c = '+';
-        else if (c == '_') c = '/';
-        else if (c == '+' || c == '/' || c == '=') return std::nullopt;
+        if (c == '-')
+            c = '+';
+        else if (c == '_')
+            c = '/';
+        else if (c == '+' || c == '/' || c == '=')
+            return std::nullopt;
     }
     while (padded.size() % 4 != 0) padded += '=';
     std::string out(padded.size() / 4 * 3, '\0');
@@ -95,7 +98,8 @@ std::string TokenSigner::Sign(const std::string& text) const {
 std::string TokenSigner::Issue(const std::string& subject, const std::string& audience,
                                std::chrono::seconds lifetime) const {
     const std::string header = Base64Url(R"({"alg":"HS256","typ":"JWT"})");
-    const nlohmann::json claims = {{"sub", subject}, {"aud", audience}, {"exp", NowSeconds() + lifetime.count()}};
+    const nlohmann::json claims = {
+        {"sub", subject}, {"aud", audience}, {"exp", NowSeconds() + lifetime.count()}};
     const std::string signedPart = header + "." + Base64Url(claims.dump());
     return signedPart + "." + Base64Url(Sign(signedPart));
 }

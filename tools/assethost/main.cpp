@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     AssetHost host(parsed.options, *authority);
     const StorageRoutes storage(parsed.options.root, [&host] { return host.Port(); });
     storage.AddRoutes(host.Server());
-    const std::unique_ptr<OnlineServices> online = OnlineServices::Open(parsed.options.stateDir, parsed.options.online);
+    const std::unique_ptr<OnlineServices> online =
+        OnlineServices::Open(parsed.options.stateDir, parsed.options.online);
     if (!online) return 1;
     online->AddRoutes(host.Server());
     if (!host.Start()) return 1;

@@ -2,13 +2,12 @@
 // "spotwell-host listening on https://127.0.0.1:<port>".
 #include "tests/online/support/GameHost.h"
 
+#include <chrono>
 #include <poll.h>
 #include <signal.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <stdexcept>
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -28,7 +27,8 @@ size_t Append(char* data, size_t size, size_t count, void* out) {
 
 }  // namespace
 
-GameHost::GameHost(std::filesystem::path stateDir, std::vector<std::string> flags) : stateDir_(std::move(stateDir)) {
+GameHost::GameHost(std::filesystem::path stateDir, std::vector<std::string> flags)
+    : stateDir_(std::move(stateDir)) {
     Start(flags);
 }
 
@@ -42,8 +42,8 @@ void GameHost::Restart(std::vector<std::string> flags) {
 void GameHost::Start(const std::vector<std::string>& flags) {
     const std::filesystem::path root = stateDir_.parent_path() / "host-root";
     std::filesystem::create_directories(root);
-    std::vector<std::string> arguments{SPOTWELL_HOST_PROGRAM, "--root", root.string(), "--port", "0",
-                                       "--state", stateDir_.string()};
+    std::vector<std::string> arguments{
+        SPOTWELL_HOST_PROGRAM, "--root", root.string(), "--port", "0", "--state", stateDir_.string()};
     arguments.insert(arguments.end(), flags.begin(), flags.end());
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
@@ -58,7 +58,8 @@ void GameHost::Start(const std::vector<std::string>& flags) {
         return at != std::string::npos && text.find('\n', at) != std::string::npos;
     };
     while (!listening()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the host did not start: " + text);
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the host did not start: " + text);
         pollfd watch{output_, POLLIN, 0};
         if (::poll(&watch, 1, 100) <= 0) continue;
         char buffer[512];
@@ -84,8 +85,8 @@ void GameHost::Stop() {
     }
 }
 
-HttpReply HttpRequest(const std::string& url, const std::string& caFile, const std::string& formBody, bool follow,
-                      const std::vector<std::string>& headers) {
+HttpReply HttpRequest(const std::string& url, const std::string& caFile, const std::string& formBody,
+                      bool follow, const std::vector<std::string>& headers) {
     HttpReply reply;
     CURL* curl = curl_easy_init();
     curl_slist* list = nullptr;
@@ -125,8 +126,8 @@ std::string Escaped(const std::string& text) {
 std::string LoginToken(const GameHost& host, const std::string& socialId, const std::string& name,
                        const std::string& email) {
     const HttpReply login = HttpRequest(host.Origin() + "/api/players/login", host.caFile(),
-                                        "identifier=" + Escaped(name + "-" + socialId) + "&email=" + Escaped(email) +
-                                            "&password=" + Escaped(socialId));
+                                        "identifier=" + Escaped(name + "-" + socialId) +
+                                            "&email=" + Escaped(email) + "&password=" + Escaped(socialId));
     const nlohmann::json reply = nlohmann::json::parse(login.body, nullptr, false);
     if (!reply.is_object() || !reply.contains("jwt")) throw std::runtime_error("login failed: " + login.body);
     return reply["jwt"].get<std::string>();
@@ -137,21 +138,22 @@ std::string LoginToken(const GameHost& host, const std::string& socialId, const 
 void SeedProgress(const GameHost& host, const std::string& socialId, const std::string& name,
                   const std::string& email, const std::string& dataJson) {
     const std::string token = LoginToken(host, socialId, name, email);
-    const nlohmann::json body = {{"data", nlohmann::json::parse(dataJson)},
-                                 {"social_id", socialId}, {"email", email}, {"name", name}};
-    const HttpReply push = HttpRequest(host.Origin() + "/api/players/updatePlayerData/" + Escaped(socialId),
-                                       host.caFile(), body.dump(), false,
-                                       {"Content-Type: application/json", "Cookie: spotwell sync key1",
-                                        "Authorization: Bearer " + token});
+    const nlohmann::json body = {
+        {"data", nlohmann::json::parse(dataJson)}, {"social_id", socialId}, {"email", email}, {"name", name}};
+    const HttpReply push = HttpRequest(
+        host.Origin() + "/api/players/updatePlayerData/" + Escaped(socialId), host.caFile(), body.dump(),
+        false,
+        {"Content-Type: application/json", "Cookie: spotwell sync key1", "Authorization: Bearer " + token});
     if (push.status != 200) throw std::runtime_error("push failed: " + push.body);
 }
 
 std::string StoredProgressReply(const GameHost& host, const std::string& socialId, const std::string& name,
                                 const std::string& email) {
     const std::string token = LoginToken(host, socialId, name, email);
-    return HttpRequest(host.Origin() + "/api/players/getPlayerData", host.caFile(),
-                       "social_id=" + Escaped(socialId) + "&email=" + Escaped(email) + "&name=" + Escaped(name),
-                       false, {"Authorization: Bearer " + token})
+    return HttpRequest(
+               host.Origin() + "/api/players/getPlayerData", host.caFile(),
+               "social_id=" + Escaped(socialId) + "&email=" + Escaped(email) + "&name=" + Escaped(name),
+               false, {"Authorization: Bearer " + token})
         .body;
 }
 

@@ -3,10 +3,9 @@
 // host keeps what the one before it stored.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace onlinetest {

@@ -17,9 +17,9 @@
 #include "engine/io/Reachability.h"
 #include "engine/io/Settings.h"
 #include "engine/io/WholeFile.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingPlatformServices.h"
-#include "engine/net/WebClient.h"
 #include "online/OnlinePlatform.h"
 #include "online/VTLDataServerService.h"
 #include "online/VTLFacebookService.h"
@@ -31,7 +31,8 @@ std::string HtmlUnescaped(std::string text) {
     const std::vector<std::pair<std::string, std::string>> entities{
         {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
     for (const auto& [entity, plain] : entities) {
-        for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + plain.size()))
+        for (size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + plain.size()))
             text.replace(at, entity.size(), plain);
     }
     return text;
@@ -54,14 +55,15 @@ std::string FormEscaped(const std::string& text) {
 
 }  // namespace
 
-OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder, int levels, long stallSeconds,
-                         bool online)
+OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder, int levels,
+                         long stallSeconds, bool online)
     : host(host), dataFolder(std::move(dataFolder)), engine(std::make_unique<engine::Engine>()) {
     runner = std::make_unique<engine::HeadlessRunner>(*engine);
     // The browser is played by AnswerSignIn, never the desktop's.
     engine::PlatformServices::Install(*engine, std::make_unique<engine::RecordingPlatformServices>(*engine));
     CoreServices::Install(*engine, std::make_unique<engine::DataFolder>(this->dataFolder));
-    CoreServices::Install(*engine, std::make_unique<engine::Preferences>(this->dataFolder / "preferences.json"));
+    CoreServices::Install(*engine,
+                          std::make_unique<engine::Preferences>(this->dataFolder / "preferences.json"));
     auto settings = std::make_unique<engine::Settings>();
     CoreServices::DefineSettings(*settings);
     engine::LaunchOptions options;
@@ -71,14 +73,16 @@ OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder,
     options.settings = {{CoreServices::API_HOST_SETTING, host.Origin()}};
     settings->Load(options, [](const std::string&) { return std::nullopt; });
     CoreServices::Install(*engine, std::move(settings));
-    OnlinePlatform::Install(*engine, host.caFile(), (this->dataFolder / "credentials.json").string(), stallSeconds);
+    OnlinePlatform::Install(*engine, host.caFile(), (this->dataFolder / "credentials.json").string(),
+                            stallSeconds);
     SetOnline(online);
 
     VTLGameData& model = engine->CreateObject("GameData").AddComponent<VTLGameData>();
     for (int level = 1; level <= levels; ++level)
         model.imageRefs.push_back({level, "pic" + std::to_string(level), "test"});
     VTLLevelModelList saved;
-    const engine::FileReadResult save = engine::WholeFile::Read(this->dataFolder / VTLGameData::PLAYER_DATA_FILE_NAME);
+    const engine::FileReadResult save =
+        engine::WholeFile::Read(this->dataFolder / VTLGameData::PLAYER_DATA_FILE_NAME);
     if (save.bytes)
         if (auto records = engine::Json::Deserialize<VTLLevelModelList>(*save.bytes)) saved = *records;
     model.MapDataFromModel(saved);
@@ -119,7 +123,8 @@ HttpReply OnlineWorld::AnswerSignIn(const std::string& account, const std::strin
     if (page.status != 200) return page;
     std::string form;
     const std::regex hidden(R"re(<input type="hidden" name="([^"]+)" value="([^"]*)">)re");
-    for (auto it = std::sregex_iterator(page.body.begin(), page.body.end(), hidden); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(page.body.begin(), page.body.end(), hidden);
+         it != std::sregex_iterator(); ++it)
         form += (form.empty() ? "" : "&") + (*it)[1].str() + "=" + FormEscaped(HtmlUnescaped((*it)[2].str()));
     form += "&account=" + FormEscaped(account) + "&action=" + button;
     return HttpRequest(host.Origin() + "/oauth/authorize", host.caFile(), form, true);
@@ -132,7 +137,8 @@ std::string OnlineWorld::SignInAndPull(const std::string& account) {
     social.LoginFailCallBack = [&outcome] { outcome = "login failed"; };
     const size_t opened = platform().openedUrls().size();
     social.PerformLogin();
-    if (!StepUntil([&] { return !outcome.empty() || platform().openedUrls().size() > opened; })) return "timeout";
+    if (!StepUntil([&] { return !outcome.empty() || platform().openedUrls().size() > opened; }))
+        return "timeout";
     if (outcome.empty()) AnswerSignIn(account);
     StepUntil([&] { return !outcome.empty(); });
     social.LoginCompletedCallBack = nullptr;

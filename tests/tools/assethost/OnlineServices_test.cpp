@@ -1,7 +1,6 @@
 #include "tools/assethost/OnlineServices.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 #include <openssl/sha.h>
 
@@ -34,7 +33,8 @@ class ServicesHost {
         : services_(OnlineServices::Open(temp_.Path(), std::move(options))),
           host_(FaultSettings{}, [this](httplib::SSLServer& server) { services_->AddRoutes(server); }) {}
 
-    FetchResult Post(const std::string& path, const std::string& body, std::vector<std::string> headers = {}) const {
+    FetchResult Post(const std::string& path, const std::string& body,
+                     std::vector<std::string> headers = {}) const {
         FetchOptions options = Sending("POST", body);
         options.headers = std::move(headers);
         return host_.Get(path, options);
@@ -47,18 +47,21 @@ class ServicesHost {
     // The code that the redirect after Continue carries.
     std::string Code(const std::string& redirect = kRedirect) const {
         const FetchResult decision =
-            Post("/oauth/authorize", "client_id=game&redirect_uri=" + Escaped(redirect) + "&state=s&code_challenge=" +
-                                         Challenge(kVerifier) + "&code_challenge_method=S256&account=ada&action=continue");
-        const std::string location = decision.headers.count("location") ? decision.headers.at("location") : "";
+            Post("/oauth/authorize", "client_id=game&redirect_uri=" + Escaped(redirect) +
+                                         "&state=s&code_challenge=" + Challenge(kVerifier) +
+                                         "&code_challenge_method=S256&account=ada&action=continue");
+        const std::string location =
+            decision.headers.count("location") ? decision.headers.at("location") : "";
         const size_t at = location.find("code=");
         return at == std::string::npos ? "" : location.substr(at + 5, location.find('&', at) - at - 5);
     }
     FetchResult Exchange(const std::string& code, const std::string& verifier) const {
-        return Post("/oauth/token", "grant_type=authorization_code&code=" + code + "&redirect_uri=" + Escaped(kRedirect) +
-                                        "&client_id=game&code_verifier=" + verifier);
+        return Post("/oauth/token", "grant_type=authorization_code&code=" + code + "&redirect_uri=" +
+                                        Escaped(kRedirect) + "&client_id=game&code_verifier=" + verifier);
     }
     std::string GameToken(const std::string& id) const {
-        return json::parse(Post("/api/players/login", "identifier=P-" + id + "&email=p@x&password=" + id).body)["jwt"];
+        return json::parse(
+            Post("/api/players/login", "identifier=P-" + id + "&email=p@x&password=" + id).body)["jwt"];
     }
 
   private:
@@ -69,8 +72,9 @@ class ServicesHost {
 
 TEST(OnlineServices, TheAuthorizationPageRefusesRequestsThatAreNotLoopbackCodeFlowsWithS256) {
     ServicesHost host;
-    const std::string good = "/oauth/authorize?response_type=code&client_id=game&state=s&code_challenge=" +
-                             Challenge(kVerifier) + "&code_challenge_method=S256&redirect_uri=";
+    const std::string good =
+        "/oauth/authorize?response_type=code&client_id=game&state=s&code_challenge=" + Challenge(kVerifier) +
+        "&code_challenge_method=S256&redirect_uri=";
     EXPECT_EQ(host.GetWith(good + Escaped(kRedirect), {}).status, 200);
     for (const std::string& bad :
          {good + Escaped("https://elsewhere.example/cb"), good + Escaped("http://127.0.0.1.example:80/cb"),
@@ -93,7 +97,8 @@ TEST(OnlineServices, ACodeIsTradedOnceAndOnlyWithItsVerifier) {
     const FetchResult token = host.Exchange(host.Code(), kVerifier);
     ASSERT_EQ(token.status, 200) << token.body;
     const std::string access = json::parse(token.body)["access_token"];
-    const json profile = json::parse(host.GetWith("/graph/me?fields=id,name,email", {"Authorization: Bearer " + access}).body);
+    const json profile =
+        json::parse(host.GetWith("/graph/me?fields=id,name,email", {"Authorization: Bearer " + access}).body);
     EXPECT_EQ(profile["id"], "10001");
     EXPECT_EQ(profile["email"], "ada@players.test");
     EXPECT_EQ(host.GetWith("/graph/me", {"Authorization: Bearer " + access + "x"}).status, 401);
