@@ -97,6 +97,7 @@ struct SocialSdk::Login {
     std::chrono::steady_clock::time_point deadline;
     httplib::Server listener;
     std::thread thread;
+    std::atomic<bool> listenerDone{false};
     std::mutex mutex;
     std::optional<Redirect> redirect;
     std::shared_ptr<WebRequest> tokenRequest;
@@ -190,7 +191,12 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     });
     const int port = login->listener.bind_to_any_port("127.0.0.1");
     if (port <= 0) return fail("Cannot listen on a loopback port for the sign-in");
-    login->thread = std::thread([raw] { raw->listener.listen_after_bind(); });
+    login->thread = std::thread([raw] {
+        raw->listener.listen_after_bind();
+        raw->listenerDone = true;
+    });
+    // stop() only reaches a running loop; one that started after it would never end.
+    while (!login->listener.is_running() && !login->listenerDone) std::this_thread::yield();
     login->redirectUri = "http://127.0.0.1:" + std::to_string(port) + "/callback";
     login->deadline = std::chrono::steady_clock::now() + config_.signInTimeout;
     const std::string url =
