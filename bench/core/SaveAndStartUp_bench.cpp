@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/LoadingScene.h"
+#include "app/LoadingScene.h"
 #include "core/VTLGameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
