@@ -17,6 +17,7 @@ TEST(VTLFirebaseLog, SendsItsTextOnceThroughTheGameSystem) {
     engine::Log::SetEcho(false);
     AnalyticsTestFolder folder;
     engine::Engine engine;
+    engine::Engine::SetCurrent(&engine);
     CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder.path));
     CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder.path / "preferences.json"));
     VTLGameSystem::SetServiceAssembly(engine, [](VTLGameSystem& system) {
