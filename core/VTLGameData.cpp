@@ -5,14 +5,11 @@
 #include "core/CoreServices.h"
 #include "core/SaveLoadControl.h"
 #include "core/VTLBundleAvailability.h"
-#include "core/VTLGameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
-#include "online/VTLFacebookService.h"
-#include "online/VTLServerParsingService.h"
 
 namespace {
 
@@ -249,19 +246,8 @@ void VTLGameData::PushDataToServer() {
 }
 
 void VTLGameData::PushData(const VTLLevelModelList& list) {
-    // Nobody can be signed in before the container has made the sign-in service.
-    if (!VTLGameSystem::Exists()) return;
-    VTLGameSystem& system = VTLGameSystem::Instance();
-    if (!system.facebookService || !system.facebookService->IsUserLogin() || !system.serverParsingService)
-        return;
-    auto data = std::make_shared<VTLData>();
-    data->models = std::make_shared<VTLLevelModelList>(list);
-    data->gamePlayCounter = GamePlayCounter();
-    system.serverParsingService->ValidateTokenAndPushData(
-        UserId().value_or(""), UserName().value_or(""), UserEmail().value_or(""), data, [](bool success) {
-            engine::Log::Info(std::string("Push data to server with Status success : ") +
-                              (success ? "True" : "False"));
-        });
+    // Unset until the game-server client is built; nothing is pushed meanwhile.
+    if (pushToServer) pushToServer(list);
 }
 
 void VTLGameData::SaveLocalFromData(const VTLData& data) {

@@ -5,10 +5,11 @@
 #include <regex>
 #include <stdexcept>
 
-#include "content/VTLImageRef.h"
+#include "app/GameServiceAssembly.h"
 #include "core/CoreServices.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
+#include "core/VTLImageRef.h"
 #include "core/VTLLevelModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/DataFolder.h"
@@ -58,6 +59,7 @@ std::string FormEscaped(const std::string& text) {
 OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder, int levels,
                          long stallSeconds, bool online)
     : host(host), dataFolder(std::move(dataFolder)), engine(std::make_unique<engine::Engine>()) {
+    engine::Engine::SetCurrent(engine.get());
     runner = std::make_unique<engine::HeadlessRunner>(*engine);
     // The browser is played by AnswerSignIn, never the desktop's.
     engine::PlatformServices::Install(*engine, std::make_unique<engine::RecordingPlatformServices>(*engine));
@@ -86,11 +88,13 @@ OnlineWorld::OnlineWorld(const GameHost& host, std::filesystem::path dataFolder,
     if (save.bytes)
         if (auto records = engine::Json::Deserialize<VTLLevelModelList>(*save.bytes)) saved = *records;
     model.MapDataFromModel(saved);
+    VTLGameSystem::SetServiceAssembly(*engine, AssembleGameServices);
     VTLGameSystem::Instance();
 }
 
 OnlineWorld::~OnlineWorld() {
     runner.reset();
+    engine::Engine::SetCurrent(nullptr);
     engine.reset();
 }
 
