@@ -3,6 +3,7 @@
 // A first use with none installed installs the defaults of the running desktop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,13 +26,6 @@ class CoreServices {
     static constexpr const char* ASSET_HOST_SETTING = "asset-host";
     // "online" or "offline" pins the network-reachability flag; "auto" asks the machine.
     static constexpr const char* NETWORK_SETTING = "network";
-    // Where mails and pages go: the help mail's support address, the unused web mail relay and its
-    // sender, the store's web host and the developer's social page (the local host's pages).
-    static constexpr const char* SUPPORT_MAIL_SETTING = "support-mail";
-    static constexpr const char* MAIL_RELAY_URL_SETTING = "mail-relay-url";
-    static constexpr const char* MAIL_RELAY_SENDER_SETTING = "mail-relay-sender";
-    static constexpr const char* STORE_HOST_SETTING = "store-host";
-    static constexpr const char* LIKE_PAGE_SETTING = "like-page-url";
 
     static engine::Preferences& Preferences(engine::Engine& engine);
     static engine::DataFolder& DataFolder(engine::Engine& engine);
@@ -46,8 +40,10 @@ class CoreServices {
 
     // The stores of a launch: the --data-dir folder (else the desktop's data folder), the
     // preferences inside a given --data-dir (else in the desktop's config folder), and the settings
-    // with the core's keys defined, then loaded from the launch's sources.
-    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options);
+    // with the core's keys and those of `defineMoreSettings` defined, then loaded from the launch's
+    // sources.
+    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                 const std::function<void(engine::Settings&)>& defineMoreSettings = {});
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Preferences> preferences);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::DataFolder> dataFolder);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Settings> settings);

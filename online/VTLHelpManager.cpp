@@ -1,9 +1,8 @@
 #include "online/VTLHelpManager.h"
 
-#include "core/CoreServices.h"
 #include "engine/io/Device.h"
-#include "engine/io/Settings.h"
 #include "engine/platform/EngineService.h"
+#include "online/OnlinePlatform.h"
 #include "online/VTLAndroidMailFramework.h"
 #include "online/VTLShareMailInfo.h"
 
@@ -28,7 +27,7 @@ std::shared_ptr<VTLHelpInfo> VTLHelpManager::CreateHelpInfo() const {
     const engine::Device& device = DeviceOf(engine_);
     info->_osVersion = device.OperatingSystem();
     info->_model = device.Model();
-    info->_mailAddress = CoreServices::Settings(engine_).Get(CoreServices::SUPPORT_MAIL_SETTING);
+    info->_mailAddress = OnlinePlatform::Setting(engine_, OnlinePlatform::SUPPORT_MAIL_SETTING);
     return info;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "online/OnlinePlatform.h"
 #include "online/RateDialogTexts.h"
 #include "online/RateSystem.h"
 #include "online/VTLHelpManager.h"
@@ -42,6 +43,15 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 Vantrel::HelpModule::VTLHelpManager* HelpService() { return VTLGameSystem::Instance()._helpService.get(); }
 
+// The configured address, or the game API host followed by `pathOnApiHost` when none is configured.
+std::string PageOf(engine::Engine& engine, const char* key, std::string_view pathOnApiHost) {
+    const std::string configured = OnlinePlatform::Setting(engine, key);
+    if (!configured.empty()) return configured;
+    std::string host = CoreServices::Settings(engine).Get(CoreServices::API_HOST_SETTING);
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host + std::string(pathOnApiHost);
+}
+
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -49,7 +59,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 std::string VTLRatingService::RATE_URL() const {
-    return CoreServices::Settings(engine()).Get(CoreServices::STORE_HOST_SETTING) + STORE_PAGE_PATH;
+    return PageOf(engine(), OnlinePlatform::STORE_HOST_SETTING, "") + STORE_PAGE_PATH;
 }
 
 void VTLRatingService::OnEnable() {
@@ -249,7 +259,7 @@ void VTLRatingService::GotoLikePage(engine::RectTransform& button) {
             return;
         }
         engine::PlatformServices::Of(engine()).OpenUrl(
-            CoreServices::Settings(engine()).Get(CoreServices::LIKE_PAGE_SETTING));
+            PageOf(engine(), OnlinePlatform::LIKE_PAGE_SETTING, LIKE_PAGE_PATH));
     });
 }
 

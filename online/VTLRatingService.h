@@ -28,6 +28,8 @@ class VTLStarRate;
 class VTLRatingService : public engine::Component, public INavigationStack {
   public:
     static constexpr const char* STORE_PAGE_PATH = "/store/apps/details?id=com.quibrel.puzzle.spotwell";
+    // The like page on the game API host when no address is configured.
+    static constexpr const char* LIKE_PAGE_PATH = "/social/spotwell";
     static constexpr const char* SLIDE_OUT_CLIP = "RateSlide_Out";
     static constexpr float DIM_ALPHA = 0.86f;
     static constexpr float FADE_STEP = 0.09f;

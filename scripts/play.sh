@@ -20,4 +20,4 @@ done
 host="https://127.0.0.1:$(cat "$run_dir/port")"
 echo "Local asset host: $host"
 "$SPOTWELL_BUILD/bin/spotwell" --set "asset-host=$host" --set "api-host=$host" \
-  --set "ca-file=$state_dir/ca-cert.pem" --set "store-host=$host" --set "like-page-url=$host/social/spotwell" "$@"
+  --set "ca-file=$state_dir/ca-cert.pem" "$@"

@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/HomeScene.h"
+#include "app/GameStartUp.h"
 #include "core/CoreServices.h"
-#include "core/LoadingScene.h"
 #include "core/VTLAlertManager.h"
 #include "core/VTLGameSetting.h"
 #include "engine/app/Application.h"
@@ -18,7 +17,6 @@
 #include "engine/platform/RecordingPlatformServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "screens/SharedServiceObjects.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/engine/net/HostProcess.h"
 
@@ -28,7 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSoundSwitch = "HomeCanvas/SettingPanel/Panel/ToggleSoundRow/ToggleSound";
 
-// One run of the game: the launch's stores in `dataDir`, the scenes the program registers.
+// One run of the game as the program sets it up: the launch's stores in `dataDir`, its services and scenes.
 class GameRun {
   public:
     GameRun(const fs::path& dataDir, const fs::path& settingsFile, const engine::test::HostProcess& host,
@@ -43,11 +41,9 @@ class GameRun {
             {CoreServices::API_HOST_SETTING, address},
             {"ca-file", host.caFile()},
             {CoreServices::NETWORK_SETTING, network}};
-        CoreServices::InstallForLaunch(engine, options);
+        InstallGameForLaunch(engine, options);
         urls = &static_cast<engine::RecordingPlatformServices&>(engine::PlatformServices::Of(engine));
-        RegisterLoadingScene(engine);
-        RegisterHomeScene(engine);
-        engine.scenes().sceneLoaded.Add([this](const std::string&) { AddSharedServiceObjects(engine); });
+        RegisterGameScenes(engine);
         engine.scenes().LoadScene("Loading");
     }
 
