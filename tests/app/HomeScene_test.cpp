@@ -274,25 +274,25 @@ TEST_F(HomeSceneTest, AFailedPullOnlyHidesTheWaitingPanel) {
     EXPECT_TRUE(engine::Log::Contains("Pulling data completed failed in Home screen!"));
 }
 
-TEST(HomeSignIn, AFailedLogInHidesTheWaitingPanelAndKeepsTheSignInButton) {
-    apptest::HomeTestBed bed;
-    auto facebook = std::make_shared<VTLFacebookService>(bed.engine);
-    VTLGameSystem::Instance().facebookService = facebook;
-    bed.OpenHome();
+// Offline the social log-in fails on the frame after the tap's work.
+TEST_F(HomeSceneTest, AnOfflineSignInShowsTheWaitingPanelUntilTheLogInFails) {
     bed.Tap("HomeCanvas/ButtonFacebook");
-    bed.RunFor(1);
-    EXPECT_TRUE(bed.Active("HomeCanvas/PanelWaitingFacebookLogin"));
-
-    ASSERT_TRUE(facebook->LoginFailCallBack);
-    facebook->LoginFailCallBack();
+    bool shown = false;
+    for (int frame = 0; frame < 60 && !engine::Log::Contains("Login failed callback!"); ++frame) {
+        bed.Step();
+        shown = shown || bed.Active("HomeCanvas/PanelWaitingFacebookLogin");
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(engine::Log::Contains("Login failed callback!"));
     EXPECT_FALSE(bed.Active("HomeCanvas/PanelWaitingFacebookLogin"));
     EXPECT_TRUE(bed.Active("HomeCanvas/ButtonFacebook"));
     EXPECT_TRUE(bed.Active("HomeCanvas/TextFbLoginInfo"));
-    EXPECT_TRUE(engine::Log::Contains("Login failed callback!"));
 
+    VTLFacebookService& facebook = *VTLGameSystem::Instance().facebookService;
+    EXPECT_TRUE(facebook.LoginFailCallBack);
     bed.engine.scenes().LoadScene("GamePlay");
     bed.Step(2);
-    EXPECT_FALSE(facebook->LoginFailCallBack) << "the home screen leaves with its scene";
+    EXPECT_FALSE(facebook.LoginFailCallBack) << "the home screen leaves with its scene";
 }
 
 }  // namespace

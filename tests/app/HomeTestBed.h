@@ -1,5 +1,6 @@
-// The "Home" scene opened headless on a services test bed, with ten level records, a stand-in
-// "GamePlay" scene, the recorded platform calls and the analytics events the screens sent.
+// The "Home" scene opened headless on a services test bed, offline, with the game's service
+// assembly, ten level records, a stand-in "GamePlay" scene, the recorded platform calls and the
+// analytics events the screens sent.
 #pragma once
 
 #include <algorithm>
@@ -7,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/GameServiceAssembly.h"
 #include "app/HomeScene.h"
+#include "core/CoreServices.h"
 #include "core/VTLAlertManager.h"
 #include "core/VTLGameData.h"
+#include "core/VTLGameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Reachability.h"
 #include "engine/platform/RecordingPlatformServices.h"
 #include "engine/ui/Text.h"
 #include "online/AnalyticsEventLog.h"
@@ -26,6 +31,9 @@ class HomeTestBed : public servicestest::ServicesTestBed {
     HomeTestBed() {
         urls = &static_cast<engine::RecordingPlatformServices&>(engine::PlatformServices::Install(
             engine, std::make_unique<engine::RecordingPlatformServices>(engine)));
+        CoreServices::Install(engine, std::make_unique<engine::Reachability>(engine::NetworkMode::Offline,
+                                                                             std::vector<std::string>{}));
+        VTLGameSystem::SetServiceAssembly(engine, AssembleGameServices);
         RegisterHomeScene(engine);
         engine.scenes().Register("GamePlay", [](engine::Engine&) {});
         data = &engine.CreateObject("GameData").AddComponent<VTLGameData>();
