@@ -139,6 +139,11 @@ TEST(HomeSignIn, TheWaitingPanelStaysUntilThePullCompletesAndTheButtonGoes) {
         [] { return engine::Log::Contains("Pulling data completed successfully in Home screen!"); }));
     EXPECT_FALSE(bed.Active(kWaiting));
     EXPECT_TRUE(engine::Log::Contains("Login completed callback!"));
+
+    bed.engine.scenes().LoadScene("Home");
+    bed.Step(3);
+    EXPECT_FALSE(bed.Active(kButton)) << "a signed-in player sees no sign-in button";
+    EXPECT_FALSE(bed.Active("HomeCanvas/TextFbLoginInfo"));
 }
 
 // The refused server login signs the player out again; the button stays hidden until Home reopens.
