@@ -7,6 +7,7 @@
 #include "content/VTLLoadingBundleScene.h"
 #include "core/CoreServices.h"
 #include "core/LoadingScene.h"
+#include "editor/EditorScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/DemoScene.h"
 #include "engine/core/CommandLine.h"
@@ -22,6 +23,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterPlaceholderHomeScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
+    RegisterEditorScene(engine);
     engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
 }
 
