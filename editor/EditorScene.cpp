@@ -128,14 +128,13 @@ engine::Toggle& AddToggle(GameObject& parent, const std::string& name, const std
 
 engine::Slider& AddSlider(GameObject& parent, const std::string& name, const std::string& caption, Vector2 at,
                           float min, float max, float value) {
-    RectTransform& row = engine::CreateUiObject(parent, name, {1000, 60});
-    row.SetAnchoredPosition(at);
-    AddText(row.gameObject(), "Label", {200, 60}, {-400, 0}, caption, 32, engine::TextAnchor::MiddleLeft);
-    RectTransform& bar = engine::CreateUiObject(row.gameObject(), "Slider", {760, 36});
-    bar.SetAnchoredPosition({110, 0});
+    RectTransform& bar = engine::CreateUiObject(parent, name, {760, 36});
+    bar.SetAnchoredPosition(at + Vector2{110, 0});
     AddImage(bar.gameObject(), "UI/slider_track", {1, 1, 1, 0.5f});
     RectTransform& fill = engine::Stretch(engine::CreateUiObject(bar.gameObject(), "Fill"));
     AddImage(fill.gameObject(), "UI/slider_fill", {0.98f, 0.76f, 0.25f, 1});
+    // Left of the bar, so that a press on the caption does not move the slider.
+    AddText(bar.gameObject(), "Label", {200, 60}, {-510, 0}, caption, 32, engine::TextAnchor::MiddleLeft);
     auto& slider = bar.gameObject().AddComponent<engine::Slider>();
     slider.SetRange(min, max);
     slider.SetValueWithoutNotify(value);
@@ -146,10 +145,11 @@ engine::Slider& AddSlider(GameObject& parent, const std::string& name, const std
 // One copy of the picture: its image (named after the picture by the navigator) and its marker layer.
 GameObject& AddPicture(GameObject& canvas, const std::string& name, float fromTop, engine::Image*& image,
                        GameObject*& layer) {
+    // Pivoted at its centre like the picture, its marker layer and the hint: all four share one space,
+    // the markers' (origin at the picture's centre).
     RectTransform& panel = engine::CreateUiObject(canvas, name, kPictureSize);
     panel.SetAnchors({0.5f, 1}, {0.5f, 1});
-    panel.SetPivot({0.5f, 1});
-    panel.SetAnchoredPosition({0, -fromTop});
+    panel.SetAnchoredPosition({0, -fromTop - kPictureSize.y / 2});
     RectTransform& picture = engine::Stretch(engine::CreateUiObject(panel.gameObject(), "Picture"));
     image = &picture.gameObject().AddComponent<engine::Image>();
     image->SetColor(kWhite);
