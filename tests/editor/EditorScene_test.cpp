@@ -148,6 +148,12 @@ TEST_F(EditorSceneTest, DraggingAPrimaryMovesItsPartnerInTheSameFrameAndAPartner
     EXPECT_FALSE(primary->isDragging);
     EXPECT_EQ(primary->gameObject().GetComponent<engine::Image>()->color(), primary->colors[0]);
     EXPECT_EQ(e.selection(), nullptr) << "a drag is not a click";
+    const Vector2 moved = EditorBed::Rect(*primary).anchoredPosition();
+    e.bed.Tap("Canvas/Controls/ButtonSave");
+    const auto row = SavedRow(IdAt(0));
+    ASSERT_TRUE(row && row->markerInfos);
+    EXPECT_EQ(row->markerInfos->front().anchorPos, engine::Vector3(moved.x, moved.y, 0));
+    EXPECT_EQ(row->markerInfos->front().localPos, engine::Vector3(moved.x, moved.y, 0));
 
     const Vector2 partnerAt = EditorBed::Rect(*partner).anchoredPosition();
     e.Drag(e.topLayer(), {partnerAt, partnerAt + Vector2{-30, 0}, partnerAt + Vector2{-80, 0}});
