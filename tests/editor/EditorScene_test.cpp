@@ -161,6 +161,27 @@ TEST_F(EditorSceneTest, DraggingAPrimaryMovesItsPartnerInTheSameFrameAndAPartner
     EXPECT_FALSE(partner->isDragging);
 }
 
+TEST_F(EditorSceneTest, ADraggedMarkerEasesTowardsThePointerWhenFramesAreShorterThanTwoMilliseconds) {
+    e.Open();
+    DragableUI* primary = EditorBed::Markers(e.bottomLayer())[0];
+    const Vector2 start = EditorBed::Rect(*primary).anchoredPosition();
+    e.bed.app.injector().Press(e.Screen(e.bottomLayer(), start));
+    e.bed.Step();
+    e.bed.app.injector().Move(e.Screen(e.bottomLayer(), start + Vector2{30, 0}));
+    e.bed.Step();
+    // Game time at 0.06 of the fixed step: 1 ms frames, so each frame covers half the way left.
+    e.engine.time().timeScale = 0.06f;
+    e.bed.app.injector().Move(e.Screen(e.bottomLayer(), start + Vector2{130, 0}));
+    e.bed.Step();
+    EXPECT_NEAR(EditorBed::Rect(*primary).anchoredPosition().x, start.x + 50, 0.5f);
+    e.bed.Step();
+    EXPECT_NEAR(EditorBed::Rect(*primary).anchoredPosition().x, start.x + 75, 0.5f);
+    EXPECT_EQ(EditorBed::Rect(*primary->myPartner).anchoredPosition(),
+              EditorBed::Rect(*primary).anchoredPosition());
+    e.bed.app.injector().Release(e.Screen(e.bottomLayer(), start + Vector2{130, 0}));
+    e.bed.Step();
+}
+
 TEST_F(EditorSceneTest, SlidersResizeTheSelectionOfTheirShapeAndItsPartner) {
     e.Open();
     DragableUI* circle = EditorBed::Markers(e.bottomLayer())[0];
