@@ -128,7 +128,6 @@ engine::Routine VTLTestTextureCheck::PreparePixelsAndStartChecking(engine::Ref<e
     const engine::Texture* texture = hint && hint->sprite() ? hint->sprite()->texture.get() : nullptr;
     pixels_ = texture ? texture->GetPixels32() : std::vector<engine::Color32>{};
     width_ = texture ? texture->width() : 0;
-    height_ = texture ? texture->height() : 0;
     if (pixels_.empty()) {
         engine::Log::Error("The hint image has no picture to read, so no marker can be generated.");
     } else {
@@ -156,7 +155,7 @@ engine::Routine VTLTestTextureCheck::TestColorPixelCoordinatesAndGeneratePositio
     engine::Log::Info("Start");
     co_await engine::WaitForSeconds(0.01f);
     const engine::Image* hint = image.get();
-    if (!hint || !hint->sprite() || width_ <= 0) co_return;
+    if (!hint || !hint->sprite() || !hint->rectTransform() || width_ <= 0) co_return;
     const SpotExtent extent = FindExtent(pixels_, width_, colorToCheck);
     // Both extremes come from the same pixels, so either both exist or no pixel has the colour.
     if (!extent.left.first) {

@@ -33,8 +33,7 @@ class VTLTestTextureCheck : public engine::Component {
     engine::Routine TestColorPixelCoordinatesAndGeneratePositionInLocalSpace(engine::Color32 colorToCheck);
 
   private:
-    // The hint texture's pixels (bottom row first) and size, read once per run.
+    // The hint texture's pixels (bottom row first) and width, read once per run.
     std::vector<engine::Color32> pixels_;
     int width_ = 0;
-    int height_ = 0;
 };
