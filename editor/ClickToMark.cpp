@@ -1,6 +1,6 @@
 #include "editor/ClickToMark.h"
 
-#include "content/Marker.h"
+#include "core/Marker.h"
 #include "editor/Deleter.h"
 #include "editor/DragableUI.h"
 #include "engine/core/Engine.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/VTLImageRef.h"
+#include "core/VTLImageRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

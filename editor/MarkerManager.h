@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/Marker.h"
-#include "content/MarkerInfo.h"
-#include "content/MarkerModel.h"
+#include "core/Marker.h"
+#include "core/MarkerInfo.h"
+#include "core/MarkerModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "editor/Saver.h"
 
-#include "content/Marker.h"
 #include "core/CoreServices.h"
+#include "core/Marker.h"
 #include "core/VTLAlertManager.h"
 #include "editor/ClickToMark.h"
 #include "editor/DragableUI.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/MarkerModel.h"
+#include "core/MarkerModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

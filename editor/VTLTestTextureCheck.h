@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/MarkerInfo.h"
+#include "core/MarkerInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "content/Marker.h"
-#include "content/MarkerInfo.h"
+#include "core/Marker.h"
+#include "core/MarkerInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

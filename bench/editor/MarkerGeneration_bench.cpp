@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/EditorScene.h"
 #include "core/CoreServices.h"
-#include "editor/EditorScene.h"
 #include "editor/ImageNavigator.h"
 #include "editor/MarkerManager.h"
 #include "engine/app/Application.h"

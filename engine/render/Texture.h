@@ -35,6 +35,10 @@ class Texture {
 
     // A PNG (or any format SDL_image reads); none, with an error line, when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // A PNG held in memory; none, with an error line, when it cannot be read.
+    static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes);
+    // 32-bit pixels from the top row down, (r, g, b, a) each pixel.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<Color>& pixels);
     // A texture of one colour, for tests and fallbacks.
     static std::shared_ptr<Texture> Solid(int width, int height, Color color);
 
@@ -45,6 +49,8 @@ class Texture {
     Color GetPixel(int x, int y) const;
     // Every pixel, the bottom row first, each row from left to right; empty without pixels.
     std::vector<Color32> GetPixels32() const;
+    // The pixels as PNG bytes; empty when they cannot be encoded.
+    std::string EncodePng() const;
 
   private:
     friend class Renderer;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/EditorScene.h"
 #include "content/VTLDataLoader.h"
 #include "core/VTLGameData.h"
 #include "editor/ClickToMark.h"
 #include "editor/Deleter.h"
 #include "editor/DragableUI.h"
-#include "editor/EditorScene.h"
 #include "editor/ImageNavigator.h"
 #include "editor/MarkerManager.h"
 #include "editor/Saver.h"

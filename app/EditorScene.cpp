@@ -1,11 +1,11 @@
-#include "editor/EditorScene.h"
+#include "app/EditorScene.h"
 
 #include <functional>
 #include <string>
 
-#include "content/Marker.h"
 #include "content/MarkerSpace.h"
 #include "content/VTLDataLoader.h"
+#include "core/Marker.h"
 #include "core/PackagedSprites.h"
 #include "core/VTLGameData.h"
 #include "editor/ClickToMark.h"

@@ -1,6 +1,6 @@
 // The marker editor driven as a developer drives it: clicks and drags on the pictures, the buttons
 // by their paths, typed level numbers. Set SPOTWELL_SCREENSHOT_DIR to keep the editor's picture.
-#include "editor/EditorScene.h"
+#include "app/EditorScene.h"
 
 #include <algorithm>
 #include <cmath>
