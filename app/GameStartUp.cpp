@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/EditorScene.h"
 #include "app/GameServiceAssembly.h"
 #include "app/HomeScene.h"
 #include "app/LoadingScene.h"
@@ -28,5 +29,6 @@ void RegisterGameScenes(engine::Engine& engine) {
     RegisterHomeScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
+    RegisterEditorScene(engine);
     engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
 }
