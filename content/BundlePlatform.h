@@ -25,6 +25,10 @@ public:
     static constexpr const char* NETWORK_SETTING = "network";
     // The bundle cache's folder; empty for "bundles" in the data folder.
     static constexpr const char* BUNDLE_CACHE_SETTING = "bundle-cache";
+    // The largest bundle reply kept, in megabytes: a bigger one fails instead of filling memory.
+    static constexpr const char* BUNDLE_LIMIT_SETTING = "bundle-limit-mb";
+    // "on" shows the loading screen's developer lines; "off" (the default) leaves them out.
+    static constexpr const char* DEBUG_TEXT_SETTING = "debug-text";
     // The cloud storage bucket and the base address its objects are served under (empty: the asset
     // host's "/storage/" folder).
     static constexpr const char* STORAGE_BUCKET_SETTING = "storage-bucket";

@@ -19,7 +19,7 @@ bool IsReady(const std::future<BundleRequest::Opened>& future) {
 
 std::string ChecksumFault(std::span<const uint8_t> archive, uint32_t crc) {
     if (crc == 0) return {};
-    uLong actual = crc32(0L, archive.data(), static_cast<uInt>(archive.size()));
+    uLong actual = crc32_z(0L, archive.data(), archive.size());
     return actual == crc ? std::string() : "The bundle's CRC does not match";
 }
 
@@ -98,7 +98,7 @@ void BundleService::Advance() {
 
 void BundleService::StartDownload(BundleRequest& request) {
     request.stage_ = BundleRequest::Stage::Downloading;
-    request.download_ = client_.Get(request.url_);
+    request.download_ = client_.Get(request.url_, {}, maxBundleBytes_);
 }
 
 void BundleService::Step(BundleRequest& request) {

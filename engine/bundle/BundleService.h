@@ -17,9 +17,13 @@ class WebClient;
 
 class BundleService : public FrameSystem {
 public:
+    // Well above the largest bundle the game ships (23 MB), far below what would exhaust memory.
+    static constexpr uint64_t kDefaultMaxBundleBytes = uint64_t{256} << 20;
+
     // Both must outlive the service. Add the service to the engine after the web client, so that a
-    // finished download is taken up in the same frame.
-    BundleService(WebClient& client, BundleCache& cache) : client_(client), cache_(cache) {}
+    // finished download is taken up in the same frame. A download above `maxBundleBytes` fails.
+    BundleService(WebClient& client, BundleCache& cache, uint64_t maxBundleBytes = kDefaultMaxBundleBytes)
+        : client_(client), cache_(cache), maxBundleBytes_(maxBundleBytes) {}
     BundleService(const BundleService&) = delete;
     BundleService& operator=(const BundleService&) = delete;
 
@@ -48,6 +52,7 @@ private:
 
     WebClient& client_;
     BundleCache& cache_;
+    uint64_t maxBundleBytes_;
     std::vector<std::shared_ptr<BundleRequest>> active_;
 };
 
