@@ -95,15 +95,24 @@ std::string CoreServices::DataFolderPath() {
     return root.string();
 }
 
+std::unique_ptr<engine::Settings> CoreServices::LoadSettings(const engine::LaunchOptions& options) {
+    auto settings = std::make_unique<engine::Settings>();
+    DefineSettings(*settings);
+    settings->Load(options);
+    return settings;
+}
+
 void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options) {
+    InstallForLaunch(engine, options, LoadSettings(options));
+}
+
+void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                    std::unique_ptr<engine::Settings> settings) {
     Install(engine, std::make_unique<engine::DataFolder>(engine::DataFolder::ForLaunch(options)));
     std::filesystem::path preferencesFile = options.dataDir.empty()
                                                 ? engine::Preferences::DefaultPath()
                                                 : std::filesystem::path(options.dataDir) / "preferences.json";
     Install(engine, std::make_unique<engine::Preferences>(preferencesFile));
-    auto settings = std::make_unique<engine::Settings>();
-    DefineSettings(*settings);
-    settings->Load(options);
     Install(engine, std::move(settings));
 }
 
@@ -129,8 +138,12 @@ void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::Reach
 }
 
 void CoreServices::DefineSettings(engine::Settings& settings) {
-    settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443");
-    settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443");
-    settings.Define(NETWORK_SETTING, "auto");
+    using engine::Settings;
+    settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443", "the game API server, as an https address",
+                    engine::SettingType::Text, Settings::HttpsAddress(false));
+    settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443", "the picture bundles' host, as host:port or an https address",
+                    engine::SettingType::Text, Settings::HttpsAddress(true));
+    settings.Define(NETWORK_SETTING, "auto", "online or offline pins the network flag; auto asks the machine",
+                    engine::SettingType::Text, Settings::OneOf({"auto", "online", "offline"}));
     BundlePlatform::DefineSettings(settings);
 }

@@ -39,8 +39,12 @@ class CoreServices {
 
     // The stores of a launch: the --data-dir folder (else the desktop's data folder), the
     // preferences inside a given --data-dir (else in the desktop's config folder), and the settings
-    // with the core's keys defined, then loaded from the launch's sources.
+    // of LoadSettings unless the caller gives settings it loaded already.
     static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options);
+    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                 std::unique_ptr<engine::Settings> settings);
+    // The settings with the core's keys defined, then loaded from the launch's sources.
+    static std::unique_ptr<engine::Settings> LoadSettings(const engine::LaunchOptions& options);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Preferences> preferences);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::DataFolder> dataFolder);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Settings> settings);

@@ -35,6 +35,12 @@ class SceneManager {
 public:
     void Register(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
     bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+    // Every registered scene name, in ascending order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& [name, builder] : builders_) names.push_back(name);
+        return names;
+    }
     // The switch happens at the end of the current frame; the last request of a frame wins.
     void LoadScene(const std::string& name) { pending_ = name; }
     const std::string& activeSceneName() const { return active_->name(); }
