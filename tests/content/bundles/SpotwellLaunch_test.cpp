@@ -115,4 +115,36 @@ TEST_F(SpotwellLaunch, AnOfflineStartWithAnEmptyCacheKeepsWaiting) {
     EXPECT_EQ(CachedBundles(), 1u) << "only the background bundle";
 }
 
+// The command line tells a new user what there is and refuses what is not allowed, before a window opens.
+TEST(SpotwellCommandLine, HelpListsTheScenesAndEverySetting) {
+    const ProgramRun help = RunProgram({SPOTWELL_PROGRAM, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* expected : {"Demo", "Gallery", "Home", "Loading", "network = auto", "api-host = https://127.0.0.1:8443",
+                                 "ca-file = (empty)", "bundle-limit-mb = 256", "debug-text = off", "the game API server"})
+        EXPECT_NE(help.output.find(expected), std::string::npos) << expected << " in\n" << help.output;
+    const ProgramRun unknown = RunProgram({SPOTWELL_PROGRAM, "--headless", "--scene", "Nowhere"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("Known scenes: Demo, Gallery, Home, Loading"), std::string::npos) << unknown.output;
+}
+
+TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCodeTwo) {
+    engine::test::TempFolder temp;
+    const std::string absent = (temp.path() / "no-such-ca.pem").string();
+    struct Case {
+        std::string setting;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{{"network=bogus", "use one of auto, online, offline"},
+                                           {"api-host=http://127.0.0.1:8443", "https is required"},
+                                           {"asset-host=http://127.0.0.1:8443", "https is required"},
+                                           {"ca-file=" + absent, "the file '" + absent + "' does not exist."}}) {
+        const ProgramRun run = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", "1", "--data-dir",
+                                           (temp.path() / "data").string(), "--set", c.setting});
+        EXPECT_EQ(run.exitCode, 2) << c.setting << "\n" << run.output;
+        const size_t first = run.output.find(c.message);
+        EXPECT_NE(first, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(c.message, first + 1), std::string::npos) << "said once:\n" << run.output;
+    }
+}
+
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(BundleServiceTest, FailuresGiveNoBundleAndStoreNothing) {
         EXPECT_EQ(request->result(), c.result) << c.file;
         EXPECT_NE(request->error().find(c.error), std::string::npos) << c.file << ": " << request->error();
         EXPECT_FALSE(request->bundle()) << c.file;
+        EXPECT_EQ(request->progress(), 0.0f) << c.file << ": a failure is no finished download";
         EXPECT_FALSE(cache_.IsCached(url(c.file), kOne)) << c.file;
     }
 }
@@ -147,6 +148,24 @@ TEST_F(TruncatingHostTest, ATruncatedDownloadIsANetworkErrorAndNotStored) {
     Await(request);
     EXPECT_EQ(request->result(), WebResult::ConnectionError);
     EXPECT_FALSE(request->bundle());
+    EXPECT_FALSE(cache_.IsCached(url("firstload.hd"), kOne));
+}
+
+class OversizedHostTest : public BundleServiceTest {
+protected:
+    OversizedHostTest() : BundleServiceTest({"--oversize-bytes", "40000000"}) {}
+};
+
+TEST_F(OversizedHostTest, ABundleReplyPastTheLimitFailsAndIsNotStored) {
+    Serve("firstload.hd", test::MakeBundle({{"spot001a"}}));
+    BundleService limited(client_, cache_, 4u << 20);
+    auto request = limited.GetCached(url("firstload.hd"), kOne);
+    while (!request->IsDone()) {
+        client_.WaitAndPump(5);
+        limited.Advance();
+    }
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_NE(request->error().find("larger than the limit of 4194304 bytes"), std::string::npos) << request->error();
     EXPECT_FALSE(cache_.IsCached(url("firstload.hd"), kOne));
 }
 

@@ -153,6 +153,43 @@ TEST(WebClient, ATricklingHostEndsInANetworkError) {
     EXPECT_EQ(request->result(), WebResult::ConnectionError);
 }
 
+// Just above the stall limit a transfer would run for ever; the average over a window ends it.
+TEST(WebClient, AHostTricklingAboveTheStallLimitFailsOnTheAverageFloor) {
+    Log::SetEcho(false);
+    HostProcess host({"--trickle-bytes-per-second", "1100"});
+    host.Serve("slow.bin", Pattern(64 * 1024));
+    WebClientOptions options = TrustingHost(host);
+    options.averageBytesPerSecond = 16 * 1024;
+    options.averageSeconds = 2;
+    WebClient client(options);
+    auto request = client.Get(host.Url("/slow.bin"));
+    Await(client, request, 10);
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_NE(request->error().find("averaged under 16384 bytes per second"), std::string::npos) << request->error();
+    EXPECT_EQ(request->downloadProgress(), 0.0f);
+}
+
+// An announced length past the limit fails before the body; an unannounced one (chunks) as the
+// count passes it. Either way nothing of the reply is kept.
+TEST(WebClient, AReplyPastItsLimitFailsAndKeepsNothing) {
+    Log::SetEcho(false);
+    struct Case {
+        std::vector<std::string> flags;
+        uint64_t limit;
+    };
+    for (const Case& c : {Case{{}, 0}, Case{{"--oversize-bytes", "50000000"}, 2u << 20}}) {
+        HostProcess host(c.flags);
+        host.Serve("big.bin", Pattern(1536 * 1024));
+        WebClient client(TrustingHost(host));
+        auto request = client.Get(host.Url("/big.bin"), {}, c.limit);
+        Await(client, request);
+        EXPECT_EQ(request->result(), WebResult::ConnectionError);
+        EXPECT_NE(request->error().find("is larger than the limit of"), std::string::npos) << request->error();
+        EXPECT_TRUE(request->data().empty());
+        EXPECT_LE(request->downloadedBytes(), c.limit == 0 ? 1u << 20 : c.limit);
+    }
+}
+
 // A socket that listens but never accepts: the TCP handshake completes, TLS never does.
 TEST(WebClient, AHostThatNeverAnswersEndsInANetworkError) {
     int listener = ::socket(AF_INET, SOCK_STREAM, 0);
