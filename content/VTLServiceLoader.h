@@ -25,6 +25,8 @@ public:
     static int VERSION;
     // Raised once per run, when the first bundle is in.
     static engine::Event<const DoneTaskTable&> onDownloadCompleteAllTasks;
+    // How many of the latest debug lines `allLogs` keeps.
+    static constexpr int DEBUG_TEXT_LINES = 12;
 
     DoneTaskTable doneTaskList;
     engine::Ref<engine::Text> textProgress;
@@ -37,6 +39,7 @@ public:
 
     // The bundle filed under "firstload"; none before `onDownloadCompleteAllTasks`.
     std::shared_ptr<engine::ContentBundle> GetGameImagesBundle() const;
+    // Adds a line to `allLogs` (the latest DEBUG_TEXT_LINES only) and shows it in the debug widget.
     void SetDebugText(const std::string& text);
 
 protected:

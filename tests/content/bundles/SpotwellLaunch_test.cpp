@@ -115,6 +115,26 @@ TEST_F(SpotwellLaunch, AnOfflineStartWithAnEmptyCacheKeepsWaiting) {
     EXPECT_EQ(CachedBundles(), 1u) << "only the background bundle";
 }
 
+// A refused connection fails in no time; the waits between attempts keep it from becoming a retry
+// storm: 600 frames (10 s) give each loader its attempts at 0, 0, 1, 3 and 7 s, and the refusal is
+// logged in full once per loader.
+TEST_F(SpotwellLaunch, AnUnreachableHostIsRetriedWithGrowingWaits) {
+    host.Stop();
+    const ProgramRun run = Launch("online", 600);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find(kHomeLine), std::string::npos) << run.output;
+    size_t attempts = 0;
+    for (size_t at = run.output.find("Asset bundle is null"); at != std::string::npos;
+         at = run.output.find("Asset bundle is null", at + 1))
+        ++attempts;
+    EXPECT_GE(attempts, 8u) << run.output;
+    EXPECT_LE(attempts, 12u) << run.output;
+    size_t refusals = 0;
+    for (size_t at = run.output.find("Couldn't connect"); at != std::string::npos; at = run.output.find("Couldn't connect", at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 2u) << run.output;
+}
+
 // The command line tells a new user what there is and refuses what is not allowed, before a window opens.
 TEST(SpotwellCommandLine, HelpListsTheScenesAndEverySetting) {
     const ProgramRun help = RunProgram({SPOTWELL_PROGRAM, "--help"});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/BundlePlatform.h"
 #include "content/LoaderWidgets.h"
 #include "content/VTLBundleManager.h"
@@ -79,38 +81,50 @@ TEST(VTLServiceLoader, WaitsTenSecondsBetweenChecksWhileOffline) {
     world.ServeBundle("firstload.hd", PictureBundle({"spot001a"}));
     world.SetOnline(false);
     world.Start();
-    auto checks = [&] { return Occurrences(world.Foreground()->allLogs, "check cache and internet!"); };
+    auto offlineChecks = [&] { return world.Count("Internet not reachable!"); };
     const std::vector<std::pair<float, int>> expected{{0.9f, 0},  {1.1f, 1},  {10.9f, 1},
                                                       {11.1f, 2}, {21.1f, 3}, {25.0f, 3}};
     float now = 1.0f / 60.0f;
     for (const auto& [at, count] : expected) {
         world.StepSeconds(at - now);
         now = at;
-        EXPECT_EQ(checks(), count) << "at " << at << " s";
+        EXPECT_EQ(offlineChecks(), count) << "at " << at << " s";
     }
-    EXPECT_EQ(world.Count("Internet not reachable!"), 3);
     EXPECT_TRUE(world.Foreground()->textDescription->gameObject().activeSelf());
     world.SetOnline(true);
     world.StepSeconds(30.9f - now);
-    EXPECT_EQ(checks(), 3);
+    EXPECT_EQ(world.Foreground()->allLogs.find("Start downloading!"), std::string::npos);
     EXPECT_EQ(world.SceneName(), "Loading");
     world.StepSeconds(0.2f);
-    EXPECT_EQ(checks(), 4);
+    EXPECT_NE(world.Foreground()->allLogs.find("Start downloading!"), std::string::npos);
+    EXPECT_EQ(offlineChecks(), 3);
     EXPECT_TRUE(world.StepUntil([&] { return world.SceneName() == "Home"; }));
 }
 
-TEST(VTLServiceLoader, AFailingHostKeepsTheLoadingSceneAndRetriesOncePerFailure) {
+// Retries go at once, then after 1, 2, 4 and 8 s, then every 10 s, for both loaders: in 30 s after
+// the first failures each loader makes 7 attempts (0, 0, 1, 3, 7, 15, 25 s), where sending again
+// at once made hundreds. An error that repeats is logged in full once, then once per wait with a count.
+TEST(VTLServiceLoader, AFailingHostKeepsTheLoadingSceneAndRetriesWithGrowingWaits) {
     LoaderWorld world({"--status", "503"});
     world.Start();
-    world.StepSeconds(1.1f);
-    ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= 6; }));
+    ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= 2; }));
+    world.StepUntil([] { return false; }, 30 * 60);
     EXPECT_EQ(world.SceneName(), "Loading");
-    // Both loaders retry; each failed request logs its status line once and sends one new request.
-    const int failures = world.Count("HTTP/1.1 503 Service Unavailable");
-    const int retries = world.Count(kRetryLine);
-    EXPECT_GE(failures, retries);
-    EXPECT_LE(failures, retries + 2) << "at most one request of each loader may still be running";
-    EXPECT_GE(Occurrences(world.Foreground()->allLogs, kRetryLine), 2);
+    EXPECT_GE(world.Count(kRetryLine), 12);
+    EXPECT_LE(world.Count(kRetryLine), 16);
+    EXPECT_EQ(world.Count("HTTP/1.1 503 Service Unavailable"), 2) << "once for each loader";
+    EXPECT_GE(world.Count(std::string(kRetryLine) + " (6 failed attempts in a row; the next in 10 s)"), 1);
+    EXPECT_EQ(world.Foreground()->textProgress->text(), "0.00%") << "a failed attempt shows no progress";
+    const std::string& logs = world.Foreground()->allLogs;
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), '\n'), VTLServiceLoader::DEBUG_TEXT_LINES);
+    EXPECT_GE(Occurrences(logs, kRetryLine), 2);
+}
+
+TEST(VTLNormalHostingLoaderHelper, RetryDelaysDoubleFromOneSecondUpToTen) {
+    const std::vector<float> expected{0, 0, 1, 2, 4, 8, 10, 10};
+    for (int failures = 0; failures < static_cast<int>(expected.size()); ++failures)
+        EXPECT_EQ(VTLNormalHostingLoaderHelper::RetryDelay(failures), expected[static_cast<size_t>(failures)]) << failures;
+    EXPECT_EQ(VTLNormalHostingLoaderHelper::RetryDelay(1000), 10);
 }
 
 // The background download goes on after the loading scene; its retries must not pile up in a
