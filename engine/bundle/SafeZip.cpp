@@ -54,6 +54,7 @@ std::optional<std::vector<EntryInfo>> DeclaredEntries(zip_t* archive, const ZipL
     }
     std::vector<EntryInfo> entries;
     uint64_t total = 0;
+    uint64_t totalCompressed = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -76,8 +77,14 @@ std::optional<std::vector<EntryInfo>> DeclaredEntries(zip_t* archive, const ZipL
             return std::nullopt;
         }
         total += stat.size;
+        totalCompressed += stat.comp_size;
         if (stat.size > limits.maxTotalBytes || total > limits.maxTotalBytes) {
             error = "Archive inflates beyond " + std::to_string(limits.maxTotalBytes) + " bytes";
+            return std::nullopt;
+        }
+        // Many entries each just under the floor must not add up to a bomb.
+        if (total > limits.ratioFloorBytes && total > limits.maxCompressionRatio * totalCompressed) {
+            error = "Archive inflates more than " + std::to_string(limits.maxCompressionRatio) + " to 1";
             return std::nullopt;
         }
         if (IsFolderEntry(name)) continue;

@@ -40,6 +40,15 @@ TEST(SafeZip, RatioIsJudgedAboveTheFloorOnly) {
     EXPECT_FALSE(ReadZip(archive, error, limits));
 }
 
+// Each entry sits at the floor, so only the archive's whole ratio gives the bomb away.
+TEST(SafeZip, ABombSplitIntoManySmallEntriesIsRefused) {
+    std::vector<test::ZipEntry> pieces;
+    for (int i = 0; i < 300; ++i) pieces.push_back({"piece" + std::to_string(i), test::Bytes(64 * 1024, 0), true});
+    std::string error;
+    EXPECT_FALSE(ReadZip(MakeZip(pieces), error));
+    EXPECT_EQ(error, "Archive inflates more than 100 to 1");
+}
+
 TEST(SafeZip, LeavesFolderEntriesOut) {
     std::string error;
     auto entries = ReadZip(MakeZip({{"pictures/", {}}, {"pictures/a.png", ToBytes("x")}}), error);
