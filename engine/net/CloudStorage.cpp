@@ -135,8 +135,9 @@ std::string DownloadAddressIn(const WebRequest& reply, std::string& error) {
         error = reply.error();
         return {};
     }
+    // nlohmann stops at a NUL byte as if the text ended there; what follows it must not pass.
     const nlohmann::json body = nlohmann::json::parse(reply.text(), nullptr, false);
-    if (!body.is_object() || !body.contains("downloadUrl") || !body["downloadUrl"].is_string()) {
+    if (!body.is_object() || reply.text().find('\0') != std::string::npos || !body.contains("downloadUrl") || !body["downloadUrl"].is_string()) {
         error = "the storage host's reply holds no download address";
         return {};
     }

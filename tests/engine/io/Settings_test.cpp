@@ -75,6 +75,8 @@ TEST_F(SettingsTest, DamagedFileKeepsDefaultsAndNeverLogsValues) {
         EXPECT_EQ(settings_.Get("asset-host"), "http://127.0.0.1:8080") << text;
         EXPECT_TRUE(Log::Contains("defaults apply")) << text;
     }
+    settings_.Load(WithFile(std::string("{\"network\":\"offline\"}\0{{{", 25)), FixedEnvironment({}));
+    EXPECT_EQ(settings_.Get("network"), "auto") << "text after a NUL byte is no settings file";
     settings_.Load(WithFile(R"({"cookie":"secret-cookie","typo-key":"secret-cookie","retry-count":[1]})"),
                    FixedEnvironment({}));
     EXPECT_EQ(settings_.Get("cookie"), "secret-cookie");
