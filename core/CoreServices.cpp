@@ -46,6 +46,13 @@ struct FlushedPreferences {
     PreferencesFlush flush;
 };
 
+// A run killed mid-save leaves its temporary file behind; without this they would pile up.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    if (int removed = engine::AtomicFile::RemoveStaleTemporaries(folder); removed > 0)
+        engine::Log::Info("Removed " + std::to_string(removed) + " temporary files of interrupted saves from " +
+                          folder.string());
+}
+
 }  // namespace
 
 engine::Preferences& CoreServices::Preferences(engine::Engine& engine) {
@@ -112,6 +119,8 @@ void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::Launch
     std::filesystem::path preferencesFile = options.dataDir.empty()
                                                 ? engine::Preferences::DefaultPath()
                                                 : std::filesystem::path(options.dataDir) / "preferences.json";
+    RemoveStaleTemporaries(engine::DataFolder::ForLaunch(options).Root());
+    RemoveStaleTemporaries(preferencesFile.parent_path());
     Install(engine, std::make_unique<engine::Preferences>(preferencesFile));
     Install(engine, std::move(settings));
 }
