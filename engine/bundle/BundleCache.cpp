@@ -1,5 +1,8 @@
 #include "engine/bundle/BundleCache.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 
@@ -10,6 +13,43 @@ namespace fs = std::filesystem;
 
 // The temporary name AtomicFile writes before its rename: "." + name + ".tmp-" + ...
 constexpr const char* kTemporaryMark = ".bundle.tmp-";
+constexpr std::string_view kEntryEnd = ".bundle";
+constexpr size_t kVersionDigits = 32;
+
+bool IsHex(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The version part of an entry's file name "<name>-<32 hex digits>.bundle"; empty for other files.
+std::string_view VersionOf(std::string_view file, std::string_view name) {
+    if (file.size() != name.size() + 1 + kVersionDigits + kEntryEnd.size() || !file.starts_with(name) ||
+        file[name.size()] != '-' || !file.ends_with(kEntryEnd))
+        return {};
+    std::string_view version = file.substr(name.size() + 1, kVersionDigits);
+    return IsHex(version) ? version : std::string_view();
+}
+
+// Entries of the earlier layout were keyed by a hash of the whole address: "<32 hex>-<32 hex>.bundle".
+bool IsAddressKeyedEntry(std::string_view file) {
+    return file.size() == 2 * kVersionDigits + 1 + kEntryEnd.size() && IsHex(file.substr(0, kVersionDigits)) &&
+           !VersionOf(file, file.substr(0, kVersionDigits)).empty();
+}
+
+// A file name from the address's last part: query and fragment left out, characters outside a
+// plain file name replaced, so that no address can reach outside the folder.
+std::string BundleName(const std::string& url) {
+    std::string_view path = url;
+    path = path.substr(0, std::min(path.find_first_of("?#"), path.size()));
+    const size_t slash = path.find_last_of('/');
+    std::string name(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
+    for (char& c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-' || c == '.';
+        if (!plain) c = '_';
+    }
+    if (name.empty() || name.front() == '.') name.insert(0, "bundle");
+    return name;
+}
 
 void PrepareFolder(const fs::path& folder) {
     std::error_code error;
@@ -18,7 +58,8 @@ void PrepareFolder(const fs::path& folder) {
         return;
     }
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.path().filename().string().find(kTemporaryMark) != std::string::npos) fs::remove(entry.path(), error);
+        const std::string file = entry.path().filename().string();
+        if (file.find(kTemporaryMark) != std::string::npos || IsAddressKeyedEntry(file)) fs::remove(entry.path(), error);
     }
 }
 
@@ -36,8 +77,7 @@ bool BundleCache::ready() const {
 }
 
 fs::path BundleCache::EntryPath(const std::string& url, const VersionKey& version) const {
-    // The address is hashed like a version text; it is never decimal, so always a full hash.
-    return folder_ / (VersionKey::FromText("url:" + url).ToHex() + "-" + version.ToHex() + ".bundle");
+    return folder_ / (BundleName(url) + "-" + version.ToHex() + std::string(kEntryEnd));
 }
 
 bool BundleCache::IsCached(const std::string& url, const VersionKey& version) const {
@@ -57,7 +97,19 @@ bool BundleCache::Store(const std::string& url, const VersionKey& version, std::
         Log::Error("The bundle from " + url + " cannot be stored in the cache at " + target.string() + ": " + *failure);
         return false;
     }
+    DropOtherVersions(url, version);
     return true;
+}
+
+void BundleCache::DropOtherVersions(const std::string& url, const VersionKey& kept) const {
+    const std::string name = BundleName(url);
+    const std::string keptVersion = kept.ToHex();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string file = entry.path().filename().string();
+        std::string_view version = VersionOf(file, name);
+        if (!version.empty() && version != keptVersion) fs::remove(entry.path(), error);
+    }
 }
 
 void BundleCache::Drop(const std::string& url, const VersionKey& version) const {

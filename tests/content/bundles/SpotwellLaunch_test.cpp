@@ -71,7 +71,9 @@ class SpotwellLaunch : public ::testing::Test {
         fs::copy(generated, host.root() / kBundleFolder, fs::copy_options::recursive);
     }
 
-    ProgramRun Launch(const std::string& network, int frames = 800) {
+    ProgramRun Launch(const std::string& network, int frames = 800) { return LaunchAgainst(host, network, frames); }
+
+    ProgramRun LaunchAgainst(const engine::test::HostProcess& host, const std::string& network, int frames = 800) {
         const std::string address = host.Url("");
         return RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", std::to_string(frames), "--data-dir",
                            (temp.path() / "data").string(), "--set", "asset-host=" + address, "--set",
@@ -102,6 +104,19 @@ TEST_F(SpotwellLaunch, AFirstStartDownloadsAndALaterOfflineStartOpensHomeFromThe
     EXPECT_EQ(offline.exitCode, 0) << offline.output;
     EXPECT_NE(offline.output.find(kHomeLine), std::string::npos) << offline.output;
     EXPECT_EQ(offline.output.find("Internet not reachable!"), std::string::npos) << offline.output;
+}
+
+// The play command's host may come back on another port: the cache knows its bundles by file name,
+// so the host that now refuses every request is never asked and the cache does not grow.
+TEST_F(SpotwellLaunch, ALaterStartAgainstTheHostOnAnotherPortUsesTheCache) {
+    ASSERT_EQ(Launch("online").exitCode, 0);
+    ASSERT_EQ(CachedBundles(), 2u);
+    host.Stop();
+    engine::test::HostProcess refusing({"--status", "503"});
+    const ProgramRun again = LaunchAgainst(refusing, "online");
+    EXPECT_NE(again.output.find(kHomeLine), std::string::npos) << again.output;
+    EXPECT_EQ(again.output.find("503"), std::string::npos) << again.output;
+    EXPECT_EQ(CachedBundles(), 2u);
 }
 
 // The reachability flag says offline while the host still answers: the first loader keeps
