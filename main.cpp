@@ -41,7 +41,8 @@ std::string HelpText() {
     engine::Settings settings;
     CoreServices::DefineSettings(settings);
     return engine::UsageText("spotwell") + "\nScenes for --scene (default Loading): " + SceneList(engine) +
-           "\n\nSettings (--set KEY=VALUE, SPOTWELL_KEY in the environment, or settings.json), with defaults:\n" +
+           "\n\nSettings (--set KEY=VALUE, SPOTWELL_KEY in the environment, or settings.json), with "
+           "defaults:\n" +
            settings.Describe();
 }
 

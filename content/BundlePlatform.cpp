@@ -14,8 +14,9 @@
 // Everything a download needs, in the order it must be built; the engine pumps the client first,
 // so that a finished download is taken up by the bundle requests in the same frame.
 struct BundlePlatformParts {
-    BundlePlatformParts(engine::Engine& engine, engine::WebClientOptions options, std::filesystem::path cacheFolder,
-                        uint64_t maxBundleBytes, std::map<std::string, std::string> buckets, engine::NetworkMode mode,
+    BundlePlatformParts(engine::Engine& engine, engine::WebClientOptions options,
+                        std::filesystem::path cacheFolder, uint64_t maxBundleBytes,
+                        std::map<std::string, std::string> buckets, engine::NetworkMode mode,
                         std::vector<std::string> hosts)
         : engine_(engine),
           web(std::move(options)),
@@ -66,28 +67,34 @@ engine::SettingCheck EmptyOrHttpsAddress() {
 }  // namespace
 
 void BundlePlatform::DefineSettings(Settings& settings) {
-    DefineOnce(settings, CA_FILE_SETTING, "", "an extra certificate authority file to trust (the local asset host's)",
-               SettingType::Text, Settings::ExistingFileOrEmpty());
-    DefineOnce(settings, NETWORK_SETTING, "auto", "online or offline pins the network flag; auto asks the machine",
-               SettingType::Text, Settings::OneOf({"auto", "online", "offline"}));
-    DefineOnce(settings, BUNDLE_CACHE_SETTING, "", "the bundle cache's folder (empty: \"bundles\" in the data folder)");
+    DefineOnce(settings, CA_FILE_SETTING, "",
+               "an extra certificate authority file to trust (the local asset host's)", SettingType::Text,
+               Settings::ExistingFileOrEmpty());
+    DefineOnce(settings, NETWORK_SETTING, "auto",
+               "online or offline pins the network flag; auto asks the machine", SettingType::Text,
+               Settings::OneOf({"auto", "online", "offline"}));
+    DefineOnce(settings, BUNDLE_CACHE_SETTING, "",
+               "the bundle cache's folder (empty: \"bundles\" in the data folder)");
     DefineOnce(settings, BUNDLE_LIMIT_SETTING, kDefaultBundleLimitMegabytes,
                "the largest picture bundle a download may bring, in megabytes", SettingType::WholeNumber,
                Settings::PositiveNumber());
     DefineOnce(settings, DEBUG_TEXT_SETTING, "off", "on shows the loading screen's developer lines",
                SettingType::Text, Settings::OneOf({"off", "on"}));
-    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures", "the cloud storage bucket of the pictures");
-    DefineOnce(settings, STORAGE_HOST_SETTING, "", "the cloud storage objects' base address (empty: the asset host's /storage/)",
+    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures",
+               "the cloud storage bucket of the pictures");
+    DefineOnce(settings, STORAGE_HOST_SETTING, "",
+               "the cloud storage objects' base address (empty: the asset host's /storage/)",
                SettingType::Text, EmptyOrHttpsAddress());
     DefineOnce(settings, TEST_BUNDLE_HOST_SETTING, "",
-               "the test web host's bundle folder (empty: the asset host's /test/assetbundles/)", SettingType::Text,
-               EmptyOrHttpsAddress());
-    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "", "the reachability probe's page (empty: the asset host's root page)",
+               "the test web host's bundle folder (empty: the asset host's /test/assetbundles/)",
                SettingType::Text, EmptyOrHttpsAddress());
+    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "",
+               "the reachability probe's page (empty: the asset host's root page)", SettingType::Text,
+               EmptyOrHttpsAddress());
 }
 
-void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
-                             const std::string& networkMode) {
+void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile,
+                             const std::string& cacheFolder, const std::string& networkMode) {
     engine::Settings& settings = CoreServices::Settings(engine);
     engine::WebClientOptions options;
     options.extraCaFile = caFile;
@@ -100,24 +107,29 @@ void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, 
         {settings.Get(STORAGE_BUCKET_SETTING), OrAssetHostFolder(engine, STORAGE_HOST_SETTING, "/storage/")}};
     std::vector<std::string> hosts{settings.Get(CoreServices::ASSET_HOST_SETTING)};
     if (!settings.IsDefined(BUNDLE_LIMIT_SETTING)) DefineSettings(settings);
-    const uint64_t maxBundleBytes = static_cast<uint64_t>(std::max(1, settings.GetInt(BUNDLE_LIMIT_SETTING))) << 20;
-    engine::InstallService(engine, "BundlePlatform",
-                           std::make_unique<BundlePlatformParts>(engine, options, folder, maxBundleBytes, buckets,
-                                                                 engine::Reachability::ModeFromText(networkMode), hosts));
+    const uint64_t maxBundleBytes = static_cast<uint64_t>(std::max(1, settings.GetInt(BUNDLE_LIMIT_SETTING)))
+                                    << 20;
+    engine::InstallService(
+        engine, "BundlePlatform",
+        std::make_unique<BundlePlatformParts>(engine, options, folder, maxBundleBytes, buckets,
+                                              engine::Reachability::ModeFromText(networkMode), hosts));
 }
 
 BundlePlatformParts& BundlePlatform::Parts(engine::Engine& engine) {
     if (auto* installed = engine::FindService<BundlePlatformParts>(engine)) return *installed;
     engine::Settings& settings = CoreServices::Settings(engine);
     if (!settings.IsDefined(CA_FILE_SETTING)) DefineSettings(settings);
-    Install(engine, settings.Get(CA_FILE_SETTING), settings.Get(BUNDLE_CACHE_SETTING), settings.Get(NETWORK_SETTING));
+    Install(engine, settings.Get(CA_FILE_SETTING), settings.Get(BUNDLE_CACHE_SETTING),
+            settings.Get(NETWORK_SETTING));
     return *engine::FindService<BundlePlatformParts>(engine);
 }
 
 engine::WebClient& BundlePlatform::Web(engine::Engine& engine) { return Parts(engine).web; }
 engine::BundleService& BundlePlatform::Bundles(engine::Engine& engine) { return Parts(engine).bundles; }
 engine::CloudStorage& BundlePlatform::Storage(engine::Engine& engine) { return Parts(engine).storage; }
-engine::Reachability& BundlePlatform::Reachability(engine::Engine& engine) { return Parts(engine).reachability; }
+engine::Reachability& BundlePlatform::Reachability(engine::Engine& engine) {
+    return Parts(engine).reachability;
+}
 bool BundlePlatform::IsNetworkReachable(engine::Engine& engine) { return Reachability(engine).IsReachable(); }
 
 std::string BundlePlatform::AssetHostAddress(engine::Engine& engine) {

@@ -18,7 +18,7 @@ class WebClient;
 struct BundlePlatformParts;
 
 class BundlePlatform {
-public:
+  public:
     // An extra certificate authority to trust (the local asset host's); empty trusts the system's only.
     static constexpr const char* CA_FILE_SETTING = "ca-file";
     // "online", "offline" or "auto" (the machine's interfaces decide).
@@ -58,7 +58,7 @@ public:
     static void Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
                         const std::string& networkMode);
 
-private:
+  private:
     static BundlePlatformParts& Parts(engine::Engine& engine);
     // The setting's value, or the asset host's `folder` when it is empty.
     static std::string OrAssetHostFolder(engine::Engine& engine, const char* key, const char* folder);

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kRetryLine = "Asset bundle is null, maybe there is an error while downloading, so try again....";
+constexpr const char* kRetryLine =
+    "Asset bundle is null, maybe there is an error while downloading, so try again....";
 
 // Debug lines go to the loading scene's developer log while it is there; later ones are dropped,
 // or a background download that keeps failing would grow the log for the rest of the run.
@@ -27,7 +28,8 @@ void SetDebugText(const std::string& text) {
 }  // namespace
 
 engine::Event<float, const std::string&> VTLNormalHostingLoaderHelper::onDownloadProgress;
-engine::Event<const std::shared_ptr<engine::ContentBundle>&, const std::string&> VTLNormalHostingLoaderHelper::onDownloaded;
+engine::Event<const std::shared_ptr<engine::ContentBundle>&, const std::string&>
+    VTLNormalHostingLoaderHelper::onDownloaded;
 
 void VTLNormalHostingLoaderHelper::LoadFromServer(const std::string& address, int bundleVersion) {
     url = address;
@@ -55,7 +57,8 @@ engine::Routine VTLNormalHostingLoaderHelper::LoadDataAsync() {
         co_await engine::WaitFor(uwr);
         std::shared_ptr<engine::ContentBundle> result;
         failure_.clear();
-        if (uwr->result() == engine::WebResult::ConnectionError || uwr->result() == engine::WebResult::ProtocolError) {
+        if (uwr->result() == engine::WebResult::ConnectionError ||
+            uwr->result() == engine::WebResult::ProtocolError) {
             failure_ = uwr->error();
         } else {
             result = uwr->bundle();

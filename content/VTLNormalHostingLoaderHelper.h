@@ -16,7 +16,7 @@ class ContentBundle;
 }  // namespace engine
 
 class VTLNormalHostingLoaderHelper : public engine::Component {
-public:
+  public:
     // Both loaders listen and tell their own download by its address.
     static engine::Event<float, const std::string&> onDownloadProgress;
     static engine::Event<const std::shared_ptr<engine::ContentBundle>&, const std::string&> onDownloaded;
@@ -32,10 +32,10 @@ public:
     // The wait before the next attempt after `failures` failed ones in a row, in seconds.
     static float RetryDelay(int failures);
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     engine::Routine LoadDataAsync();
     // Whether the bundle arrived; otherwise the failure is logged and the caller tries again.
     bool CompletedTask(const std::shared_ptr<engine::ContentBundle>& bundle);

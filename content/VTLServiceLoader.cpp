@@ -58,7 +58,8 @@ void VTLServiceLoader::InitLoader() {
 void VTLServiceLoader::CheckCacheAndInternet() {
     SetDebugText("check cache and internet!");
     const bool cached = BundlePlatform::Bundles(engine()).cache().IsCached(
-        VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(), engine::VersionKey::FromText(std::to_string(VERSION)));
+        VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(),
+        engine::VersionKey::FromText(std::to_string(VERSION)));
     SetDebugText(std::string("Cache is ") + (cached ? "True" : "False"));
     if (cached) {
         ShowWidget(slider.get(), false);

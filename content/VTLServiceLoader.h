@@ -20,7 +20,7 @@ class Text;
 class VTLNormalHostingLoader;
 
 class VTLServiceLoader : public engine::Component {
-public:
+  public:
     static const std::string GAME_FIRST_LOAD_IMAGES;
     static int VERSION;
     // Raised once per run, when the first bundle is in.
@@ -42,11 +42,11 @@ public:
     // Adds a line to `allLogs` (the latest DEBUG_TEXT_LINES only) and shows it in the debug widget.
     void SetDebugText(const std::string& text);
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine StartRoutine();
     void InitLoader();
     void CheckCacheAndInternet();

@@ -49,8 +49,8 @@ struct FlushedPreferences {
 // A run killed mid-save leaves its temporary file behind; without this they would pile up.
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     if (int removed = engine::AtomicFile::RemoveStaleTemporaries(folder); removed > 0)
-        engine::Log::Info("Removed " + std::to_string(removed) + " temporary files of interrupted saves from " +
-                          folder.string());
+        engine::Log::Info("Removed " + std::to_string(removed) +
+                          " temporary files of interrupted saves from " + folder.string());
 }
 
 }  // namespace
@@ -150,8 +150,9 @@ void CoreServices::DefineSettings(engine::Settings& settings) {
     using engine::Settings;
     settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443", "the game API server, as an https address",
                     engine::SettingType::Text, Settings::HttpsAddress(false));
-    settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443", "the picture bundles' host, as host:port or an https address",
-                    engine::SettingType::Text, Settings::HttpsAddress(true));
+    settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443",
+                    "the picture bundles' host, as host:port or an https address", engine::SettingType::Text,
+                    Settings::HttpsAddress(true));
     settings.Define(NETWORK_SETTING, "auto", "online or offline pins the network flag; auto asks the machine",
                     engine::SettingType::Text, Settings::OneOf({"auto", "online", "offline"}));
     BundlePlatform::DefineSettings(settings);

@@ -65,7 +65,8 @@ std::string SaveLoadControl::loadFile(const std::string& path) {
     engine::FileReadResult read = engine::WholeFile::Read(path);
     if (!read.bytes) {
         // A new player has no files yet: that is no failure.
-        engine::Log::Info(read.missing ? path + " does not exist yet; nothing was saved there so far." : read.error);
+        engine::Log::Info(read.missing ? path + " does not exist yet; nothing was saved there so far."
+                                       : read.error);
         return {};
     }
     return std::move(*read.bytes);

@@ -145,7 +145,8 @@ double FloorMegabytesPerSecond(const test::HostProcess& host, size_t bytes) {
     double best = 0;
     for (int round = 1; round <= 5; ++round) {
         const auto start = Clock::now();
-        auto request = service.GetCached(host.Url("/") + kFirstBundle, engine::VersionKey::FromInteger(round));
+        auto request =
+            service.GetCached(host.Url("/") + kFirstBundle, engine::VersionKey::FromInteger(round));
         while (!request->IsDone()) {
             client.WaitAndPump(1);
             service.Advance();

@@ -17,7 +17,8 @@ constexpr std::string_view kEntryEnd = ".bundle";
 constexpr size_t kVersionDigits = 32;
 
 bool IsHex(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // The version part of an entry's file name "<name>-<32 hex digits>.bundle"; empty for other files.
@@ -31,8 +32,8 @@ std::string_view VersionOf(std::string_view file, std::string_view name) {
 
 // Entries of the earlier layout were keyed by a hash of the whole address: "<32 hex>-<32 hex>.bundle".
 bool IsAddressKeyedEntry(std::string_view file) {
-    return file.size() == 2 * kVersionDigits + 1 + kEntryEnd.size() && IsHex(file.substr(0, kVersionDigits)) &&
-           !VersionOf(file, file.substr(0, kVersionDigits)).empty();
+    return file.size() == 2 * kVersionDigits + 1 + kEntryEnd.size() &&
+           IsHex(file.substr(0, kVersionDigits)) && !VersionOf(file, file.substr(0, kVersionDigits)).empty();
 }
 
 // A file name from the address's last part: query and fragment left out, characters outside a
@@ -43,8 +44,8 @@ std::string BundleName(const std::string& url) {
     const size_t slash = path.find_last_of('/');
     std::string name(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
     for (char& c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-' || c == '.';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-' || c == '.';
         if (!plain) c = '_';
     }
     if (name.empty() || name.front() == '.') name.insert(0, "bundle");
@@ -59,7 +60,8 @@ void PrepareFolder(const fs::path& folder) {
     }
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string file = entry.path().filename().string();
-        if (file.find(kTemporaryMark) != std::string::npos || IsAddressKeyedEntry(file)) fs::remove(entry.path(), error);
+        if (file.find(kTemporaryMark) != std::string::npos || IsAddressKeyedEntry(file))
+            fs::remove(entry.path(), error);
     }
 }
 
@@ -85,16 +87,19 @@ bool BundleCache::IsCached(const std::string& url, const VersionKey& version) co
     return fs::is_regular_file(EntryPath(url, version), error);
 }
 
-bool BundleCache::Store(const std::string& url, const VersionKey& version, std::span<const uint8_t> archive) const {
+bool BundleCache::Store(const std::string& url, const VersionKey& version,
+                        std::span<const uint8_t> archive) const {
     // Preparing clears temporary files; a store must not race with it.
     preparing_.wait();
     const fs::path target = EntryPath(url, version);
     std::optional<std::string> failure = AtomicFile::CreateFolders(folder_);
     if (!failure) {
-        failure = AtomicFile::Write(target, std::string_view(reinterpret_cast<const char*>(archive.data()), archive.size()));
+        failure = AtomicFile::Write(
+            target, std::string_view(reinterpret_cast<const char*>(archive.data()), archive.size()));
     }
     if (failure) {
-        Log::Error("The bundle from " + url + " cannot be stored in the cache at " + target.string() + ": " + *failure);
+        Log::Error("The bundle from " + url + " cannot be stored in the cache at " + target.string() + ": " +
+                   *failure);
         return false;
     }
     DropOtherVersions(url, version);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class BundleCache {
-public:
+  public:
     // Prepares `folder` in the background (creates it, clears temporary files of stores that were
     // interrupted); `ready()` tells when that is done.
     explicit BundleCache(std::filesystem::path folder);
@@ -34,7 +34,7 @@ public:
     // Removes the entry (a damaged one, so that it is fetched again). Any thread.
     void Drop(const std::string& url, const VersionKey& version) const;
 
-private:
+  private:
     void DropOtherVersions(const std::string& url, const VersionKey& kept) const;
 
     std::filesystem::path folder_;

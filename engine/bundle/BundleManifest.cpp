@@ -41,7 +41,8 @@ std::optional<std::vector<BundleAsset>> ParseBundleManifest(std::string_view tex
     std::vector<BundleAsset> result;
     result.reserve(assets->size());
     for (const auto& asset : *assets) {
-        if (!asset.is_object() || !IsText(asset, "name") || !IsText(asset, "type") || !IsText(asset, "file")) {
+        if (!asset.is_object() || !IsText(asset, "name") || !IsText(asset, "type") ||
+            !IsText(asset, "file")) {
             error = "Asset " + std::to_string(result.size()) + " of the manifest lacks a name, type or file";
             return std::nullopt;
         }

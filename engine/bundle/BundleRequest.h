@@ -15,7 +15,7 @@
 namespace engine {
 
 class BundleRequest {
-public:
+  public:
     // What a worker thread hands back after opening an archive.
     struct Opened {
         std::shared_ptr<ContentBundle> bundle;
@@ -35,7 +35,7 @@ public:
     const std::shared_ptr<ContentBundle>& bundle() const { return bundle_; }
     bool servedFromCache() const { return servedFromCache_; }
 
-private:
+  private:
     friend class BundleService;
     enum class Stage { OpeningCached, Downloading, OpeningDownload, OpeningFile, Done };
 

@@ -40,7 +40,8 @@ void Write(LogLevel level, std::string_view raw) {
     }
     // A long session must not grow without bound; tests never get near the cap.
     constexpr size_t kCaptureCap = 50000;
-    if (state.capture.size() >= kCaptureCap) state.capture.erase(state.capture.begin(), state.capture.begin() + kCaptureCap / 2);
+    if (state.capture.size() >= kCaptureCap)
+        state.capture.erase(state.capture.begin(), state.capture.begin() + kCaptureCap / 2);
     state.capture.push_back({level, text});
 }
 
@@ -51,7 +52,8 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 std::string Log::Format(LogLevel level, long long milliseconds, std::string_view text) {
     char stamp[48];
-    std::snprintf(stamp, sizeof stamp, "[%6lld ms] %s ", milliseconds, level == LogLevel::Error ? "[error]" : "[info] ");
+    std::snprintf(stamp, sizeof stamp, "[%6lld ms] %s ", milliseconds,
+                  level == LogLevel::Error ? "[error]" : "[info] ");
     return stamp + std::string(text);
 }
 

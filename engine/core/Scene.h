@@ -16,12 +16,12 @@ class Engine;
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     std::string name_;
@@ -32,7 +32,7 @@ private:
 using SceneBuilder = std::function<void(Engine&)>;
 
 class SceneManager {
-public:
+  public:
     void Register(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
     bool Has(const std::string& name) const { return builders_.count(name) != 0; }
     // Every registered scene name, in ascending order.
@@ -49,7 +49,7 @@ public:
     // Raised with the scene's name after a scene has been built.
     Event<const std::string&> sceneLoaded;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     std::map<std::string, SceneBuilder> builders_;

@@ -23,8 +23,9 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 // A name nobody else uses: the process id tells processes apart, the counter threads and calls.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path, int attempt) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + std::string(kTemporaryMark) + std::to_string(getpid()) +
-                       "-" + std::to_string(counter.fetch_add(1)) + "-" + std::to_string(attempt);
+    std::string name = "." + path.filename().string() + std::string(kTemporaryMark) +
+                       std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) + "-" +
+                       std::to_string(attempt);
     return path.parent_path() / name;
 }
 

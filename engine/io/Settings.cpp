@@ -33,9 +33,12 @@ bool ValueText(const JsonNode& value, SettingType type, std::string& out) {
 
 const char* TypeName(SettingType type) {
     switch (type) {
-        case SettingType::Text: return "a text";
-        case SettingType::WholeNumber: return "a whole number";
-        case SettingType::Any: break;
+        case SettingType::Text:
+            return "a text";
+        case SettingType::WholeNumber:
+            return "a whole number";
+        case SettingType::Any:
+            break;
     }
     return "a text, number or true/false";
 }
@@ -136,7 +139,8 @@ std::vector<std::string> Settings::Refusals() const {
     for (const auto& [key, definition] : definitions_) {
         if (!definition.check) continue;
         std::string reason = definition.check(Get(key));
-        if (!reason.empty()) refusals.push_back("Setting \"" + key + "\" (from " + SourceOf(key) + "): " + reason);
+        if (!reason.empty())
+            refusals.push_back("Setting \"" + key + "\" (from " + SourceOf(key) + "): " + reason);
     }
     return refusals;
 }

@@ -1,7 +1,5 @@
 #include "engine/net/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -11,6 +9,8 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+
+#include <curl/curl.h>
 
 #include "engine/core/Log.h"
 
@@ -50,23 +50,36 @@ std::string FormEscape(const std::string& text) {
 
 const char* ReasonPhrase(long code) {
     switch (code) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return code < 500 ? "Client Error" : "Server Error";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return code < 500 ? "Client Error" : "Server Error";
     }
 }
 
 std::string Trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
     return text;
 }
 
@@ -106,7 +119,8 @@ struct WebClient::Transfer {
         if (transfer.body.size() + bytes > transfer.limitBytes) return transfer.RefuseAsTooLarge();
         // An exception must not unwind through libcurl; a short count fails the transfer instead.
         try {
-            uint64_t wanted = std::min({transfer.request->expectedBytes_.load(), transfer.limitBytes, kLargestReservation});
+            uint64_t wanted =
+                std::min({transfer.request->expectedBytes_.load(), transfer.limitBytes, kLargestReservation});
             if (transfer.body.capacity() < wanted) transfer.body.reserve(wanted);
             transfer.body.insert(transfer.body.end(), data, data + bytes);
         } catch (const std::bad_alloc&) {
@@ -135,13 +149,14 @@ struct WebClient::Transfer {
     }
 
     size_t RefuseAsTooLarge() {
-        limitError = "The reply from " + request->url() + " is larger than the limit of " + std::to_string(limitBytes) +
-                     " bytes";
+        limitError = "The reply from " + request->url() + " is larger than the limit of " +
+                     std::to_string(limitBytes) + " bytes";
         std::vector<uint8_t>().swap(body);
         return 0;
     }
 
-    // Judged over whole windows, so that a slow start (the connection, the TLS handshake) is no failure alone.
+    // Judged over whole windows, so that a slow start (the connection, the TLS handshake) is no failure
+    // alone.
     bool AveragesTooSlow(uint64_t moved) {
         if (averageSeconds <= 0 || averageBytesPerSecond <= 0) return false;
         const auto now = Clock::now();
@@ -151,7 +166,8 @@ struct WebClient::Transfer {
             return false;
         }
         if (now - *windowStart < std::chrono::seconds(averageSeconds)) return false;
-        if (moved - windowStartBytes < static_cast<uint64_t>(averageBytesPerSecond) * static_cast<uint64_t>(averageSeconds)) {
+        if (moved - windowStartBytes <
+            static_cast<uint64_t>(averageBytesPerSecond) * static_cast<uint64_t>(averageSeconds)) {
             limitError = "The transfer from " + request->url() + " averaged under " +
                          std::to_string(averageBytesPerSecond) + " bytes per second for " +
                          std::to_string(averageSeconds) + " s";
@@ -173,7 +189,8 @@ struct WebClient::Exchange {
     CURLM* multi = nullptr;
 };
 
-WebClient::WebClient(WebClientOptions options) : options_(std::move(options)), exchange_(std::make_unique<Exchange>()) {
+WebClient::WebClient(WebClientOptions options)
+    : options_(std::move(options)), exchange_(std::make_unique<Exchange>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     exchange_->multi = curl_multi_init();
     caBundle_ = ReadWholeFile(kSystemCaBundle);
@@ -248,7 +265,8 @@ void WebClient::RunTransfers() {
     }
 }
 
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers, uint64_t maxReplyBytes) {
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers,
+                                           uint64_t maxReplyBytes) {
     auto request = std::make_shared<WebRequest>(WebRequest::Method::Get, url);
     request->requestHeaders_ = headers;
     request->maxReplyBytes_ = maxReplyBytes;
@@ -300,7 +318,8 @@ std::string DecodedFilePath(const std::string& escaped) {
             path.push_back(escaped[i]);
             continue;
         }
-        if (i + 2 >= escaped.size() || HexValue(escaped[i + 1]) < 0 || HexValue(escaped[i + 2]) < 0) return {};
+        if (i + 2 >= escaped.size() || HexValue(escaped[i + 1]) < 0 || HexValue(escaped[i + 2]) < 0)
+            return {};
         char decoded = static_cast<char>(HexValue(escaped[i + 1]) * 16 + HexValue(escaped[i + 2]));
         if (decoded == '\0') return {};
         path.push_back(decoded);
@@ -359,7 +378,8 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     transfer->averageSeconds = options_.averageSeconds;
     CURL* easy = transfer->easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.fileRoots.empty() ? "http,https" : "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                     options_.fileRoots.empty() ? "http,https" : "http,https,file");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
@@ -385,7 +405,8 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     if (request->method_ == WebRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->requestBody_.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->requestBody_.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request->requestBody_.size()));
     }
     for (const auto& [name, value] : request->requestHeaders_) {
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());

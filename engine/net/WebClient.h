@@ -33,14 +33,15 @@ struct WebClientOptions {
 };
 
 class WebClient : public FrameSystem {
-public:
+  public:
     explicit WebClient(WebClientOptions options = {});
     ~WebClient() override;
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
     // `maxReplyBytes` 0 takes the options' limit.
-    std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers = {}, uint64_t maxReplyBytes = 0);
+    std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers = {},
+                                    uint64_t maxReplyBytes = 0);
     // Status and headers only (whether an object exists, without fetching it).
     std::shared_ptr<WebRequest> Head(const std::string& url, const WebHeaders& headers = {});
     // Form-encoded POST: the fields are escaped here.
@@ -61,7 +62,7 @@ public:
     // Waits up to `milliseconds` for a reply to finish, then pumps (tools and tests without a frame loop).
     void WaitAndPump(int milliseconds);
 
-private:
+  private:
     struct Transfer;
     struct Exchange;
     std::shared_ptr<WebRequest> Begin(std::shared_ptr<WebRequest> request);

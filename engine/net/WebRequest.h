@@ -16,7 +16,7 @@ enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, Data
 using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
 class WebRequest {
-public:
+  public:
     enum class Method { Get, Head, Post };
 
     WebRequest(Method method, std::string url) : method_(method), url_(std::move(url)) {}
@@ -39,7 +39,7 @@ public:
     float downloadProgress() const;
     uint64_t downloadedBytes() const { return receivedBytes_; }
 
-private:
+  private:
     friend class WebClient;
 
     Method method_;

@@ -2,8 +2,11 @@
 // a first start downloads them and reaches "Home"; a later start offline opens "Home" from the cache.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <signal.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +16,6 @@
 
 #include "tests/engine/net/HostProcess.h"
 #include "tests/support/SpawnChild.h"
-
 
 namespace {
 
@@ -71,9 +73,12 @@ class SpotwellLaunch : public ::testing::Test {
         fs::copy(generated, host.root() / kBundleFolder, fs::copy_options::recursive);
     }
 
-    ProgramRun Launch(const std::string& network, int frames = 800) { return LaunchAgainst(host, network, frames); }
+    ProgramRun Launch(const std::string& network, int frames = 800) {
+        return LaunchAgainst(host, network, frames);
+    }
 
-    ProgramRun LaunchAgainst(const engine::test::HostProcess& host, const std::string& network, int frames = 800) {
+    ProgramRun LaunchAgainst(const engine::test::HostProcess& host, const std::string& network,
+                             int frames = 800) {
         const std::string address = host.Url("");
         return RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", std::to_string(frames), "--data-dir",
                            (temp.path() / "data").string(), "--set", "asset-host=" + address, "--set",
@@ -145,7 +150,8 @@ TEST_F(SpotwellLaunch, AnUnreachableHostIsRetriedWithGrowingWaits) {
     EXPECT_GE(attempts, 8u) << run.output;
     EXPECT_LE(attempts, 12u) << run.output;
     size_t refusals = 0;
-    for (size_t at = run.output.find("Couldn't connect"); at != std::string::npos; at = run.output.find("Couldn't connect", at + 1))
+    for (size_t at = run.output.find("Couldn't connect"); at != std::string::npos;
+         at = run.output.find("Couldn't connect", at + 1))
         ++refusals;
     EXPECT_EQ(refusals, 2u) << run.output;
 }
@@ -154,12 +160,19 @@ TEST_F(SpotwellLaunch, AnUnreachableHostIsRetriedWithGrowingWaits) {
 TEST(SpotwellCommandLine, HelpListsTheScenesAndEverySetting) {
     const ProgramRun help = RunProgram({SPOTWELL_PROGRAM, "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* expected : {"Demo", "Gallery", "Home", "Loading", "network = auto", "api-host = https://127.0.0.1:8443",
-                                 "ca-file = (empty)", "bundle-limit-mb = 256", "debug-text = off", "the game API server"})
+    for (const char* expected :
+         {"Demo", "Gallery", "Home", "Loading", "network = auto", "api-host = https://127.0.0.1:8443",
+          "ca-file = (empty)", "bundle-limit-mb = 256", "debug-text = off", "the game API server"})
         EXPECT_NE(help.output.find(expected), std::string::npos) << expected << " in\n" << help.output;
+    std::ifstream readmeFile(fs::path(SPOTWELL_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(readmeFile)), std::istreambuf_iterator<char>());
+    std::istringstream lines(help.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(readme.find(line), std::string::npos) << "the README's option list lacks: " << line;
     const ProgramRun unknown = RunProgram({SPOTWELL_PROGRAM, "--headless", "--scene", "Nowhere"});
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_NE(unknown.output.find("Known scenes: Demo, Gallery, Home, Loading"), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("Known scenes: Demo, Gallery, Home, Loading"), std::string::npos)
+        << unknown.output;
 }
 
 TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCodeTwo) {
@@ -169,10 +182,11 @@ TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCo
         std::string setting;
         std::string message;
     };
-    for (const Case& c : std::vector<Case>{{"network=bogus", "use one of auto, online, offline"},
-                                           {"api-host=http://127.0.0.1:8443", "https is required"},
-                                           {"asset-host=http://127.0.0.1:8443", "https is required"},
-                                           {"ca-file=" + absent, "the file '" + absent + "' does not exist."}}) {
+    for (const Case& c :
+         std::vector<Case>{{"network=bogus", "use one of auto, online, offline"},
+                           {"api-host=http://127.0.0.1:8443", "https is required"},
+                           {"asset-host=http://127.0.0.1:8443", "https is required"},
+                           {"ca-file=" + absent, "the file '" + absent + "' does not exist."}}) {
         const ProgramRun run = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", "1", "--data-dir",
                                            (temp.path() / "data").string(), "--set", c.setting});
         EXPECT_EQ(run.exitCode, 2) << c.setting << "\n" << run.output;

@@ -1,8 +1,8 @@
 #include "content/VTLServiceLoader.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "content/BundlePlatform.h"
 #include "content/LoaderWidgets.h"
@@ -123,7 +123,8 @@ TEST(VTLServiceLoader, AFailingHostKeepsTheLoadingSceneAndRetriesWithGrowingWait
 TEST(VTLNormalHostingLoaderHelper, RetryDelaysDoubleFromOneSecondUpToTen) {
     const std::vector<float> expected{0, 0, 1, 2, 4, 8, 10, 10};
     for (int failures = 0; failures < static_cast<int>(expected.size()); ++failures)
-        EXPECT_EQ(VTLNormalHostingLoaderHelper::RetryDelay(failures), expected[static_cast<size_t>(failures)]) << failures;
+        EXPECT_EQ(VTLNormalHostingLoaderHelper::RetryDelay(failures), expected[static_cast<size_t>(failures)])
+            << failures;
     EXPECT_EQ(VTLNormalHostingLoaderHelper::RetryDelay(1000), 10);
 }
 

@@ -109,18 +109,24 @@ TEST(SettingsRefusals, ValuesThatAreNotAllowedAreRefusedByName) {
     };
     const std::string absent = (folder / "absent.pem").string();
     for (const Case& c : std::vector<Case>{
-             {{{"network", "bogus"}}, "{}", "Setting \"network\" (from --set): 'bogus' is not allowed; use one of auto, online, offline."},
+             {{{"network", "bogus"}},
+              "{}",
+              "Setting \"network\" (from --set): 'bogus' is not allowed; use one of auto, online, offline."},
              {{}, R"({"network":5})", "must be a text."},
              {{}, R"({"limit-mb":"many"})", "must be a whole number."},
              {{{"limit-mb", "0"}}, "{}", "'0' is not a whole number from 1 up."},
              {{{"api-host", "http://127.0.0.1:1"}}, "{}", "https is required"},
              {{{"api-host", "127.0.0.1:1"}}, "{}", "is not an https address"},
              {{{"ca-file", absent}}, "{}", "the file '" + absent + "' does not exist."},
-             {{{"network", "offline"}, {"api-host", "https://a:1"}, {"ca-file", (folder / "ca.pem").string()}},
-              R"({"limit-mb":12})", ""},
+             {{{"network", "offline"},
+               {"api-host", "https://a:1"},
+               {"ca-file", (folder / "ca.pem").string()}},
+              R"({"limit-mb":12})",
+              ""},
          }) {
         Settings settings;
-        settings.Define("network", "auto", "", SettingType::Text, Settings::OneOf({"auto", "online", "offline"}));
+        settings.Define("network", "auto", "", SettingType::Text,
+                        Settings::OneOf({"auto", "online", "offline"}));
         settings.Define("limit-mb", "256", "", SettingType::WholeNumber, Settings::PositiveNumber());
         settings.Define("api-host", "https://h:1", "", SettingType::Text, Settings::HttpsAddress(false));
         settings.Define("ca-file", "", "", SettingType::Text, Settings::ExistingFileOrEmpty());
