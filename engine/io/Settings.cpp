@@ -107,8 +107,12 @@ void Settings::LoadFile(const std::filesystem::path& file, bool mustExist) {
         } else if (!ValueText((*root)[key], definition->second.type, value)) {
             std::string refusal = "Setting \"" + key + "\" in " + file.string() + " must be " +
                                   TypeName(definition->second.type) + ".";
-            Log::Error(refusal);
-            if (definition->second.type != SettingType::Any) fileRefusals_.push_back(refusal);
+            // A typed key's refusal reaches the user through Refusals(); an untyped one is only logged.
+            if (definition->second.type == SettingType::Any) {
+                Log::Error(refusal);
+            } else {
+                fileRefusals_.push_back(refusal);
+            }
         } else {
             fileValues_[key] = std::move(value);
         }

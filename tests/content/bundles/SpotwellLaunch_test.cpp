@@ -194,6 +194,15 @@ TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCo
         EXPECT_NE(first, std::string::npos) << run.output;
         EXPECT_EQ(run.output.find(c.message, first + 1), std::string::npos) << "said once:\n" << run.output;
     }
+    const fs::path file = temp.path() / "settings.json";
+    std::ofstream(file) << R"({"network":5})";
+    const ProgramRun numbered = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", "1", "--data-dir",
+                                            (temp.path() / "data").string(), "--settings", file.string()});
+    EXPECT_EQ(numbered.exitCode, 2) << numbered.output;
+    const std::string refusal = "Setting \"network\" in " + file.string() + " must be a text.";
+    const size_t first = numbered.output.find(refusal);
+    EXPECT_NE(first, std::string::npos) << numbered.output;
+    EXPECT_EQ(numbered.output.find(refusal, first + 1), std::string::npos) << "said once:\n" << numbered.output;
 }
 
 }  // namespace
