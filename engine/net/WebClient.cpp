@@ -373,7 +373,10 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    transfer->limitBytes = request->maxReplyBytes_ > 0 ? request->maxReplyBytes_ : options_.maxReplyBytes;
+    // A HEAD reply announces the length of a body it does not send.
+    transfer->limitBytes = request->method_ == WebRequest::Method::Head ? UINT64_MAX
+                           : request->maxReplyBytes_ > 0                ? request->maxReplyBytes_
+                                                                        : options_.maxReplyBytes;
     transfer->averageBytesPerSecond = options_.averageBytesPerSecond;
     transfer->averageSeconds = options_.averageSeconds;
     CURL* easy = transfer->easy = curl_easy_init();

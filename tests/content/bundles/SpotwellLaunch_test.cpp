@@ -202,7 +202,8 @@ TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCo
     const std::string refusal = "Setting \"network\" in " + file.string() + " must be a text.";
     const size_t first = numbered.output.find(refusal);
     EXPECT_NE(first, std::string::npos) << numbered.output;
-    EXPECT_EQ(numbered.output.find(refusal, first + 1), std::string::npos) << "said once:\n" << numbered.output;
+    EXPECT_EQ(numbered.output.find(refusal, first + 1), std::string::npos) << "said once:\n"
+                                                                           << numbered.output;
 }
 
 }  // namespace

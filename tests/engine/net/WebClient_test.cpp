@@ -98,6 +98,11 @@ TEST_F(WebClientTest, HeadAsksWithoutTheBody) {
     EXPECT_EQ(found->result(), WebResult::Success);
     EXPECT_TRUE(found->data().empty());
     EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+    // The length a HEAD reply announces is no body, so the reply limit does not apply to it.
+    host_->Serve("uploads/large.bin", Pattern(3 << 20));
+    auto large = client.Head(host_->Url("/uploads/large.bin"));
+    Await(client, large);
+    EXPECT_EQ(large->result(), WebResult::Success) << large->error();
 }
 
 TEST_F(WebClientTest, AnUnknownAuthorityIsANetworkError) {
