@@ -5,28 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "content/VTLLoadingBundleScene.h"
-#include "core/CoreServices.h"
-#include "core/LoadingScene.h"
+#include "app/GameStartUp.h"
 #include "engine/app/Application.h"
-#include "engine/app/DemoScene.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
-#include "screens/GalleryScene.h"
-#include "screens/SharedServiceObjects.h"
 
 namespace {
-
-// Scenes players reach, then the developer-only scenes opened with --scene. Whichever scene opens
-// first gets the persistent managers (settings, sound, navigation, alerts, the one-button lock).
-void RegisterScenes(engine::Engine& engine) {
-    RegisterLoadingScene(engine);
-    RegisterPlaceholderHomeScene(engine);
-    engine::RegisterUiDemoScene(engine);
-    RegisterGalleryScene(engine);
-    engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
-}
 
 std::string SceneList(engine::Engine& engine) {
     std::string list;
@@ -37,9 +22,9 @@ std::string SceneList(engine::Engine& engine) {
 // The flags, then the scenes and every setting key, all read from what the program registers.
 std::string HelpText() {
     engine::Engine engine;
-    RegisterScenes(engine);
+    RegisterGameScenes(engine);
     engine::Settings settings;
-    CoreServices::DefineSettings(settings);
+    DefineGameSettings(settings);
     return engine::UsageText("spotwell") + "\nScenes for --scene (default Loading): " + SceneList(engine) +
            "\n\nSettings (--set KEY=VALUE, SPOTWELL_KEY in the environment, or settings.json), with "
            "defaults:\n" +
@@ -69,11 +54,11 @@ int main(int argc, char** argv) {
     }
     if (options.scene.empty()) options.scene = "Loading";
 
-    std::unique_ptr<engine::Settings> settings = CoreServices::LoadSettings(options);
+    std::unique_ptr<engine::Settings> settings = LoadGameSettings(options);
     if (Refuses(*settings)) return 2;
     engine::Application app({.headless = options.headless});
-    CoreServices::InstallForLaunch(app.engine(), options, std::move(settings));
-    RegisterScenes(app.engine());
+    InstallGameForLaunch(app.engine(), options, std::move(settings));
+    RegisterGameScenes(app.engine());
     if (!app.engine().scenes().Has(options.scene)) {
         std::fprintf(stderr, "There is no scene named '%s'. Known scenes: %s.\n", options.scene.c_str(),
                      SceneList(app.engine()).c_str());

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/BundlePlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
@@ -102,15 +101,18 @@ std::string CoreServices::DataFolderPath() {
     return root.string();
 }
 
-std::unique_ptr<engine::Settings> CoreServices::LoadSettings(const engine::LaunchOptions& options) {
+std::unique_ptr<engine::Settings> CoreServices::LoadSettings(
+    const engine::LaunchOptions& options, const std::function<void(engine::Settings&)>& defineMoreSettings) {
     auto settings = std::make_unique<engine::Settings>();
     DefineSettings(*settings);
+    if (defineMoreSettings) defineMoreSettings(*settings);
     settings->Load(options);
     return settings;
 }
 
-void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options) {
-    InstallForLaunch(engine, options, LoadSettings(options));
+void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                    const std::function<void(engine::Settings&)>& defineMoreSettings) {
+    InstallForLaunch(engine, options, LoadSettings(options, defineMoreSettings));
 }
 
 void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
@@ -155,5 +157,4 @@ void CoreServices::DefineSettings(engine::Settings& settings) {
                     Settings::HttpsAddress(true));
     settings.Define(NETWORK_SETTING, "auto", "online or offline pins the network flag; auto asks the machine",
                     engine::SettingType::Text, Settings::OneOf({"auto", "online", "offline"}));
-    BundlePlatform::DefineSettings(settings);
 }

@@ -3,6 +3,7 @@
 // A first use with none installed installs the defaults of the running desktop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,12 +40,17 @@ class CoreServices {
 
     // The stores of a launch: the --data-dir folder (else the desktop's data folder), the
     // preferences inside a given --data-dir (else in the desktop's config folder), and the settings
-    // of LoadSettings unless the caller gives settings it loaded already.
-    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options);
+    // with the core's keys and those of `defineMoreSettings` defined, then loaded from the launch's
+    // sources; or the settings the caller loaded (and checked) already.
+    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                 const std::function<void(engine::Settings&)>& defineMoreSettings = {});
     static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
                                  std::unique_ptr<engine::Settings> settings);
-    // The settings with the core's keys defined, then loaded from the launch's sources.
-    static std::unique_ptr<engine::Settings> LoadSettings(const engine::LaunchOptions& options);
+    // The settings with the core's keys and those of `defineMoreSettings` defined, then loaded from
+    // the launch's sources.
+    static std::unique_ptr<engine::Settings> LoadSettings(
+        const engine::LaunchOptions& options,
+        const std::function<void(engine::Settings&)>& defineMoreSettings = {});
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Preferences> preferences);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::DataFolder> dataFolder);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Settings> settings);
