@@ -11,16 +11,27 @@
 #include "engine/app/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
+#include "online/OnlinePlatform.h"
 #include "screens/GalleryScene.h"
 #include "screens/SharedServiceObjects.h"
 
+namespace {
+
+// The keys of the layers above the core.
+void DefineUpperSettings(engine::Settings& settings) {
+    BundlePlatform::DefineSettings(settings);
+    OnlinePlatform::DefineSettings(settings);
+}
+
+}  // namespace
+
 void DefineGameSettings(engine::Settings& settings) {
     CoreServices::DefineSettings(settings);
-    BundlePlatform::DefineSettings(settings);
+    DefineUpperSettings(settings);
 }
 
 std::unique_ptr<engine::Settings> LoadGameSettings(const engine::LaunchOptions& options) {
-    return CoreServices::LoadSettings(options, BundlePlatform::DefineSettings);
+    return CoreServices::LoadSettings(options, DefineUpperSettings);
 }
 
 void InstallGameForLaunch(engine::Engine& engine, const engine::LaunchOptions& options) {

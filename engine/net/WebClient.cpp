@@ -9,6 +9,8 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <curl/curl.h>
 
@@ -84,6 +86,18 @@ std::string Trimmed(std::string text) {
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The trusted authorities in a private temporary file; empty when it cannot be written.
+std::string WriteCaBundleFile(const std::string& bundle) {
+    std::string path = (std::filesystem::temp_directory_path() / "spotwell-ca-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return {};
+    const bool written = ::write(fd, bundle.data(), bundle.size()) == static_cast<ssize_t>(bundle.size());
+    ::close(fd);
+    if (written) return path;
+    ::unlink(path.c_str());
+    return {};
+}
 
 }  // namespace
 
@@ -193,6 +207,8 @@ WebClient::WebClient(WebClientOptions options)
     : options_(std::move(options)), exchange_(std::make_unique<Exchange>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     exchange_->multi = curl_multi_init();
+    if (options_.maxConnectionsPerHost > 0)
+        curl_multi_setopt(exchange_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, options_.maxConnectionsPerHost);
     caBundle_ = ReadWholeFile(kSystemCaBundle);
     if (!options_.extraCaFile.empty()) {
         std::string extra = ReadWholeFile(options_.extraCaFile);
@@ -201,6 +217,7 @@ WebClient::WebClient(WebClientOptions options)
         }
         caBundle_ += "\n" + extra;
     }
+    caBundleFile_ = WriteCaBundleFile(caBundle_);
     thread_ = std::thread([this] { RunTransfers(); });
 }
 
@@ -220,6 +237,7 @@ WebClient::~WebClient() {
         list->clear();
     }
     curl_multi_cleanup(exchange_->multi);
+    if (!caBundleFile_.empty()) ::unlink(caBundleFile_.c_str());
 }
 
 // The transfer thread: takes new transfers in, moves all of them along, and hands finished ones back.
@@ -266,10 +284,10 @@ void WebClient::RunTransfers() {
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers,
-                                           uint64_t maxReplyBytes) {
+                                           uint64_t maxBodyBytes) {
     auto request = std::make_shared<WebRequest>(WebRequest::Method::Get, url);
     request->requestHeaders_ = headers;
-    request->maxReplyBytes_ = maxReplyBytes;
+    request->maxBodyBytes_ = maxBodyBytes;
     return Begin(std::move(request));
 }
 
@@ -374,9 +392,8 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     // A HEAD reply announces the length of a body it does not send.
-    transfer->limitBytes = request->method_ == WebRequest::Method::Head ? UINT64_MAX
-                           : request->maxReplyBytes_ > 0                ? request->maxReplyBytes_
-                                                                        : options_.maxReplyBytes;
+    const uint64_t limit = request->maxBodyBytes_ > 0 ? request->maxBodyBytes_ : options_.maxBodyBytes;
+    transfer->limitBytes = request->method_ == WebRequest::Method::Head || limit == 0 ? UINT64_MAX : limit;
     transfer->averageBytesPerSecond = options_.averageBytesPerSecond;
     transfer->averageSeconds = options_.averageSeconds;
     CURL* easy = transfer->easy = curl_easy_init();
@@ -389,8 +406,16 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // From a file, libcurl builds the certificate store once and keeps it for later connections;
+    // from a blob it would parse every authority again in each TLS handshake.
     curl_blob blob{caBundle_.data(), caBundle_.size(), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    if (caBundleFile_.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, caBundleFile_.c_str());
+        // libcurl keeps no store built with a folder of authorities, which Debian's build names by default.
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.stallBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);

@@ -28,8 +28,11 @@ struct WebClientOptions {
     long averageBytesPerSecond = 16 * 1024;
     long averageSeconds = 60;
     // The largest reply body kept unless a request asks for another limit (API and configuration
-    // replies); a larger reply fails and none of it is kept.
-    uint64_t maxReplyBytes = 1u << 20;
+    // replies); a larger reply fails as a network error and none of it is kept. 0 takes any size.
+    uint64_t maxBodyBytes = 1u << 20;
+    // Open connections to one host; requests beyond wait for a kept-alive one, which saves a TLS
+    // handshake each. 0 sets no limit.
+    long maxConnectionsPerHost = 0;
 };
 
 class WebClient : public FrameSystem {
@@ -39,9 +42,9 @@ class WebClient : public FrameSystem {
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    // `maxReplyBytes` 0 takes the options' limit.
+    // `maxBodyBytes` 0 takes the options' limit.
     std::shared_ptr<WebRequest> Get(const std::string& url, const WebHeaders& headers = {},
-                                    uint64_t maxReplyBytes = 0);
+                                    uint64_t maxBodyBytes = 0);
     // Status and headers only (whether an object exists, without fetching it).
     std::shared_ptr<WebRequest> Head(const std::string& url, const WebHeaders& headers = {});
     // Form-encoded POST: the fields are escaped here.
@@ -71,6 +74,7 @@ class WebClient : public FrameSystem {
 
     WebClientOptions options_;
     std::string caBundle_;
+    std::string caBundleFile_;
     std::unique_ptr<Exchange> exchange_;
     size_t outstanding_ = 0;
     std::thread thread_;

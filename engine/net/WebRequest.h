@@ -46,7 +46,7 @@ class WebRequest {
     std::string url_;
     std::string requestBody_;
     WebHeaders requestHeaders_;
-    uint64_t maxReplyBytes_ = 0;
+    uint64_t maxBodyBytes_ = 0;
     WebResult result_ = WebResult::InProgress;
     long responseCode_ = 0;
     std::string error_;
