@@ -134,7 +134,8 @@ void BM_LongestFrameDuringDownload(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestFrameDuringDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The floor: the web client and bundle service alone, polled without pause, into a cache of their own.
+// The floor: the web client and bundle service alone, polled without pause, into a cache of their own,
+// until the durable store has ended too (the game uses the bundle before that).
 double FloorMegabytesPerSecond(const test::HostProcess& host, size_t bytes) {
     engine::WebClientOptions options;
     options.extraCaFile = host.caFile();
@@ -151,6 +152,7 @@ double FloorMegabytesPerSecond(const test::HostProcess& host, size_t bytes) {
             client.WaitAndPump(1);
             service.Advance();
         }
+        cache.AwaitStores();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (request->bundle()) best = std::max(best, bytes / seconds / 1e6);
     }

@@ -1,6 +1,7 @@
 #include "engine/bundle/BundleCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -71,6 +72,7 @@ BundleCache::BundleCache(fs::path folder)
     : folder_(std::move(folder)), preparing_(std::async(std::launch::async, PrepareFolder, folder_)) {}
 
 BundleCache::~BundleCache() {
+    AwaitStores();
     if (preparing_.valid()) preparing_.wait();
 }
 
@@ -83,6 +85,7 @@ fs::path BundleCache::EntryPath(const std::string& url, const VersionKey& versio
 }
 
 bool BundleCache::IsCached(const std::string& url, const VersionKey& version) const {
+    AwaitStores(EntryPath(url, version));
     std::error_code error;
     return fs::is_regular_file(EntryPath(url, version), error);
 }
@@ -117,7 +120,35 @@ void BundleCache::DropOtherVersions(const std::string& url, const VersionKey& ke
     }
 }
 
+void BundleCache::StoreInBackground(const std::string& url, const VersionKey& version,
+                                    std::span<const uint8_t> archive,
+                                    std::shared_ptr<const void> keepAlive) const {
+    auto store =
+        std::async(std::launch::async, [this, url, version, archive, keepAlive = std::move(keepAlive)] {
+            return Store(url, version, archive);
+        });
+    std::lock_guard lock(storesMutex_);
+    std::erase_if(stores_, [](const PendingStore& pending) {
+        return pending.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    stores_.push_back({EntryPath(url, version), std::move(store)});
+}
+
+void BundleCache::AwaitStores(const fs::path& entry) const {
+    std::vector<PendingStore> waiting;
+    {
+        std::lock_guard lock(storesMutex_);
+        auto matching = std::partition(stores_.begin(), stores_.end(), [&](const PendingStore& pending) {
+            return !entry.empty() && pending.entry != entry;
+        });
+        std::move(matching, stores_.end(), std::back_inserter(waiting));
+        stores_.erase(matching, stores_.end());
+    }
+    for (auto& pending : waiting) pending.done.wait();
+}
+
 void BundleCache::Drop(const std::string& url, const VersionKey& version) const {
+    AwaitStores();
     std::error_code error;
     fs::remove(EntryPath(url, version), error);
 }

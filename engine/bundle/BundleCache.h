@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/bundle/VersionKey.h"
 
@@ -25,13 +28,20 @@ class BundleCache {
     const std::filesystem::path& folder() const { return folder_; }
     bool ready() const;
 
-    // Whether a bundle is stored for this address at this version. Any thread.
+    // Whether a bundle is stored for this address at this version, once a store of that entry under
+    // way is done. Any thread.
     bool IsCached(const std::string& url, const VersionKey& version) const;
     std::filesystem::path EntryPath(const std::string& url, const VersionKey& version) const;
     // Writes to a temporary file and renames it into place, then removes the entries of the same
     // name at other versions; false (logged) when it cannot. Any thread.
     bool Store(const std::string& url, const VersionKey& version, std::span<const uint8_t> archive) const;
-    // Removes the entry (a damaged one, so that it is fetched again). Any thread.
+    // The same on a thread of its own, so that a downloaded bundle is in use before its durable
+    // store (the slowest part) has ended; `keepAlive` owns `archive` until then. Any thread.
+    void StoreInBackground(const std::string& url, const VersionKey& version,
+                           std::span<const uint8_t> archive, std::shared_ptr<const void> keepAlive) const;
+    // Waits until the stores under way have ended (only those of `entry` when one is given).
+    void AwaitStores(const std::filesystem::path& entry = {}) const;
+    // Removes the entry (a damaged one, so that it is fetched again), after the stores under way. Any thread.
     void Drop(const std::string& url, const VersionKey& version) const;
 
   private:
@@ -39,6 +49,12 @@ class BundleCache {
 
     std::filesystem::path folder_;
     std::future<void> preparing_;
+    mutable std::mutex storesMutex_;
+    struct PendingStore {
+        std::filesystem::path entry;
+        std::future<bool> done;
+    };
+    mutable std::vector<PendingStore> stores_;
 };
 
 }  // namespace engine

@@ -127,7 +127,8 @@ void BundleService::Step(BundleRequest& request) {
                 std::async(std::launch::async, [download, crc = request.crc_, url = request.url_,
                                                 version = request.version_, cache = &cache_] {
                     BundleRequest::Opened opened = BundleOpening::OpenBytes(download->data(), crc);
-                    if (opened.bundle) cache->Store(url, version, download->data());
+                    // The durable write takes longer than the rest; the bundle is in use meanwhile.
+                    if (opened.bundle) cache->StoreInBackground(url, version, download->data(), download);
                     return opened;
                 });
             return;

@@ -93,6 +93,7 @@ TEST_F(BundleServiceTest, ADamagedCacheEntryIsDroppedAndFetchedAgain) {
     EXPECT_EQ(request->result(), WebResult::Success) << request->error();
     EXPECT_FALSE(request->servedFromCache());
     EXPECT_TRUE(Log::Contains("is damaged"));
+    cache_.AwaitStores();
     EXPECT_EQ(test::ReadBytes(cache_.EntryPath(url("firstload.hd"), kOne)), bundle);
 }
 
