@@ -13,6 +13,9 @@
 #include "engine/platform/PlatformServices.h"
 #include "online/StandaloneAnalyticsStartup.h"
 #include "online/VTLFireBaseManager.h"
+#include "online/VTLInterstialSystem.h"
+#include "online/VTLTapdaqAdapter.h"
+#include "online/VTLTapdaqVideoRequestService.h"
 
 namespace {
 
@@ -51,14 +54,24 @@ void VTLGameSystem::Initialize() {
     // 2. [online] a VTLDataServerService (it takes the game-server client from this container),
     //    kept in dataServerService.
     // 3. [online] a VTLFacebookService, which starts the social-network SDK, kept in facebookService.
-    // 4. [online] "TapdaqVideoRequestService": a child object with VTLTapdaqVideoRequestService,
-    //    kept in tapdaqVideoRequestService.
-    // 5. [online] "TapdaqAdapterService": a child object made a child first, then given a
-    //    VTLTapdaqAdapter, kept in _tapdaqMediatorService.
-    // 6. [online] a VTLInterstialSystem, kept in interstitialSystem.
+    AddTapdaqVideoRequestService();
+    AddTapdaqAdapter();
+    interstitialSystem = std::make_shared<VTLInterstialSystem>();
     AddFireBaseManager();
     AddFlurryHelper();
     // 9. [online] a Vantrel::HelpModule::VTLHelpManager, kept in _helpService, then its Initialize().
+}
+
+// Step 4: the rewarded-video service; it finds the adapter when it starts, after step 5.
+void VTLGameSystem::AddTapdaqVideoRequestService() {
+    engine::GameObject& object = gameObject().CreateChild("TapdaqVideoRequestService");
+    tapdaqVideoRequestService = engine::RefTo(&object.AddComponent<VTLTapdaqVideoRequestService>());
+}
+
+// Step 5: the ad adapter, on an object that is a child before the component is added.
+void VTLGameSystem::AddTapdaqAdapter() {
+    engine::GameObject& object = gameObject().CreateChild("TapdaqAdapterService");
+    _tapdaqMediatorService = engine::RefTo(&object.AddComponent<VTLTapdaqAdapter>());
 }
 
 // Step 7: the analytics sender every screen reaches as fireBaseManager.

@@ -52,6 +52,8 @@ class VTLGameSystem : public engine::Component {
 
   private:
     void Initialize();
+    void AddTapdaqVideoRequestService();
+    void AddTapdaqAdapter();
     void AddFireBaseManager();
     void AddFlurryHelper();
 
