@@ -121,7 +121,7 @@ AdServer::AdServer(std::vector<std::string>& arguments) {
 }
 
 void AdServer::AddRoutes(httplib::Server& server, const std::filesystem::path& root) {
-    LoadCatalogue(root);
+    root_ = root;
     server.Get("/ads/config",
                [this](const httplib::Request& q, httplib::Response& r) { AnswerConfig(q, r); });
     server.Get("/ads/fill", [this](const httplib::Request& q, httplib::Response& r) { AnswerFill(q, r); });
@@ -130,8 +130,11 @@ void AdServer::AddRoutes(httplib::Server& server, const std::filesystem::path& r
     server.Get("/ads/click", [this](const httplib::Request& q, httplib::Response& r) { AnswerClick(q, r); });
 }
 
-void AdServer::LoadCatalogue(const std::filesystem::path& root) {
-    const std::filesystem::path file = root / "ads" / "creatives.json";
+// Read at the first fill, so that creatives placed after the host started are served; again while
+// there are none.
+void AdServer::LoadCatalogue() {
+    if (!catalogue_.empty()) return;
+    const std::filesystem::path file = root_ / "ads" / "creatives.json";
     std::ifstream in(file);
     const nlohmann::json catalogue = nlohmann::json::parse(in, nullptr, false);
     if (!catalogue.is_object() || !catalogue.contains("creatives") || !catalogue["creatives"].is_array()) {
@@ -177,6 +180,8 @@ void AdServer::AnswerConfig(const httplib::Request&, httplib::Response& response
 
 const AdServer::Creative* AdServer::Pick(const std::string& type, const std::string& size,
                                          bool personalisedAllowed) {
+    std::lock_guard lock(mutex_);
+    LoadCatalogue();
     std::vector<const Creative*> fitting;
     for (const Creative& c : catalogue_) {
         if (c.type != type || (c.personalised && !personalisedAllowed)) continue;
@@ -202,7 +207,7 @@ void AdServer::AnswerFill(const httplib::Request& request, httplib::Response& re
         AnswerJson(response, 200, {{"fill", false}, {"type", type}, {"tag", tag}, {"message", "No fill"}});
         return;
     }
-    const std::string id = "fill-" + std::to_string(fills_.load()) + "-" + creative->id;
+    const std::string id = "fill-" + std::to_string(fillIds_.fetch_add(1) + 1) + "-" + creative->id;
     nlohmann::json body{{"fill", true},
                         {"id", id},
                         {"type", type},
@@ -240,9 +245,10 @@ void AdServer::AnswerReward(const httplib::Request& request, httplib::Response& 
                 {"tag", body.is_object() ? body.value("tag", "") : ""}});
 }
 
-void AdServer::AnswerClick(const httplib::Request& request, httplib::Response& response) const {
+void AdServer::AnswerClick(const httplib::Request& request, httplib::Response& response) {
     const std::string id = request.get_param_value("creative");
     std::string headline = "Spotwell";
+    std::lock_guard lock(mutex_);
     for (const Creative& c : catalogue_) {
         if (c.id == id) headline = c.headline;
     }

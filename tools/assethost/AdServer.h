@@ -61,20 +61,23 @@ class AdServer {
         int columns = 1;
     };
 
-    void LoadCatalogue(const std::filesystem::path& root);
+    void LoadCatalogue();
     void AnswerConfig(const httplib::Request& request, httplib::Response& response);
     void AnswerFill(const httplib::Request& request, httplib::Response& response);
     void AnswerReward(const httplib::Request& request, httplib::Response& response);
-    void AnswerClick(const httplib::Request& request, httplib::Response& response) const;
+    void AnswerClick(const httplib::Request& request, httplib::Response& response);
     void Wait() const;
     bool Matches(const std::set<std::string>& types, const std::string& type) const;
     const Creative* Pick(const std::string& type, const std::string& size, bool personalisedAllowed);
 
     AdServerFaults faults_;
     std::string error_;
+    std::filesystem::path root_;
     std::vector<Creative> catalogue_;
     std::atomic<int> configRequests_{0};
     std::atomic<uint64_t> fills_{0};
+    std::atomic<uint64_t> fillIds_{0};
+    // Guards the catalogue and the open rewards: requests are answered on several threads.
     std::mutex mutex_;
     // Fills of rewarded videos not yet rewarded: a reward is granted once per fill.
     std::set<std::string> openRewards_;
