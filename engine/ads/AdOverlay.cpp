@@ -1,5 +1,6 @@
 #include "engine/ads/AdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -16,19 +17,6 @@ namespace {
 
 constexpr float kCloseSize = 120;
 constexpr float kMargin = 36;
-
-SpritePtr FrameSprite(const Creative& creative, int frame) {
-    const int rows = (creative.frames + creative.columns - 1) / creative.columns;
-    const float width = static_cast<float>(creative.sheet->width()) / static_cast<float>(creative.columns);
-    const float height = static_cast<float>(creative.sheet->height()) / static_cast<float>(rows);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = creative.sheet;
-    sprite->x = width * static_cast<float>(frame % creative.columns);
-    sprite->y = height * static_cast<float>(frame / creative.columns);
-    sprite->width = width;
-    sprite->height = height;
-    return sprite;
-}
 
 RectTransform& Pin(RectTransform& rect, Vector2 anchor, Vector2 size, Vector2 position) {
     rect.SetAnchors(anchor, anchor);
@@ -72,7 +60,7 @@ void AdOverlay::ShowBanner(const Creative& creative, BannerSize size, std::funct
     } else {
         Pin(rect, {0.5f, 0}, {kLeaderboardWidth, kLeaderboardHeight}, {0, 0});
     }
-    banner->GetComponent<Image>()->SetSprite(Sprite::FromTexture(creative.sheet, "AdBanner"));
+    banner->GetComponent<Image>()->SetSprite(creative.frames.empty() ? nullptr : creative.frames.front());
     banner->SetActive(true);
 }
 
@@ -152,20 +140,21 @@ void AdOverlay::CloseFullScreen() {
 }
 
 void AdOverlay::ShowFrame(int frame) {
-    if (frame == frame_ || !shown_.sheet) return;
+    if (frame == frame_ || shown_.frames.empty()) return;
     frame_ = frame;
-    fullScreenImage_->SetSprite(FrameSprite(shown_, frame));
+    fullScreenImage_->SetSprite(shown_.frames[static_cast<size_t>(frame)]);
 }
 
 void AdOverlay::Advance(float realSeconds) {
     if (!fullScreenVisible() || shown_.seconds <= 0) return;
     elapsed_ += realSeconds;
     const int clipFrame = static_cast<int>(elapsed_ * kClipFramesPerSecond);
-    ShowFrame(finished_ ? shown_.frames - 1 : clipFrame % shown_.frames);
+    const int frames = static_cast<int>(shown_.frames.size());
+    ShowFrame(finished_ ? frames - 1 : clipFrame % std::max(1, frames));
     UpdateCountdown();
     if (!finished_ && elapsed_ >= shown_.seconds) {
         finished_ = true;
-        ShowFrame(shown_.frames - 1);
+        ShowFrame(frames - 1);
         UpdateCountdown();
         if (callbacks_.finished) callbacks_.finished();
     }

@@ -5,10 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ads/AdRecords.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class Engine;
@@ -19,11 +20,9 @@ class Text;
 
 namespace engine::ads {
 
-// A creative on screen: a still picture, or a video's frames laid out row by row in one sheet.
+// A creative on screen: a still picture (one frame), or a video's frames.
 struct Creative {
-    TexturePtr sheet;
-    int frames = 1;
-    int columns = 1;
+    std::vector<SpritePtr> frames;
     // Zero for a still picture.
     float seconds = 0;
 };

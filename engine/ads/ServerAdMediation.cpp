@@ -13,8 +13,8 @@
 namespace engine::ads {
 namespace {
 
-// Error codes of the layer's own failures; a server's refusal carries its HTTP status instead.
-constexpr int kNetworkError = -1;
+// Error codes of the layer's own failures; a server's refusal carries its HTTP status instead, and
+// a request that got no reply -1.
 constexpr int kNotConfigured = 10;
 constexpr int kNoFill = 20;
 constexpr int kBadReply = 30;
@@ -54,25 +54,13 @@ bool IsFullScreenType(const std::string& type) {
     return type == kStaticInterstitialType || type == kVideoType || type == kRewardedVideoType;
 }
 
-// Off the main thread: the picture's pixels, none when the bytes are not a picture.
-TexturePtr DecodeCreative(std::vector<uint8_t> bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) return nullptr;
-    return std::make_shared<Texture>(surface);
-}
-
 WebClientOptions ClientOptions(const std::string& caFile) {
     WebClientOptions options;
     options.extraCaFile = caFile;
     return options;
 }
 
-AdLayerError ErrorOf(const WebRequest& request) {
-    if (request.result() == WebResult::ProtocolError)
-        return {static_cast<int>(request.responseCode()), request.error(), {}};
-    return {kNetworkError, request.error(), {}};
-}
+AdLayerError ErrorOf(const AdReply& reply) { return {reply.code, reply.error, {}}; }
 
 }  // namespace
 
@@ -107,23 +95,23 @@ AdEvent ServerAdMediation::EventFor(const SlotKey& key, std::string message, AdL
 }
 
 void ServerAdMediation::Init() {
-    if (config_) return;
+    if (config_.active()) return;
     if (options_.serverUrl.empty()) {
         Post([this] { configurationFailed.Raise({kNotConfigured, "No ad server is configured", {}}); });
         return;
     }
-    config_ = web_.Get(options_.serverUrl + "/config?" + PrivacyQuery());
+    config_ = AdFetch::Get(web_, options_.serverUrl + "/config?" + PrivacyQuery());
 }
 
 void ServerAdMediation::PollConfig() {
-    if (!config_ || !config_->IsDone()) return;
-    const std::shared_ptr<WebRequest> reply = std::exchange(config_, nullptr);
-    if (reply->result() != WebResult::Success) {
-        AdLayerError error = ErrorOf(*reply);
+    if (!config_.IsDone()) return;
+    const AdReply reply = config_.Take();
+    if (!reply.ok) {
+        AdLayerError error = ErrorOf(reply);
         Post([this, error] { configurationFailed.Raise(error); });
         return;
     }
-    const nlohmann::json body = nlohmann::json::parse(reply->text(), nullptr, false);
+    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
     if (!body.is_object() || !body.contains("placements")) {
         Post([this] { configurationFailed.Raise({kBadReply, "The configuration could not be read", {}}); });
         return;
@@ -157,7 +145,7 @@ void ServerAdMediation::StartFill(const SlotKey& key, Slot& slot) {
     std::string url = options_.serverUrl + "/fill?type=" + Escaped(key.first) +
                       "&tag=" + Escaped(key.second) + "&" + PrivacyQuery();
     if (key.first == kBannerType) url += std::string("&size=") + SizeText(slot.size);
-    slot.request = web_.Get(url);
+    slot.fetch = AdFetch::Get(web_, url);
     slot.state = SlotState::Filling;
 }
 
@@ -169,7 +157,6 @@ void ServerAdMediation::NotAvailable(const SlotKey& key, Slot& slot, int code, c
 }
 
 void ServerAdMediation::BeginFrame() {
-    web_.Pump();
     PollConfig();
     for (auto& [key, slot] : slots_) PollSlot(key, slot);
     PollReward();
@@ -186,44 +173,30 @@ void ServerAdMediation::BeginFrame() {
 void ServerAdMediation::Animate() { overlay_.Advance(engine_.time().unscaledDeltaTime); }
 
 bool ServerAdMediation::AwaitsOutsideWork() const {
-    if (web_.AwaitsOutsideWork()) return true;
+    if (config_.active() || reward_.active()) return true;
     for (const auto& [key, slot] : slots_) {
-        if (slot.state == SlotState::Decoding) return true;
+        if (slot.fetch.active()) return true;
     }
     return false;
 }
 
 void ServerAdMediation::PollSlot(const SlotKey& key, Slot& slot) {
-    if ((slot.state == SlotState::Filling || slot.state == SlotState::Downloading) && slot.request &&
-        slot.request->IsDone()) {
-        if (slot.state == SlotState::Filling) {
-            TakeFill(key, slot);
-        } else {
-            TakeCreative(key, slot);
-        }
-        return;
+    if (!slot.fetch.IsDone()) return;
+    if (slot.state == SlotState::Filling) {
+        TakeFill(key, slot);
+    } else if (slot.state == SlotState::Fetching) {
+        TakeCreative(key, slot);
     }
-    if (slot.state != SlotState::Decoding ||
-        slot.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    TexturePtr texture = slot.decoding.get();
-    if (!texture) {
-        NotAvailable(key, slot, kBadCreative, "The creative is not a picture");
-        return;
-    }
-    slot.creative.sheet = std::move(texture);
-    slot.state = SlotState::Ready;
-    Post([this, event = EventFor(key)] { adAvailable.Raise(event); });
 }
 
 void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
-    const std::shared_ptr<WebRequest> reply = std::exchange(slot.request, nullptr);
-    if (reply->result() != WebResult::Success) {
-        const AdLayerError error = ErrorOf(*reply);
+    const AdReply reply = slot.fetch.Take();
+    if (!reply.ok) {
+        const AdLayerError error = ErrorOf(reply);
         NotAvailable(key, slot, error.code, error.message);
         return;
     }
-    const nlohmann::json body = nlohmann::json::parse(reply->text(), nullptr, false);
+    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
     if (!body.is_object() || !body.value("fill", false)) {
         NotAvailable(key, slot, kNoFill, body.is_object() ? body.value("message", "No fill") : "No fill");
         return;
@@ -241,20 +214,25 @@ void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
         return;
     }
     slot.fill = std::move(fill);
-    slot.request = web_.Get(Absolute(slot.fill.creativeUrl));
-    slot.state = SlotState::Downloading;
+    slot.fetch =
+        AdFetch::Creative(web_, Absolute(slot.fill.creativeUrl), slot.fill.frames, slot.fill.columns);
+    slot.state = SlotState::Fetching;
 }
 
 void ServerAdMediation::TakeCreative(const SlotKey& key, Slot& slot) {
-    const std::shared_ptr<WebRequest> reply = std::exchange(slot.request, nullptr);
-    if (reply->result() != WebResult::Success) {
-        const AdLayerError error = ErrorOf(*reply);
+    AdReply reply = slot.fetch.Take();
+    if (!reply.ok) {
+        const AdLayerError error = ErrorOf(reply);
         NotAvailable(key, slot, error.code, error.message);
         return;
     }
-    slot.creative = Creative{nullptr, slot.fill.frames, slot.fill.columns, slot.fill.seconds};
-    slot.decoding = std::async(std::launch::async, DecodeCreative, reply->data());
-    slot.state = SlotState::Decoding;
+    if (reply.frames.empty()) {
+        NotAvailable(key, slot, kBadCreative, "The creative is not a picture");
+        return;
+    }
+    slot.creative = Creative{std::move(reply.frames), slot.fill.seconds};
+    slot.state = SlotState::Ready;
+    Post([this, event = EventFor(key)] { adAvailable.Raise(event); });
 }
 
 bool ServerAdMediation::IsBannerReady(const std::string& tag) const { return IsReady(kBannerType, tag); }
@@ -328,21 +306,21 @@ void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
 // The server validates the reward of a video watched to its end.
 void ServerAdMediation::FinishVideo(const SlotKey& key, const std::string& fillId) {
     rewardKey_ = key;
-    reward_ = web_.PostJson(options_.serverUrl + "/reward?" + PrivacyQuery(),
-                            nlohmann::json{{"id", fillId}, {"tag", key.second}}.dump());
+    reward_ = AdFetch::PostJson(web_, options_.serverUrl + "/reward?" + PrivacyQuery(),
+                                nlohmann::json{{"id", fillId}, {"tag", key.second}}.dump());
 }
 
 void ServerAdMediation::PollReward() {
-    if (!reward_ || !reward_->IsDone()) return;
-    const std::shared_ptr<WebRequest> reply = std::exchange(reward_, nullptr);
-    if (reply->result() != WebResult::Success) {
-        const AdLayerError error = ErrorOf(*reply);
+    if (!reward_.IsDone()) return;
+    const AdReply reply = reward_.Take();
+    if (!reply.ok) {
+        const AdLayerError error = ErrorOf(reply);
         Post([this, event = EventFor(rewardKey_, "The reward could not be validated", error)] {
             adError.Raise(event);
         });
         return;
     }
-    const nlohmann::json body = nlohmann::json::parse(reply->text(), nullptr, false);
+    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
     if (!body.is_object()) return;
     AdReward reward;
     reward.EventId = body.value("eventId", "");
@@ -351,7 +329,7 @@ void ServerAdMediation::PollReward() {
     reward.Location = rewardKey_.second;
     reward.Tag = body.value("tag", "");
     reward.RewardValid = body.value("valid", false);
-    reward.RewardJson = reply->text();
+    reward.RewardJson = reply.body;
     Post([this, reward] { rewardValidated.Raise(reward); });
 }
 

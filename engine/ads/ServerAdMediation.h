@@ -1,16 +1,16 @@
 // The ad layer over an ad server (internal: reach it through AdMediation). Every call that needs
-// the server starts a request and returns; replies, creative downloads and their decoding are taken
-// up at the start of each frame, and the events they cause are raised there, in order.
+// the server starts a request off the main thread and returns; replies and decoded creatives are
+// taken up at the start of each frame, and the events they cause are raised there, in order.
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/ads/AdFetch.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/core/FrameSystem.h"
@@ -45,7 +45,7 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
 
   private:
     using SlotKey = std::pair<std::string, std::string>;  // type, tag
-    enum class SlotState { Empty, Filling, Downloading, Decoding, Ready, Showing };
+    enum class SlotState { Empty, Filling, Fetching, Ready, Showing };
 
     // What the server filled a request with.
     struct Fill {
@@ -60,8 +60,7 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
     struct Slot {
         SlotState state = SlotState::Empty;
         BannerSize size = BannerSize::Smart;
-        std::shared_ptr<WebRequest> request;
-        std::future<TexturePtr> decoding;
+        AdFetch fetch;
         Fill fill;
         Creative creative;
     };
@@ -85,16 +84,16 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
 
     Engine& engine_;
     AdMediationOptions options_;
-    WebClient web_;
+    WebClientOptions web_;
     AdOverlay overlay_;
     PrivacyStatus gdpr_ = PrivacyStatus::Unknown;
     PrivacyStatus consent_ = PrivacyStatus::Unknown;
     PrivacyStatus ageRestricted_ = PrivacyStatus::Unknown;
     bool configured_ = false;
-    std::shared_ptr<WebRequest> config_;
+    AdFetch config_;
     std::map<SlotKey, Slot> slots_;
     std::deque<std::function<void()>> pending_;
-    std::shared_ptr<WebRequest> reward_;
+    AdFetch reward_;
     SlotKey rewardKey_;
 };
 

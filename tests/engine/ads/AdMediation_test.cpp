@@ -116,10 +116,10 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
     Text* countdown = bed.Find("AdLayer/FullScreen/Countdown/Label")->GetComponent<Text>();
     auto* picture = bed.Find("AdLayer/FullScreen/Creative")->GetComponent<Image>();
     EXPECT_EQ(countdown->text(), "Reward in 2 s");
-    const float firstFrame = picture->sprite()->x;
+    const SpritePtr firstFrame = picture->sprite();
     bed.app.Step(60);
     EXPECT_EQ(countdown->text(), "Reward in 1 s");
-    EXPECT_NE(picture->sprite()->x, firstFrame);
+    EXPECT_NE(picture->sprite(), firstFrame);
     EXPECT_FALSE(bed.Has("reward valid"));
     ASSERT_TRUE(bed.StepUntilEvent("reward valid"));
     EXPECT_EQ(countdown->text(), "Reward earned");
