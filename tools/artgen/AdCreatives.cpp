@@ -155,24 +155,26 @@ void DrawBanner(cairo_t* cr, double w, double h, const std::string& headline, co
 
 void DrawInterstitial(cairo_t* cr, double w, double h, const std::string& headline, const std::string& line) {
     Background(cr, h);
-    CentredText(cr, headline, w / 2, h * 0.1, w * 0.075, w * 0.9, palette::kWhiteInk);
-    CentredText(cr, line, w / 2, h * 0.145, w * 0.045, w * 0.9, Hex(0xFFFFFF, 0.85));
-    const double sceneW = w * 0.84, sceneH = h * 0.3, x = (w - sceneW) / 2;
-    DrawScene(cr, x, h * 0.18, sceneW, sceneH, false);
-    DrawScene(cr, x, h * 0.5, sceneW, sceneH, true);
-    CircleSpots(cr, x, h * 0.5, sceneW, sceneH, 3);
+    // The top band stays clear for the layer's close button.
+    CentredText(cr, headline, w / 2, h * 0.14, w * 0.075, w * 0.9, palette::kWhiteInk);
+    CentredText(cr, line, w / 2, h * 0.185, w * 0.045, w * 0.9, Hex(0xFFFFFF, 0.85));
+    const double sceneW = w * 0.84, sceneH = h * 0.29, x = (w - sceneW) / 2;
+    DrawScene(cr, x, h * 0.21, sceneW, sceneH, false);
+    DrawScene(cr, x, h * 0.52, sceneW, sceneH, true);
+    CircleSpots(cr, x, h * 0.52, sceneW, sceneH, 3);
     PlayButton(cr, w / 2, h * 0.89, w * 0.5, h * 0.07);
 }
 
 // One frame of the clip: the differences are found one by one while a magnifier sweeps the picture.
 void DrawClipFrame(cairo_t* cr, double w, double h, int frame) {
     Background(cr, h);
-    CentredText(cr, "Spot all five!", w / 2, h * 0.1, w * 0.1, w * 0.9, palette::kWhiteInk);
-    const double sceneW = w * 0.86, sceneH = h * 0.33, x = (w - sceneW) / 2;
-    DrawScene(cr, x, h * 0.14, sceneW, sceneH, false);
-    DrawScene(cr, x, h * 0.5, sceneW, sceneH, true);
+    // The top band stays clear for the layer's countdown and close button.
+    CentredText(cr, "Spot all five!", w / 2, h * 0.16, w * 0.1, w * 0.9, palette::kWhiteInk);
+    const double sceneW = w * 0.86, sceneH = h * 0.31, x = (w - sceneW) / 2;
+    DrawScene(cr, x, h * 0.2, sceneW, sceneH, false);
+    DrawScene(cr, x, h * 0.53, sceneW, sceneH, true);
     const int found = frame * 6 / (kClipFrames - 1);
-    CircleSpots(cr, x, h * 0.5, sceneW, sceneH, found);
+    CircleSpots(cr, x, h * 0.53, sceneW, sceneH, found);
     const double t = static_cast<double>(frame) / (kClipFrames - 1);
     const double mx = x + sceneW * (0.15 + 0.7 * t),
                  my = h * 0.5 + sceneH * (0.5 + 0.3 * std::sin(t * 2 * kPi));
@@ -183,7 +185,7 @@ void DrawClipFrame(cairo_t* cr, double w, double h, int frame) {
     cairo_move_to(cr, mx + w * 0.05, my + w * 0.05);
     cairo_line_to(cr, mx + w * 0.12, my + w * 0.12);
     cairo_stroke(cr);
-    CentredText(cr, std::to_string(std::min(found, 5)) + " of 5 found", w / 2, h * 0.9, w * 0.07, w * 0.9,
+    CentredText(cr, std::to_string(std::min(found, 5)) + " of 5 found", w / 2, h * 0.93, w * 0.07, w * 0.9,
                 palette::kWhiteInk);
 }
 
