@@ -21,8 +21,12 @@ std::string AdServerUrl(const engine::Settings& settings) {
 
 }  // namespace
 
+engine::ads::AdMediation* AdServices::Find(engine::Engine& engine) {
+    return engine::FindService<engine::ads::AdMediation>(engine);
+}
+
 engine::ads::AdMediation& AdServices::Mediation(engine::Engine& engine) {
-    if (auto* installed = engine::FindService<engine::ads::AdMediation>(engine)) return *installed;
+    if (auto* installed = Find(engine)) return *installed;
     const engine::Settings& settings = CoreServices::Settings(engine);
     engine::ads::AdMediationOptions options;
     options.serverUrl = AdServerUrl(settings);

@@ -13,4 +13,6 @@ class AdMediation;
 class AdServices {
   public:
     static engine::ads::AdMediation& Mediation(engine::Engine& engine);
+    // The layer when there is one, without making it (for leaving its events at shutdown).
+    static engine::ads::AdMediation* Find(engine::Engine& engine);
 };

@@ -75,7 +75,10 @@ void VTLTapdaqAdapter::SubscribeCallback() {
 }
 
 void VTLTapdaqAdapter::UnSubscribeCallback() {
-    engine::ads::AdMediation& sdk = Sdk();
+    // At shutdown the layer may be gone already; its events went with it.
+    engine::ads::AdMediation* found = AdServices::Find(engine());
+    if (!found) return;
+    engine::ads::AdMediation& sdk = *found;
     sdk.configurationLoaded.RemoveAll(this);
     sdk.configurationFailed.RemoveAll(this);
     sdk.adAvailable.RemoveAll(this);
