@@ -198,6 +198,18 @@ TEST(VTLTapdaqAdapter, AnUnavailableVideoIsAskedForAgainAMinuteLaterOnlyWhenOnli
     EXPECT_EQ(bed.Count("video not load"), 4);
 }
 
+TEST(VTLTapdaqAdapter, TheMinuteBeforeTheNextVideoRequestRunsOnTheSceneClockThatASceneChangeRestarts) {
+    AdTestBed bed({"--ad-no-fill", "rewarded_video_interstitial"});
+    bed.engine.scenes().Register("Other", [](engine::Engine&) {});
+    bed.system();
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 2; }));
+    bed.RunFor(30);
+    bed.engine.scenes().LoadScene("Other");
+    bed.RunFor(50);
+    EXPECT_EQ(bed.Count("video not load"), 2);
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 4; }, 900));
+}
+
 TEST(VTLTapdaqAdapter, EventsOfAnotherAdTypeChangeNothing) {
     AdTestBed bed;
     bed.StartAdverts();
