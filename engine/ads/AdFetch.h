@@ -1,6 +1,6 @@
-// One request of the ad layer, run on a thread of its own so that connecting (the TLS handshake
-// reads the whole certificate store) and decoding a creative never hold up a frame. The main loop
-// asks IsDone once per frame and then takes the reply.
+// (Internal.) One request of the ad layer, run on a thread of its own so that connecting (the TLS
+// handshake reads the whole certificate store) and decoding a creative never hold up a frame. The
+// main loop asks IsDone once per frame and then takes the reply.
 #pragma once
 
 #include <future>

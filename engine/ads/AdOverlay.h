@@ -1,6 +1,6 @@
-// Draws the ad layer's adverts above the game on a canvas of its own, kept across scene changes:
-// the banner strip at the bottom, and full-screen interstitials and videos with a close button,
-// a video's countdown running on real time. Clicks and closes go back through callbacks.
+// (Internal.) Draws the ad layer's adverts above the game on a canvas of its own, kept across scene
+// changes: the banner strip at the bottom, and full-screen interstitials and videos with a close
+// button, a video's countdown running on real time. Clicks and closes go back through callbacks.
 #pragma once
 
 #include <functional>
