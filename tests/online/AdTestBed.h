@@ -11,6 +11,7 @@
 #include "engine/ads/AdMediation.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/Settings.h"
+#include "online/VTLInterstialSystem.h"
 #include "online/VTLTapdaqAdapter.h"
 #include "online/VTLTapdaqListener.h"
 #include "online/VTLTapdaqVideoRequestService.h"
@@ -19,6 +20,15 @@
 #include "tests/engine/ads/AdLayerTestBed.h"
 
 namespace adtest {
+
+// The container's advert services, as the game's assembly builds them.
+inline void AssembleAdServices(VTLGameSystem& system) {
+    engine::GameObject& videos = system.gameObject().CreateChild("TapdaqVideoRequestService");
+    system.tapdaqVideoRequestService = engine::RefTo(&videos.AddComponent<VTLTapdaqVideoRequestService>());
+    engine::GameObject& adapter = system.gameObject().CreateChild("TapdaqAdapterService");
+    system._tapdaqMediatorService = engine::RefTo(&adapter.AddComponent<VTLTapdaqAdapter>());
+    system.interstitialSystem = std::make_shared<VTLInterstialSystem>();
+}
 
 class AdTestBed : public servicestest::ServicesTestBed {
   public:
@@ -30,6 +40,7 @@ class AdTestBed : public servicestest::ServicesTestBed {
         SetOnline(true);
         engine::ads::test::CopyHouseAdverts(host);
         engine::ads::AdMediation::Install(engine, {host.Url("/ads"), host.caFile(), {}});
+        VTLGameSystem::SetServiceAssembly(engine, AssembleAdServices);
         engine.CreateObject("GameSetting").AddComponent<VTLGameSetting>();
         sound = &servicestest::AddSoundManager(engine);
         VTLTapdaqAdapter::onBannerOpened.Add(
