@@ -1,14 +1,48 @@
 #include "app/GameServiceAssembly.h"
 
+#include <string>
+
+#include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "online/StandaloneAnalyticsStartup.h"
+#include "online/VTLDataServerService.h"
+#include "online/VTLFacebookService.h"
 #include "online/VTLFireBaseManager.h"
 #include "online/VTLInterstialSystem.h"
+#include "online/VTLServerParsingService.h"
 #include "online/VTLTapdaqAdapter.h"
 #include "online/VTLTapdaqVideoRequestService.h"
 
 namespace {
+
+// The game-server client, a child object so that it lives as long as the container.
+void AddServerParsingService(VTLGameSystem& system) {
+    engine::GameObject& object = system.gameObject().CreateChild("ServerParsingService");
+    system.serverParsingService = engine::RefTo(&object.AddComponent<VTLServerParsingService>());
+}
+
+// Every save of the data model goes to the game server while the player is signed in.
+void ConnectProgressPush(VTLGameSystem& system) {
+    VTLGameData* data = VTLGameData::instance;
+    if (!data) return;
+    data->pushToServer = [container = engine::RefTo(&system)](const VTLLevelModelList& list) {
+        VTLGameData* model = VTLGameData::instance;
+        if (!container || !model || !container->facebookService || !container->serverParsingService) return;
+        if (!container->facebookService->IsUserLogin()) return;
+        auto progress = std::make_shared<VTLData>();
+        progress->models = std::make_shared<VTLLevelModelList>(list);
+        progress->gamePlayCounter = model->GamePlayCounter();
+        const std::shared_ptr<VTLFacebookUser> user = model->facebookUser();
+        container->serverParsingService->ValidateTokenAndPushData(
+            user ? user->userId.value_or("") : "", user ? user->userName.value_or("") : "",
+            user ? user->email.value_or("") : "", progress, [](bool success) {
+                engine::Log::Info(std::string("Push data to server with Status success : ") +
+                                  (success ? "True" : "False"));
+            });
+    };
+}
 
 // The rewarded-video requests; the service finds the adapter when it starts, after it was added.
 void AddTapdaqVideoRequestService(VTLGameSystem& system) {
@@ -35,12 +69,14 @@ void AddFlurryHelper(VTLGameSystem& system) {
 
 }  // namespace
 
-// The order is the services' start-up order. Before the analytics come the game-server reply
-// parser ("ServerParsingService", serverParsingService), the game-server data service
-// (dataServerService, which takes the reply parser from the container), the social-network
-// sign-in (facebookService), then the adverts below; after the analytics the help mail
+// The order is the services' start-up order; after the analytics comes the help mail
 // (_helpService, initialised once it is kept).
 void AssembleGameServices(VTLGameSystem& system) {
+    AddServerParsingService(system);
+    system.dataServerService = std::make_shared<VTLDataServerService>(system);
+    // Starts the social network's SDK when the device is online.
+    system.facebookService = std::make_shared<VTLFacebookService>(system.engine());
+    ConnectProgressPush(system);
     AddTapdaqVideoRequestService(system);
     AddTapdaqAdapter(system);
     system.interstitialSystem = std::make_shared<VTLInterstialSystem>();

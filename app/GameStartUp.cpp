@@ -10,11 +10,15 @@
 #include "core/VTLGameSystem.h"
 #include "engine/app/DemoScene.h"
 #include "engine/core/Engine.h"
+#include "online/OnlinePlatform.h"
 #include "screens/GalleryScene.h"
 #include "screens/SharedServiceObjects.h"
 
 void InstallGameForLaunch(engine::Engine& engine, const engine::LaunchOptions& options) {
-    CoreServices::InstallForLaunch(engine, options, BundlePlatform::DefineSettings);
+    CoreServices::InstallForLaunch(engine, options, [](engine::Settings& settings) {
+        BundlePlatform::DefineSettings(settings);
+        OnlinePlatform::DefineSettings(settings);
+    });
     VTLGameSystem::SetServiceAssembly(engine, AssembleGameServices);
 }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/GameObject.h"
 #include "online/StandaloneAnalyticsStartup.h"
+#include "online/VTLDataServerService.h"
+#include "online/VTLFacebookService.h"
 #include "online/VTLFireBaseManager.h"
 #include "online/VTLInterstialSystem.h"
+#include "online/VTLServerParsingService.h"
 #include "online/VTLTapdaqAdapter.h"
 #include "online/VTLTapdaqVideoRequestService.h"
 #include "tests/core/CoreTestBed.h"
@@ -40,6 +44,23 @@ TEST(GameServiceAssemblyTest, BuildsTheAdvertServicesOnChildrenOfTheContainer) {
     bed.runner.Step(1);
     EXPECT_EQ(system.tapdaqVideoRequestService->admobMediatorVideo.get(),
               system._tapdaqMediatorService.get());
+}
+
+TEST(GameServiceAssemblyTest, BuildsTheGameServerClientTheProgressPullAndTheSignInAndConnectsTheSave) {
+    coretest::CoreTestBed bed;
+    VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();
+    VTLGameSystem::SetServiceAssembly(bed.engine, AssembleGameServices);
+    VTLGameSystem& system = VTLGameSystem::Instance();
+
+    engine::GameObject* client = system.gameObject().FindChild("ServerParsingService");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(system.serverParsingService.get(), client->GetComponent<VTLServerParsingService>());
+    EXPECT_NE(system.dataServerService, nullptr);
+    ASSERT_NE(system.facebookService, nullptr);
+    EXPECT_TRUE(data.pushToServer);
+    // Signed out, a save pushes nothing.
+    data.pushToServer({});
+    EXPECT_FALSE(engine::Log::Contains("Push data to server"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/HostOptions.h"
+#include "tools/assethost/OnlineServices.h"
 #include "tools/assethost/StorageRoutes.h"
 
 namespace {
@@ -39,11 +40,12 @@ int main(int argc, char** argv) {
     AdServer ads(arguments);
     const assethost::ParsedOptions parsed = ParseHostOptions(arguments);
     if (parsed.outcome == ParseOutcome::Help) {
-        std::cout << kHostUsage << kAdServerUsage;
+        std::cout << kHostUsage << kOnlineServicesUsage << kAdServerUsage;
         return 0;
     }
     if (parsed.outcome == ParseOutcome::Error || !ads.error().empty()) {
-        std::cerr << "spotwell-host: " << (ads.error().empty() ? parsed.error : ads.error()) << "\n" << kHostUsage;
+        std::cerr << "spotwell-host: " << (ads.error().empty() ? parsed.error : ads.error()) << "\n"
+                  << kHostUsage << kOnlineServicesUsage << kAdServerUsage;
         return 2;
     }
 
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
     AssetHost host(parsed.options, *authority);
     const StorageRoutes storage(parsed.options.root, [&host] { return host.Port(); });
     storage.AddRoutes(host.Server());
+    const std::unique_ptr<OnlineServices> online =
+        OnlineServices::Open(parsed.options.stateDir, parsed.options.online);
+    if (!online) return 1;
+    online->AddRoutes(host.Server());
     ads.AddRoutes(host.Server(), parsed.options.root);
     if (!host.Start()) return 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
