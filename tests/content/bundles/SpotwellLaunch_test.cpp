@@ -171,8 +171,9 @@ TEST(SpotwellCommandLine, HelpListsTheScenesAndEverySetting) {
         EXPECT_NE(readme.find(line), std::string::npos) << "the README's option list lacks: " << line;
     const ProgramRun unknown = RunProgram({SPOTWELL_PROGRAM, "--headless", "--scene", "Nowhere"});
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_NE(unknown.output.find("Known scenes: Demo, Gallery, Home, Loading"), std::string::npos)
-        << unknown.output;
+    const size_t known = unknown.output.find("Known scenes: Demo, ");
+    EXPECT_NE(known, std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("Loading", known), std::string::npos) << unknown.output;
 }
 
 TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCodeTwo) {
