@@ -53,8 +53,8 @@ struct OnlinePlatformParts {
 
 namespace {
 
-void DefineOnce(engine::Settings& settings, const char* key, const char* value) {
-    if (!settings.IsDefined(key)) settings.Define(key, value);
+void DefineOnce(engine::Settings& settings, const char* key, const char* value, const char* meaning) {
+    if (!settings.IsDefined(key)) settings.Define(key, value, meaning, engine::SettingType::Text);
 }
 
 OnlinePlatformParts& Parts(engine::Engine& engine) {
@@ -68,18 +68,28 @@ OnlinePlatformParts& Parts(engine::Engine& engine) {
 }  // namespace
 
 void OnlinePlatform::DefineSettings(engine::Settings& settings) {
-    DefineOnce(settings, CA_FILE_SETTING, "");
-    DefineOnce(settings, GAME_COOKIE_SETTING, "spotwell sync key1");
-    DefineOnce(settings, SOCIAL_HOST_SETTING, "");
-    DefineOnce(settings, SOCIAL_APP_ID_SETTING, "spotwell-desktop");
-    DefineOnce(settings, SOCIAL_MAIL_DOMAIN_SETTING, "players.spotwell.example");
-    DefineOnce(settings, SHARE_CONTENT_LINK_SETTING, "https://spotwell.example/");
-    DefineOnce(settings, SHARE_PICTURE_LINK_SETTING, "https://spotwell.example/share.png");
-    DefineOnce(settings, SUPPORT_MAIL_SETTING, "support@spotwell.example");
-    DefineOnce(settings, MAIL_RELAY_URL_SETTING, "https://127.0.0.1:8443/mail/relay");
-    DefineOnce(settings, MAIL_RELAY_SENDER_SETTING, "noreply@spotwell.example");
-    DefineOnce(settings, STORE_HOST_SETTING, "");
-    DefineOnce(settings, LIKE_PAGE_SETTING, "");
+    DefineOnce(settings, CA_FILE_SETTING, "",
+               "an extra certificate authority file to trust (the local asset host's)");
+    DefineOnce(settings, GAME_COOKIE_SETTING, "spotwell sync key1",
+               "the \"Cookie\" value that every progress push carries");
+    DefineOnce(settings, SOCIAL_HOST_SETTING, "",
+               "the sign-in provider and graph host (empty: the game API host)");
+    DefineOnce(settings, SOCIAL_APP_ID_SETTING, "spotwell-desktop", "the game's id at the sign-in provider");
+    DefineOnce(settings, SOCIAL_MAIL_DOMAIN_SETTING, "players.spotwell.example",
+               "the domain of the e-mail made up for a profile without one");
+    DefineOnce(settings, SHARE_CONTENT_LINK_SETTING, "https://spotwell.example/",
+               "the page a shared post links to");
+    DefineOnce(settings, SHARE_PICTURE_LINK_SETTING, "https://spotwell.example/share.png",
+               "the picture a shared post shows");
+    DefineOnce(settings, SUPPORT_MAIL_SETTING, "support@spotwell.example", "the address help mails go to");
+    DefineOnce(settings, MAIL_RELAY_URL_SETTING, "https://127.0.0.1:8443/mail/relay",
+               "the web mail relay of a transport the game does not install");
+    DefineOnce(settings, MAIL_RELAY_SENDER_SETTING, "noreply@spotwell.example",
+               "the web mail relay's sender");
+    DefineOnce(settings, STORE_HOST_SETTING, "",
+               "the store's web host of the rating prompt's store page (empty: the game API host)");
+    DefineOnce(settings, LIKE_PAGE_SETTING, "",
+               "the developer's social page (empty: /social/spotwell on the game API host)");
 }
 
 std::string OnlinePlatform::Setting(engine::Engine& engine, const char* key) {
