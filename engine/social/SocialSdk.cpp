@@ -177,7 +177,6 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     login->verifier = *verifier;
     login->state = *state;
     login->permissions = std::move(permissions);
-    login->callback = std::move(callback);
     Login* raw = login.get();
     login->listener.Get("/callback", [raw](const httplib::Request& request, httplib::Response& response) {
         {
@@ -204,6 +203,8 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
         "&redirect_uri=" + QueryEscaped(login->redirectUri) +
         "&scope=" + QueryEscaped(Joined(login->permissions, ',')) + "&state=" + QueryEscaped(login->state) +
         "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
+    // Taken only now: a failure above still reports through `callback`.
+    login->callback = std::move(callback);
     login_ = std::move(login);
     if (onHide_) onHide_(false);
     if (!openUrl_ || !openUrl_(url)) FinishLogin(SocialLoginResult{false, "Cannot open the browser"});
