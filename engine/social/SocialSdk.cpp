@@ -73,6 +73,14 @@ std::string ErrorOf(const WebRequest& request) {
     return request.error();
 }
 
+// The account id of a token reply as text; providers send it as a string or as a number.
+std::string AccountId(const json& reply) {
+    const auto id = reply.find("user_id");
+    if (id == reply.end()) return {};
+    if (id->is_string()) return id->get<std::string>();
+    return id->is_number_integer() ? id->dump() : std::string();
+}
+
 constexpr const char* kClosePage =
     "<!doctype html><html><head><meta charset=\"utf-8\"><title>Spotwell</title></head>"
     "<body style=\"font-family:sans-serif;text-align:center;margin-top:4em\">"
@@ -267,8 +275,7 @@ void SocialSdk::TakeTokenReply() {
     const long expiresIn = reply.contains("expires_in") && reply["expires_in"].is_number_integer()
                                ? reply["expires_in"].get<long>()
                                : 3600;
-    StoreToken(reply["access_token"].get<std::string>(), reply.value("user_id", std::string()),
-               login_->permissions, expiresIn);
+    StoreToken(reply["access_token"].get<std::string>(), AccountId(reply), login_->permissions, expiresIn);
     FinishLogin(SocialLoginResult{});
 }
 
