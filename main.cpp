@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GamePlayScene.h"
 #include "content/VTLLoadingBundleScene.h"
 #include "core/CoreServices.h"
 #include "core/LoadingScene.h"
@@ -20,6 +21,7 @@ namespace {
 void RegisterScenes(engine::Engine& engine) {
     RegisterLoadingScene(engine);
     RegisterPlaceholderHomeScene(engine);
+    RegisterGamePlayScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
     engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
