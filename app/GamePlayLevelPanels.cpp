@@ -175,7 +175,7 @@ engine::RectTransform& AddActionBar(engine::GameObject& canvas, VTLGamePlayContr
 engine::Toggle& PauseSwitch(engine::GameObject& window, const char* name, float y, const char* icon,
                             const char* tag, void (VTLGamePauseController::*handler)(bool),
                             const engine::Ref<VTLGamePauseController>& pause) {
-    Label(window, std::string(name) + "Label", {400, 80}, {-120, y}, 46, kInk, tag);
+    Label(window, std::string(name) + "Label", {320, 80}, {-180, y}, 46, kInk, tag);
     return Switch(window, name, {230, y}, icon, [pause, handler](bool value) {
         if (pause) (pause.get()->*handler)(value);
     });
@@ -186,7 +186,7 @@ engine::GameObject& AddPausePanel(engine::GameObject& canvas) {
     Picture(panel.gameObject(), "overlay_dim", {0, 0, 0, 0.6f});
     auto& pause = panel.gameObject().AddComponent<VTLGamePauseController>();
     const auto ref = engine::RefTo(&pause);
-    engine::RectTransform& window = Object(panel.gameObject(), "Window", {900, 1150});
+    engine::RectTransform& window = Object(panel.gameObject(), "Window", {900, 1220});
     Picture(window.gameObject(), "panel", kWhite, true);
     Label(window.gameObject(), "Title", {800, 110}, {0, 440}, 76, kInk, "txt-paused").fontStyle =
         engine::FontStyle::Bold;
@@ -230,7 +230,9 @@ engine::RectTransform& WideButton(engine::GameObject& parent, const char* name, 
 engine::Text& StatRow(engine::GameObject& group, const char* name, float y, const char* icon,
                       const char* tag) {
     engine::RectTransform& iconRect = Object(group, std::string(name) + "Icon", {70, 70}, {-300, y});
-    Picture(iconRect.gameObject(), "icon_" + std::string(icon), kInk).preserveAspect = true;
+    engine::Image& glyph = Picture(iconRect.gameObject(), "icon_" + std::string(icon), kInk);
+    glyph.preserveAspect = true;
+    glyph.SetColor(kInk);
     engine::Text& label = Label(group, std::string(name) + "Label", {420, 70}, {-30, y}, 42, kInk, tag);
     label.alignment = engine::TextAnchor::MiddleLeft;
     engine::Text& value = Label(group, name, {200, 70}, {270, y}, 50, kInk, {}, "00");

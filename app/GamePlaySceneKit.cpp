@@ -85,7 +85,9 @@ engine::Toggle& Switch(engine::GameObject& parent, const std::string& name, engi
     toggle.SetTargetGraphic(&on);
     toggle.onValueChanged.Add(std::move(onChanged));
     engine::RectTransform& iconRect = Object(rect.gameObject(), "Icon", {80, 80}, {-190, 0});
-    Picture(iconRect.gameObject(), "icon_" + icon, kInk).preserveAspect = true;
+    engine::Image& glyph = Picture(iconRect.gameObject(), "icon_" + icon, kInk);
+    glyph.preserveAspect = true;
+    glyph.SetColor(kInk);
     return toggle;
 }
 
