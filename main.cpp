@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GamePlayScene.h"
+#include "app/ScriptedInput.h"
 #include "content/VTLLoadingBundleScene.h"
 #include "core/CoreServices.h"
 #include "core/LoadingScene.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     if (!app.engine().scenes().Has(options.scene)) {
         std::fprintf(stderr, "There is no scene named '%s'.\n", options.scene.c_str());
         return 2;
+    }
+    // Runs of the built game that tests drive from outside take their taps from a script.
+    if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
+        if (!ScriptedInput::AddTo(app, *script)) return 2;
     }
     return app.Run(options);
 }
