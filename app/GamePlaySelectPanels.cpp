@@ -35,7 +35,7 @@ using engine::Vector2;
 
 constexpr Vector2 kCellSize{320, 390};
 constexpr float kTopBarHeight = 200;
-constexpr float kGridTop = 370;
+constexpr float kGridTop = 400;
 
 engine::RectTransform& TopAnchored(engine::RectTransform& rect, float y) {
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -103,7 +103,7 @@ VTLBasicGridAdapter& Grid(engine::GameObject& panel, const std::string& name, Gr
 
 VTLButtonTab& Tab(engine::GameObject& panel, const char* name, float x, const char* tag, GridType type,
                   const engine::Ref<VTLLevelSelectController>& selection) {
-    engine::RectTransform& rect = TopAnchored(Object(panel, name, {460, 120}, {x, 0}), -kTopBarHeight - 85);
+    engine::RectTransform& rect = TopAnchored(Object(panel, name, {460, 120}, {x, 0}), -kTopBarHeight - 110);
     engine::Image& background = Picture(rect.gameObject(), "tab", kWhite, true);
     rect.gameObject().AddComponent<engine::Button>().onClick.Add([selection, type] {
         if (selection) selection->OnClicked_ChangeTab(static_cast<int>(type));

@@ -1,15 +1,19 @@
-// Pictures of level play for the README and for looking at: a level being played, a zoomed level
-// with a found mark, the results panel and the pause panel. Set SPOTWELL_SCREENSHOT_DIR to keep them.
+// Pictures of the "GamePlay" scene for the README and for looking at: a level being played, zoomed
+// with a found mark, a hint, the pause panel, the results panel and the level grid's two tabs. Set
+// SPOTWELL_SCREENSHOT_DIR to keep them.
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "gameplay/Scale.h"
 #include "tests/gameplay/GamePlayTestBed.h"
 
 namespace {
 
 using gameplaytest::GamePlayTestBed;
+
+constexpr float kBounce = 0.75f;
 
 class ScreenshotTest : public ::testing::Test {
   protected:
@@ -23,17 +27,16 @@ class ScreenshotTest : public ::testing::Test {
     GamePlayTestBed play;
 };
 
-TEST_F(ScreenshotTest, LevelPlayZoomResultsAndPause) {
+TEST_F(ScreenshotTest, APlayedLevelItsPanelsAndTheGrid) {
     play.Open();
-    Screenshot("level-grid");
     play.StartLevel(1);
     play.TapSpot(*play.Spots(false)[0]);
-    play.TapWorld(play.WorldCentre(*play.bed.Find("Canvas/PanelGamePlay/ViewTop")) +
-                  engine::Vector2{2.2f, 1.2f});
+    play.TapSpot(*play.Spots(true)[3]);
+    play.TapWorld(play.WorldCentre(*play.bed.Find("Canvas/PanelGamePlay/ViewTop")) + engine::Vector2{2.2f, 1.2f});
     play.bed.Step(10);
     Screenshot("level-play");
     play.bed.Tap("Canvas/PanelActions/ButtonHint");
-    play.bed.RunFor(0.8f);
+    play.bed.RunFor(kBounce + 0.2f);
     Screenshot("level-hint");
     play.bed.RunFor(3);
     play.bed.Tap("Canvas/PanelActions/ButtonZoom");
@@ -43,14 +46,24 @@ TEST_F(ScreenshotTest, LevelPlayZoomResultsAndPause) {
     play.bed.RunFor(1);
     Screenshot("level-pause");
     play.bed.PressBack();
-    for (VTLDifferentSpot* spot : play.Spots(false)) spot->partner->FoundTheSpot();
-    play.bed.RunFor(0.5f);
-    play.data().differenceRemaining = 1;
-    VTLDifferentSpot* last = play.Spots(false)[4];
-    last->previouslyFound = false;
-    play.rayCast().CheckFoundSpot(*last);
+    play.controller().scale->ForceZoomOut(false);
+    play.bed.Step(30);
+    for (VTLDifferentSpot* spot : play.Spots(false)) {
+        if (!spot->previouslyFound) play.TapSpot(*spot);
+    }
     play.bed.RunFor(2);
     Screenshot("results-win");
+
+    play.bed.Tap("Canvas/PanelGameOver/Window/WinGroup/ButtonNextLevel");
+    play.bed.RunFor(kBounce);
+    play.TapSpot(*play.Spots(false)[1]);
+    play.TapSpot(*play.Spots(false)[2]);
+    play.bed.PressBack();
+    play.bed.Step(5);
+    Screenshot("level-grid");
+    play.bed.Tap("Canvas/PanelLevelSelect/TabFinished");
+    play.bed.Step(5);
+    Screenshot("level-grid-finished");
 }
 
 }  // namespace
