@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "online/IAdBannerLayout.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +16,7 @@ class RectTransform;
 class ScrollRect;
 }  // namespace engine
 
-class Scale : public engine::Component {
+class Scale : public engine::Component, public IAdBannerLayout {
   public:
     static constexpr float BANNER_ROOM = 255;
     static constexpr float MENU_SMALL = 130;
@@ -36,7 +37,7 @@ class Scale : public engine::Component {
     engine::Ref<engine::ScrollRect> bottomScroll;
     engine::Ref<engine::RectTransform> bottomMenu;
 
-    void PositioningBaseOnAdBanner(bool hasBanner);
+    void PositioningBaseOnAdBanner(bool hasBanner) override;
     void ForceZoom();
     void ForceZoomOut(bool animate);
     bool ShouldZoomOut() const;

@@ -86,5 +86,5 @@ void VTLGamePlayManager::SetLevelPlayComponents(bool on) {
 
 void VTLGamePlayManager::ShowBottomBanner() {
     if (VTLTapdaqAdapter* ads = VTLGameSystem::Instance()._tapdaqMediatorService.get())
-        ads->SetShowBanner(true, TapdaqBannerPosition::Bottom);
+        ads->SetShowBanner(true, VTLTapdaqAdapter::BannerPosition::Bottom);
 }
