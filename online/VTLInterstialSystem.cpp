@@ -1,0 +1,3 @@
+#include "online/VTLInterstialSystem.h"
+
+void VTLInterstialSystem::ShowInterstitialBeforeGameplayAlways() {}

@@ -1,0 +1,4 @@
+#include "online/VTLTapdaqListener.h"
+
+engine::Event<> VTLTapdaqListener::OnVideoComplete;
+engine::Event<> VTLTapdaqListener::OnVideoFailed;
