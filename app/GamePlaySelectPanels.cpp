@@ -25,6 +25,7 @@
 #include "screens/VTLPagingBullet.h"
 #include "screens/VTLTutItem.h"
 #include "screens/VTLTutorialController.h"
+#include "screens/WheelScroll.h"
 
 namespace GamePlayPanels {
 namespace {
@@ -86,6 +87,7 @@ VTLBasicGridAdapter& Grid(engine::GameObject& panel, const std::string& name, Gr
     view.gameObject().AddComponent<engine::RectMask>();
     auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
+    view.gameObject().AddComponent<WheelScroll>();
     engine::RectTransform& content = Object(view.gameObject(), "Content", {1080, 100});
     scroll.SetContent(&content);
     auto& grid = view.gameObject().AddComponent<VTLBasicGridAdapter>();

@@ -32,7 +32,8 @@ TEST_F(ScreenshotTest, APlayedLevelItsPanelsAndTheGrid) {
     play.StartLevel(1);
     play.TapSpot(*play.Spots(false)[0]);
     play.TapSpot(*play.Spots(true)[3]);
-    play.TapWorld(play.WorldCentre(*play.bed.Find("Canvas/PanelGamePlay/ViewTop")) + engine::Vector2{2.2f, 1.2f});
+    play.TapWorld(play.WorldCentre(*play.bed.Find("Canvas/PanelGamePlay/ViewTop")) +
+                  engine::Vector2{2.2f, 1.2f});
     play.bed.Step(10);
     Screenshot("level-play");
     play.bed.Tap("Canvas/PanelActions/ButtonHint");

@@ -144,6 +144,20 @@ TEST_F(LevelSelectTest, TheBannerMovesBothGridsBottomEdge) {
     EXPECT_FLOAT_EQ(edge("GridPlay"), 0);
 }
 
+TEST_F(LevelSelectTest, TheWheelScrollsTheGridAndStopsAtItsEnds) {
+    engine::GameObject* content = play.bed.Find("Canvas/PanelLevelSelect/GridPlay/Content");
+    const engine::Vector2 over =
+        play.ScreenOf(play.WorldCentre(*play.bed.Find("Canvas/PanelLevelSelect/GridPlay")));
+    ASSERT_TRUE(play.CellPath(13).empty());
+    play.bed.app.injector().Wheel(-2, over);
+    play.bed.Step(3);
+    EXPECT_FLOAT_EQ(content->GetComponent<engine::RectTransform>()->anchoredPosition().y, 400);
+    EXPECT_FALSE(play.CellPath(13).empty()) << "later cells come into view";
+    play.bed.app.injector().Wheel(5, over);
+    play.bed.Step(3);
+    EXPECT_FLOAT_EQ(content->GetComponent<engine::RectTransform>()->anchoredPosition().y, 0);
+}
+
 TEST_F(LevelSelectTest, TheBackButtonOpensHome) {
     play.engine.scenes().Register("Home", [](engine::Engine&) {});
     play.bed.Tap("Canvas/PanelLevelSelect/TopBar/ButtonBack");
