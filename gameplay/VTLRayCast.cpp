@@ -29,10 +29,16 @@ VTLSoundManager* Sound() { return VTLSoundManager::instance.get(); }
 
 }  // namespace
 
+// A click that starts or resumes play (a level cell, the resume button, an alert's answer) can go
+// down and up within the frame that turns play on; it belongs to that button, not to the picture
+// under it, so the first frame of play takes no pointer input.
 void VTLRayCast::Update() {
     const engine::Input* input = engine::Input::Current();
     if (!input || !VTLGameData::instance) return;
     const bool playing = VTLGameData::instance->gameStat == GAME_STAT::PLAYING;
+    const bool wasPlaying = playedLastFrame_;
+    playedLastFrame_ = playing;
+    if (!wasPlaying) return;
     if (input->primaryDown() && playing) mousePosStart = WorldPoint(input->primaryPosition());
     if (input->primaryUp() && playing) {
         const engine::Vector2 p = WorldPoint(input->primaryPosition());

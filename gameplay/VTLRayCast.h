@@ -43,6 +43,7 @@ class VTLRayCast : public engine::Component {
 
   protected:
     void Update() override;
+    void OnDisable() override { playedLastFrame_ = false; }
 
   private:
     // The half of the panel under the pointer: "Top", "Bottom", or empty off the panel and on its middle
@@ -51,4 +52,5 @@ class VTLRayCast : public engine::Component {
     void EndLevel();
 
     engine::RoutineHandle gameOver_;
+    bool playedLastFrame_ = false;
 };

@@ -40,6 +40,27 @@ class LevelPlayTest : public ::testing::Test {
     GamePlayTestBed play;
 };
 
+// A click can go down and up within one frame (a fast mouse): the click that starts or resumes play
+// belongs to its button, not to the picture under it.
+TEST_F(LevelPlayTest, AOneFrameClickThatStartsOrResumesPlayIsNoTapOnThePicture) {
+    auto quickClick = [&](engine::Vector2 screen) {
+        play.bed.app.injector().Press(screen);
+        play.bed.app.injector().Release(screen);
+        play.bed.Step(2);
+    };
+    play.bed.PressBack();
+    quickClick(
+        play.ScreenOf(play.WorldCentre(*play.bed.Find(play.CellPath(1).substr(0, play.CellPath(1).find('#')))
+                                            ->FindChild("ItemImageGroup/Button"))));
+    ASSERT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    EXPECT_EQ(play.data().wrongClickRemaining, 3);
+    play.bed.Tap("Canvas/PanelActions/ButtonPause");
+    play.bed.RunFor(0.75f);
+    quickClick(play.ScreenOf(play.WorldCentre(*play.bed.Find("Canvas/PanelPause/Window/ButtonResume"))));
+    ASSERT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    EXPECT_EQ(play.data().wrongClickRemaining, 3);
+}
+
 TEST_F(LevelPlayTest, ACellStartsItsLevelWithFreshSpotsPicturesAndOneCount) {
     VTLGameData& data = play.data();
     EXPECT_EQ(data.selectedModel->level, 1);
