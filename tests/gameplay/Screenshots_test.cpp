@@ -65,6 +65,9 @@ TEST_F(ScreenshotTest, APlayedLevelItsPanelsAndTheGrid) {
     play.bed.Tap("Canvas/PanelLevelSelect/TabFinished");
     play.bed.Step(5);
     Screenshot("level-grid-finished");
+    play.bed.Tap("Canvas/PanelLevelSelect/TopBar/ButtonTutorial");
+    play.bed.RunFor(kBounce + 0.2f);
+    Screenshot("tutorial");
 }
 
 }  // namespace
