@@ -4,31 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GamePlayScene.h"
+#include "app/GameStartUp.h"
 #include "app/ScriptedInput.h"
-#include "content/VTLLoadingBundleScene.h"
-#include "core/CoreServices.h"
-#include "core/LoadingScene.h"
 #include "engine/app/Application.h"
-#include "engine/app/DemoScene.h"
 #include "engine/core/CommandLine.h"
-#include "screens/GalleryScene.h"
-#include "screens/SharedServiceObjects.h"
-
-namespace {
-
-// Scenes players reach, then the developer-only scenes opened with --scene. Whichever scene opens
-// first gets the persistent managers (settings, sound, navigation, alerts, the one-button lock).
-void RegisterScenes(engine::Engine& engine) {
-    RegisterLoadingScene(engine);
-    RegisterPlaceholderHomeScene(engine);
-    RegisterGamePlayScene(engine);
-    engine::RegisterUiDemoScene(engine);
-    RegisterGalleryScene(engine);
-    engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -45,11 +24,15 @@ int main(int argc, char** argv) {
     if (options.scene.empty()) options.scene = "Loading";
 
     engine::Application app({.headless = options.headless});
-    CoreServices::InstallForLaunch(app.engine(), options);
-    RegisterScenes(app.engine());
+    InstallGameForLaunch(app.engine(), options);
+    RegisterGameScenes(app.engine());
     if (!app.engine().scenes().Has(options.scene)) {
         std::fprintf(stderr, "There is no scene named '%s'.\n", options.scene.c_str());
         return 2;
+    }
+    // Runs of the built game that tests drive from outside take their taps from a script.
+    if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
+        if (!ScriptedInput::AddTo(app, *script)) return 2;
     }
     // Runs of the built game that tests drive from outside take their taps from a script.
     if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {

@@ -5,7 +5,7 @@
 
 #include "app/GamePlayPanels.h"
 #include "app/GamePlaySceneKit.h"
-#include "content/Marker.h"
+#include "core/Marker.h"
 #include "core/PackagedSprites.h"
 #include "core/VTLTags.h"
 #include "engine/core/Engine.h"

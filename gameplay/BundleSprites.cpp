@@ -12,7 +12,7 @@
 
 engine::SpritePtr BundleSprites::Load(const engine::ContentBundle* bundle, std::string_view name) {
     if (!bundle) return nullptr;
-    const std::shared_ptr<const engine::Image> picture = bundle->LoadSprite(name);
+    const std::shared_ptr<const engine::DecodedImage> picture = bundle->LoadSprite(name);
     if (!picture || picture->empty()) return nullptr;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/Marker.h"
+#include "core/Marker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 // shown once the difference is found. Its partner is the same difference on the other copy.
 #pragma once
 
-#include "content/MarkerInfo.h"
+#include "core/MarkerInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

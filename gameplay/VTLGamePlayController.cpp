@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "content/Marker.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLServiceLoader.h"
 #include "content/VTLServiceLoaderInBackground.h"
+#include "core/Marker.h"
 #include "core/VTLAlertManager.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/MarkerInfo.h"
 #include "core/INavigationStack.h"
+#include "core/MarkerInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

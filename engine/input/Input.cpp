@@ -66,13 +66,15 @@ bool ButtonFromSdl(Uint8 button, PointerButton& out) {
 
 }  // namespace
 
-Input::Input() : previous_(currentInput) { currentInput = this; }
+Input::Input() = default;
 
 Input::~Input() {
-    if (currentInput == this) currentInput = previous_;
+    if (currentInput == this) currentInput = nullptr;
 }
 
 Input* Input::Current() { return currentInput; }
+
+void Input::SetCurrent(Input* input) { currentInput = input; }
 
 void Input::QueueMouseButton(PointerButton button, bool down, Vector2 position) {
     queue_.emplace_back(MouseButtonEvent{button, down, position});

@@ -45,8 +45,11 @@ class Input {
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
     ~Input();
-    // The input of the running game: the newest live one.
+    // The input of the running game: the one its owner made current, none once it is cleared.
     static Input* Current();
+    // Its owner makes an input current and clears it (none) before the input ends; an input that
+    // ends while current clears it itself.
+    static void SetCurrent(Input* input);
 
     // Queued until the next NewFrame.
     void QueueMouseButton(PointerButton button, bool down, Vector2 position);
@@ -138,7 +141,6 @@ class Input {
     bool keysHeld_[kKeys] = {};
     std::string text_;
     std::vector<PointerEvent> pointerEvents_;
-    Input* previous_ = nullptr;
 };
 
 }  // namespace engine

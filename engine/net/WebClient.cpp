@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -68,6 +71,18 @@ std::string Trimmed(std::string text) {
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
+// The trusted authorities in a private temporary file; empty when it cannot be written.
+std::string WriteCaBundleFile(const std::string& bundle) {
+    std::string path = (std::filesystem::temp_directory_path() / "spotwell-ca-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return {};
+    const bool written = ::write(fd, bundle.data(), bundle.size()) == static_cast<ssize_t>(bundle.size());
+    ::close(fd);
+    if (written) return path;
+    ::unlink(path.c_str());
+    return {};
+}
+
 }  // namespace
 
 struct WebClient::Transfer {
@@ -75,6 +90,8 @@ struct WebClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    uint64_t maxBodyBytes = 0;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -82,8 +99,13 @@ struct WebClient::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        WebRequest& request = *static_cast<Transfer*>(self)->request;
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        WebRequest& request = *transfer.request;
         size_t bytes = size * count;
+        if (transfer.maxBodyBytes > 0 && request.body_.size() + bytes > transfer.maxBodyBytes) {
+            transfer.tooLarge = true;
+            return 0;
+        }
         // An exception must not unwind through libcurl; a short count fails the transfer instead.
         try {
             uint64_t wanted = std::min(request.expectedBytes_, kLargestReservation);
@@ -111,6 +133,8 @@ struct WebClient::Transfer {
 WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    if (options_.maxConnectionsPerHost > 0)
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, options_.maxConnectionsPerHost);
     caBundle_ = ReadWholeFile(kSystemCaBundle);
     if (!options_.extraCaFile.empty()) {
         std::string extra = ReadWholeFile(options_.extraCaFile);
@@ -119,6 +143,7 @@ WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
         }
         caBundle_ += "\n" + extra;
     }
+    caBundleFile_ = WriteCaBundleFile(caBundle_);
 }
 
 WebClient::~WebClient() {
@@ -130,6 +155,7 @@ WebClient::~WebClient() {
     }
     transfers_.clear();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (!caBundleFile_.empty()) ::unlink(caBundleFile_.c_str());
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers) {
@@ -237,6 +263,7 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->maxBodyBytes = options_.maxBodyBytes;
     CURL* easy = transfer->easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.fileRoots.empty() ? "http,https" : "http,https,file");
@@ -246,8 +273,16 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // From a file, libcurl builds the certificate store once and keeps it for later connections;
+    // from a blob it would parse every authority again in each TLS handshake, on the main thread.
     curl_blob blob{caBundle_.data(), caBundle_.size(), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    if (caBundleFile_.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, caBundleFile_.c_str());
+        // libcurl keeps no store built with a folder of authorities, which Debian's build names by default.
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.stallBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
@@ -286,6 +321,9 @@ void WebClient::Complete(Transfer& transfer, int curlCode) {
     if (request.aborted_) {
         request.result_ = WebResult::ConnectionError;
         request.error_ = "Request aborted";
+    } else if (transfer.tooLarge) {
+        request.result_ = WebResult::ConnectionError;
+        request.error_ = "Reply larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (curlCode != CURLE_OK) {
         request.result_ = WebResult::ConnectionError;
         request.error_ = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -25,6 +26,10 @@ class Texture {
 
     // A PNG (or any format SDL_image reads); none, with an error line, when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // A PNG held in memory; none, with an error line, when it cannot be read.
+    static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes);
+    // 32-bit pixels from the top row down, (r, g, b, a) each pixel.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<Color>& pixels);
     // A texture of one colour, for tests and fallbacks.
     static std::shared_ptr<Texture> Solid(int width, int height, Color color);
 
@@ -33,6 +38,8 @@ class Texture {
     SDL_Surface* surface() const { return surface_; }
     // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
     Color GetPixel(int x, int y) const;
+    // The pixels as PNG bytes; empty when they cannot be encoded.
+    std::string EncodePng() const;
 
   private:
     friend class Renderer;

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/MarkerModel.h"
+#include "core/MarkerModel.h"
 #include "core/VTLLevelModel.h"
 #include "engine/io/Json.h"
 #include "tests/engine/bundle/BundleFixtures.h"

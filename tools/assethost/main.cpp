@@ -10,6 +10,7 @@
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/HostOptions.h"
+#include "tools/assethost/OnlineServices.h"
 #include "tools/assethost/StorageRoutes.h"
 
 namespace {
@@ -36,11 +37,11 @@ int main(int argc, char** argv) {
     using namespace assethost;
     const assethost::ParsedOptions parsed = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.outcome == ParseOutcome::Help) {
-        std::cout << kHostUsage;
+        std::cout << kHostUsage << kOnlineServicesUsage;
         return 0;
     }
     if (parsed.outcome == ParseOutcome::Error) {
-        std::cerr << "spotwell-host: " << parsed.error << "\n" << kHostUsage;
+        std::cerr << "spotwell-host: " << parsed.error << "\n" << kHostUsage << kOnlineServicesUsage;
         return 2;
     }
 
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     AssetHost host(parsed.options, *authority);
     const StorageRoutes storage(parsed.options.root, [&host] { return host.Port(); });
     storage.AddRoutes(host.Server());
+    const std::unique_ptr<OnlineServices> online =
+        OnlineServices::Open(parsed.options.stateDir, parsed.options.online);
+    if (!online) return 1;
+    online->AddRoutes(host.Server());
     if (!host.Start()) return 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
         engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/ui/GridView.h"
 #include "engine/ui/PinchZoom.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -87,6 +89,25 @@ TEST_F(ApplicationTest, QueueIsDrainedAndPreferencesWrittenEachFrame) {
     EXPECT_FALSE(preferences.IsDirty());
     EXPECT_TRUE(fs::exists(dir / "preferences.json"));
     fs::remove_all(dir);
+}
+
+// Two applications ending in the order they began: the running game's engine, input, camera and
+// interface must never be left pointing at one that has ended.
+TEST_F(ApplicationTest, TheCurrentPartsAreTheNewestApplicationsAndNeverOutliveIt) {
+    auto older = std::make_unique<Application>();
+    auto newer = std::make_unique<Application>();
+    EXPECT_EQ(Engine::Current(), &newer->engine());
+    EXPECT_EQ(Input::Current(), &newer->input());
+    EXPECT_EQ(Camera::Main(), &newer->camera());
+    EXPECT_EQ(UiSystem::Current(), &newer->ui());
+    older.reset();
+    EXPECT_EQ(Engine::Current(), &newer->engine());
+    EXPECT_EQ(UiSystem::Current(), &newer->ui());
+    newer.reset();
+    EXPECT_EQ(Engine::Current(), nullptr);
+    EXPECT_EQ(Input::Current(), nullptr);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(UiSystem::Current(), nullptr);
 }
 
 }  // namespace

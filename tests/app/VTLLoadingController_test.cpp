@@ -1,11 +1,11 @@
-#include "core/VTLLoadingController.h"
+#include "app/VTLLoadingController.h"
 
 #include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "core/LoadingScene.h"
+#include "app/LoadingScene.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "engine/io/Nrbf.h"

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Image {
+struct DecodedImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4 bytes

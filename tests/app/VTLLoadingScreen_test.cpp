@@ -1,4 +1,4 @@
-#include "core/VTLLoadingScreen.h"
+#include "app/VTLLoadingScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/VTLLoadingController.h"
+#include "app/VTLLoadingController.h"
 
 #include <memory>
 
@@ -23,7 +23,9 @@ void VTLLoadingController::OnDisable() {
     downloadCompleteHandler_ = 0;
 }
 
-void VTLLoadingController::OnDownloadCompleteAllTasks(const DoneTaskTable&) { engine().scenes().LoadScene("Home"); }
+void VTLLoadingController::OnDownloadCompleteAllTasks(const DoneTaskTable&) {
+    engine().scenes().LoadScene("Home");
+}
 
 void VTLLoadingController::Start() {
     engine::PlatformServices::Of(engine()).SetSleepTimeout(engine::SleepTimeout::NeverSleep);

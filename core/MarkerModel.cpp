@@ -1,3 +1,3 @@
-#include "content/MarkerModel.h"
+#include "core/MarkerModel.h"
 
 void MarkerModel::CopyDataFrom(const MarkerModel& model) { markerInfos = model.markerInfos; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/MarkerInfo.h"
+#include "core/MarkerInfo.h"
 #include "engine/io/JsonRecord.h"
 
 using MarkerInfoList = std::vector<MarkerInfo>;

@@ -1,7 +1,7 @@
 // One difference marker of a picture: its shape, size and place inside the picture panel.
 #pragma once
 
-#include "content/Marker.h"
+#include "core/Marker.h"
 #include "engine/core/Math.h"
 #include "engine/io/JsonRecord.h"
 

@@ -1,4 +1,4 @@
-#include "content/MarkerModel.h"
+#include "core/MarkerModel.h"
 
 #include <gtest/gtest.h>
 

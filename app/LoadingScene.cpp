@@ -1,9 +1,9 @@
-#include "core/LoadingScene.h"
+#include "app/LoadingScene.h"
 
+#include "app/VTLLoadingController.h"
 #include "content/VTLLoadingBundleScene.h"
 #include "content/VTLThreadRunner.h"
 #include "core/VTLGameData.h"
-#include "core/VTLLoadingController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
