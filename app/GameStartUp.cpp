@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/EditorScene.h"
 #include "app/GamePlayScene.h"
 #include "app/GameServiceAssembly.h"
 #include "app/LoadingScene.h"
@@ -29,5 +30,6 @@ void RegisterGameScenes(engine::Engine& engine) {
     RegisterGamePlayScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
+    RegisterEditorScene(engine);
     engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
 }
