@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/EditorScene.h"
 #include "core/VTLNavigationStack.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -211,6 +212,14 @@ TEST_F(LevelPlayTest, LeavingDuringTheWaitCancelsItCountsTheAttemptOnceAndKeepsT
     EXPECT_EQ(play.data().levelModels->front()->unlocked, 1);
     ASSERT_NE(VTLNavigationStack::instance->Top(), nullptr);
     EXPECT_EQ(VTLNavigationStack::instance->Top()->GetName(), "Level select controller");
+}
+
+TEST_F(LevelPlayTest, TheHiddenDeveloperButtonOpensTheEditor) {
+    EXPECT_FALSE(play.controller().buttonGotoEditor->activeSelf()) << "hidden at every level start";
+    RegisterEditorScene(play.engine);
+    play.controller().OnClicked_Editor();
+    play.bed.Step();
+    EXPECT_EQ(play.engine.scenes().activeSceneName(), "Editor");
 }
 
 }  // namespace
