@@ -5,6 +5,7 @@
 
 #include "app/GamePlayPanels.h"
 #include "app/GamePlaySceneKit.h"
+#include "content/MarkerSpace.h"
 #include "core/Marker.h"
 #include "core/PackagedSprites.h"
 #include "core/VTLTags.h"
@@ -48,9 +49,9 @@ constexpr const char* kAlreadyFound = "Gameplay/AlreadyFound";
 constexpr const char* kHintMark = "Gameplay/HintMark";
 
 // One unit per picture pixel at zoom 1 (the markers' convention); the copies 20 units apart.
-constexpr Vector2 kPictureSize{1080, 720};
+constexpr Vector2 kPictureSize{MarkerSpace::PICTURE_WIDTH, MarkerSpace::PICTURE_HEIGHT};
 constexpr float kGap = 20;
-constexpr Vector2 kPanelSize{1080, 2 * 720 + kGap};
+constexpr Vector2 kPanelSize{kPictureSize.x, 2 * kPictureSize.y + kGap};
 constexpr float kMenuHeight = 200;
 constexpr float kMaxZoom = 5;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/MarkerSpace.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLServiceLoader.h"
 #include "content/VTLServiceLoaderInBackground.h"
@@ -27,8 +28,6 @@
 #include "online/VTLInterstialSystem.h"
 
 namespace {
-
-constexpr float CIRCLE_SPOT_RADIUS = 120;
 
 std::shared_ptr<engine::ContentBundle> FirstBundle() {
     VTLBundleManager* manager = VTLBundleManager::manager.get();
@@ -168,7 +167,8 @@ engine::GameObject* VTLGamePlayController::InstantiateSpot(const MarkerInfo& mar
     }
     engine::GameObject* spot = engine().Instantiate(spotTemplate);
     if (!spot) return nullptr;
-    if (auto* circle = spot->GetComponent<engine::CircleCollider2D>()) circle->radius = CIRCLE_SPOT_RADIUS;
+    if (auto* circle = spot->GetComponent<engine::CircleCollider2D>())
+        circle->radius = MarkerSpace::CIRCLE_SPOT_RADIUS;
     return spot;
 }
 
