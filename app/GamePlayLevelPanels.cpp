@@ -34,6 +34,7 @@
 #include "gameplay/VTLRayCast.h"
 #include "gameplay/VTLStarDifferences.h"
 #include "gameplay/VTLWinGroup.h"
+#include "online/VTLGameplayPositionBaseOnAd.h"
 
 namespace GamePlayPanels {
 namespace {
@@ -295,6 +296,9 @@ void AddLevelPlay(engine::GameObject& canvas, VTLGamePlayManager& manager) {
     scale.topContent = top.content->ref();
     scale.bottomScroll = engine::RefTo(bottom.scroll);
     scale.bottomMenu = engine::RefTo(&bar);
+
+    // Always on, so that the layout follows every banner change, also one during the level grid.
+    system.AddComponent<VTLGameplayPositionBaseOnAd>().scale = engine::RefTo<engine::Component>(&scale);
 
     controller.scale = engine::RefTo(&scale);
     controller.panelPause = pausePanel.ref();

@@ -13,6 +13,7 @@
 #include "gameplay/GameplayActions.h"
 #include "gameplay/Scale.h"
 #include "gameplay/VTLGameOverController.h"
+#include "online/VTLTapdaqAdapter.h"
 #include "tests/gameplay/GamePlayTestBed.h"
 
 namespace {
@@ -212,6 +213,17 @@ TEST_F(LevelPlayTest, LeavingDuringTheWaitCancelsItCountsTheAttemptOnceAndKeepsT
     EXPECT_EQ(play.data().levelModels->front()->unlocked, 1);
     ASSERT_NE(VTLNavigationStack::instance->Top(), nullptr);
     EXPECT_EQ(VTLNavigationStack::instance->Top()->GetName(), "Level select controller");
+}
+
+TEST_F(LevelPlayTest, TheBannerComingAndGoingReLaysThePicturesAboveIt) {
+    auto* bar = play.bed.Find("Canvas/PanelActions")->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, 30);
+    VTLTapdaqAdapter::onBannerOpened.Raise(true);
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, 255);
+    EXPECT_LT(play.bed.Find("Canvas/PanelGamePlay")->transform().localScale.x, 1)
+        << "the panel shrinks to fit";
+    VTLTapdaqAdapter::onBannerOpened.Raise(false);
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, 30);
 }
 
 TEST_F(LevelPlayTest, TheHiddenDeveloperButtonOpensTheEditor) {
