@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Scale.h"
 #include "gameplay/VTLHintButton.h"
+#include "online/VTLTapdaqListener.h"
 #include "tests/gameplay/GamePlayTestBed.h"
 
 namespace {
@@ -106,6 +107,16 @@ TEST_F(HelpersTest, WhileZoomedAHintZoomsOutFirstAndMarksHalfASecondLater) {
     play.bed.RunFor(0.5f);
     EXPECT_EQ(HintMarks().size(), 6u);
     EXPECT_LT(Zoom("ViewBottom").currentZoom(), 1.05f) << "zoomed out, settling";
+}
+
+TEST_F(HelpersTest, ACompletedVideoGivesTwoHintsAndAFailedOneNothing) {
+    play.data().selectedModel->hintRemaining = 0;
+    Hint().EventClicked();
+    VTLTapdaqListener::OnVideoFailed.Raise();
+    EXPECT_EQ(Hint().state, BUTTONHINT_STAT::VIDEO);
+    VTLTapdaqListener::OnVideoComplete.Raise();
+    EXPECT_EQ(Hint().textCounter->text(), "2");
+    EXPECT_EQ(Hint().state, BUTTONHINT_STAT::FREE);
 }
 
 TEST_F(HelpersTest, KeyHGivesFiveHintsAndFreesTheButton) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "gameplay/VTLWinGroup.h"
+#include "online/VTLTapdaqListener.h"
 #include "tests/gameplay/GamePlayTestBed.h"
 
 namespace {
@@ -101,6 +102,17 @@ TEST_F(ResultsTest, ALossWithTheNextLevelOpenOffersItAndNoVideo) {
     EXPECT_FALSE(Shown("Canvas/PanelGameOver/Window/LoseGroup/ButtonWatchVideo"));
     play.bed.PressBack();
     EXPECT_TRUE(Shown("Canvas/PanelLevelSelect")) << "the back key returns to the grid";
+}
+
+TEST_F(ResultsTest, AVideoCompletedOnTheResultsPanelOpensAndStartsTheLockedNextLevel) {
+    Lose();
+    ASSERT_TRUE(Shown("Canvas/PanelGameOver/Window/LoseGroup"));
+    VTLTapdaqListener::OnVideoComplete.Raise();
+    play.bed.Step();
+    EXPECT_FALSE(Shown("Canvas/PanelGameOver"));
+    EXPECT_EQ(play.data().selectedModel->level, 2);
+    EXPECT_EQ(play.data().selectedModel->unlocked, 1);
+    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
 }
 
 }  // namespace
