@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/EditorScene.h"
+#include "app/GamePlayScene.h"
 #include "app/GameServiceAssembly.h"
 #include "app/HomeScene.h"
 #include "app/LoadingScene.h"
@@ -49,6 +50,7 @@ void InstallGameForLaunch(engine::Engine& engine, const engine::LaunchOptions& o
 void RegisterGameScenes(engine::Engine& engine) {
     RegisterLoadingScene(engine);
     RegisterHomeScene(engine);
+    RegisterGamePlayScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
     RegisterEditorScene(engine);

@@ -1,5 +1,5 @@
 // Every persistent manager a first scene must place before screens run: the app core's (settings,
-// sound, navigation stack, alert manager), the one-button lock and the win counter of the rating prompt.
+// sound, navigation stack, alert manager) and the one-button lock.
 #pragma once
 
 namespace engine {

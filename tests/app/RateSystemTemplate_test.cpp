@@ -243,9 +243,10 @@ TEST_F(RatePromptTest, ASecondTapWithinTheBobbleIsIgnored) {
 TEST_F(RatePromptTest, TheFifthWinOpensThePromptInTheScene) {
     bed.PressBack();
     bed.RunFor(0.5f);
-    auto* counter = bed.engine.FindObjectOfType<RateSystem>();
-    ASSERT_NE(counter, nullptr);
-    for (int win = 0; win < 5; ++win) counter->LogRate();
+    // Level play's scene carries the counter; here a stand-in object of the open scene does.
+    auto& counter = bed.engine.CreateObject("GamePlaySystem").AddComponent<RateSystem>();
+    bed.Step();
+    for (int win = 0; win < 5; ++win) counter.LogRate();
     bed.RunFor(0.9f);
     EXPECT_EQ(bed.Find("RateSystem"), nullptr);
     bed.RunFor(0.2f);
