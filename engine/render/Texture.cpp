@@ -55,6 +55,23 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return std::make_shared<Texture>(surface);
 }
 
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* pixels, size_t size) {
+    if (width <= 0 || height <= 0 || size != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Error("A picture's pixels do not match its size.");
+        return nullptr;
+    }
+    // The source stays the caller's: the texture keeps only its own converted copy.
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (view) SDL_FreeSurface(view);
+    if (!surface) {
+        Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture>(surface);
+}
+
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     auto channel = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };

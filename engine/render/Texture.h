@@ -1,6 +1,7 @@
 // Pixels on the CPU (an SDL surface) with a GPU copy that the renderer makes on first use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +26,9 @@ class Texture {
 
     // A PNG (or any format SDL_image reads); none, with an error line, when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // 8-bit RGBA pixels with straight alpha, rows from the top (a decoded bundle picture); none,
+    // with an error line, when the size does not match the bytes.
+    static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* pixels, size_t size);
     // A texture of one colour, for tests and fallbacks.
     static std::shared_ptr<Texture> Solid(int width, int height, Color color);
 
