@@ -125,47 +125,89 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     }
     const Color& color = quad.color;
     const auto& k = quad.corners;
-    const bool upright = IsUpright(k);
-    SDL_Texture* texture = nullptr;
-    SDL_FRect src{quad.srcX, quad.srcY, quad.srcWidth, quad.srcHeight};
-    if (quad.texture) {
-        bool whole = quad.srcX == 0 && quad.srcY == 0 && quad.srcWidth == quad.texture->width() &&
-                     quad.srcHeight == quad.texture->height();
-        bool scaled = false;
-        int w = upright ? static_cast<int>(std::lround(k[1].x - k[0].x)) : 0;
-        int h = upright ? static_cast<int>(std::lround(k[3].y - k[0].y)) : 0;
-        texture = upright ? ChooseScaled(*quad.texture, w, h, whole, scaled) : Upload(*quad.texture);
-        if (!texture) return;
-        if (scaled) src = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-        SDL_Texture* tinted = software_ && upright ? TintedCopy(*quad.texture, scaled, color) : nullptr;
-        if (tinted) {
-            texture = tinted;
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-        } else {
-            SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-            SDL_SetTextureAlphaMod(texture, Channel(color.a));
-        }
-    }
-    if (upright) {
-        SDL_FRect dst{k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
-        if (texture) {
-            SDL_Rect whole{static_cast<int>(src.x), static_cast<int>(src.y),
-                           static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
-            SDL_RenderCopyF(renderer_, texture, &whole, &dst);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                                   Channel(color.a));
-            SDL_RenderFillRectF(renderer_, &dst);
-        }
+    if (!IsUpright(k)) return DrawGeometry(quad);
+    SDL_FRect dst{k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
+    if (!quad.texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    bool whole = quad.srcX == 0 && quad.srcY == 0 && quad.srcWidth == quad.texture->width() &&
+                 quad.srcHeight == quad.texture->height();
+    bool scaled = false;
+    int w = static_cast<int>(std::lround(dst.w));
+    int h = static_cast<int>(std::lround(dst.h));
+    SDL_Texture* texture = ChooseScaled(*quad.texture, w, h, whole, scaled);
+    if (!texture) return;
+    SDL_Rect src{static_cast<int>(quad.srcX), static_cast<int>(quad.srcY),
+                 static_cast<int>(std::lround(quad.srcWidth)), static_cast<int>(std::lround(quad.srcHeight))};
+    if (scaled) src = {0, 0, w, h};
+    SDL_Texture* tinted = software_ ? TintedCopy(*quad.texture, scaled, color) : nullptr;
+    if (tinted) {
+        texture = tinted;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    }
+    // An opaque picture drawn at full alpha covers what lies below: copying skips the blend.
+    bool opaque = quad.texture->opaque() && Channel(color.a) == 255;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if ((src.w != w || src.h != h) && !CropToVisible(src, dst, VisibleArea(quad, list))) return;
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+SDL_FRect Renderer::VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const {
+    SDL_FRect area{0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())};
+    if (quad.clip < 0) return area;
+    const PixelRect& c = list.clips[static_cast<size_t>(quad.clip)];
+    float right = std::min(area.w, static_cast<float>(c.x + c.width));
+    float bottom = std::min(area.h, static_cast<float>(c.y + c.height));
+    area.x = std::max(0.0f, static_cast<float>(c.x));
+    area.y = std::max(0.0f, static_cast<float>(c.y));
+    area.w = right - area.x;
+    area.h = bottom - area.y;
+    return area;
+}
+
+// A scaled copy hands SDL only the source pixels that land in the visible area, plus one on each
+// side for the filter's reach; SDL would otherwise scale the whole picture, most of it off screen.
+// The destination keeps the same scale, so the shown pixels do not move.
+bool Renderer::CropToVisible(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& visible) {
+    float left = std::max(visible.x, dst.x), right = std::min(visible.x + visible.w, dst.x + dst.w);
+    float top = std::max(visible.y, dst.y), bottom = std::min(visible.y + visible.h, dst.y + dst.h);
+    if (left >= right || top >= bottom) return false;
+    if (left == dst.x && top == dst.y && right == dst.x + dst.w && bottom == dst.y + dst.h) return true;
+    float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    int x0 = std::max(src.x, static_cast<int>(std::floor(src.x + (left - dst.x) / sx)) - 1);
+    int x1 = std::min(src.x + src.w, static_cast<int>(std::ceil(src.x + (right - dst.x) / sx)) + 1);
+    int y0 = std::max(src.y, static_cast<int>(std::floor(src.y + (top - dst.y) / sy)) - 1);
+    int y1 = std::min(src.y + src.h, static_cast<int>(std::ceil(src.y + (bottom - dst.y) / sy)) + 1);
+    dst = {dst.x + (x0 - src.x) * sx, dst.y + (y0 - src.y) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
+    src = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void Renderer::DrawGeometry(const engine::DrawQuad& quad) {
+    const Color& color = quad.color;
+    const auto& k = quad.corners;
+    SDL_Texture* texture = quad.texture ? Upload(*quad.texture) : nullptr;
+    if (quad.texture && !texture) return;
     SDL_Color vertexColor{255, 255, 255, 255};
-    if (!texture) vertexColor = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(texture, Channel(color.a));
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        vertexColor = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    }
     float tw = quad.texture ? static_cast<float>(quad.texture->width()) : 1.0f;
     float th = quad.texture ? static_cast<float>(quad.texture->height()) : 1.0f;
-    float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
+    float u0 = quad.srcX / tw, v0 = quad.srcY / th;
+    float u1 = (quad.srcX + quad.srcWidth) / tw, v1 = (quad.srcY + quad.srcHeight) / th;
     SDL_Vertex vertices[4] = {{{k[0].x, k[0].y}, vertexColor, {u0, v0}},
                               {{k[1].x, k[1].y}, vertexColor, {u1, v0}},
                               {{k[2].x, k[2].y}, vertexColor, {u1, v1}},

@@ -8,6 +8,8 @@
 
 #include "engine/render/DrawList.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -46,6 +48,11 @@ class Renderer {
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
     void Draw(const DrawList& list);
     void DrawQuad(const engine::DrawQuad& quad, const DrawList& list);
+    void DrawGeometry(const engine::DrawQuad& quad);
+    // Output pixels a quad can reach: the output inside its clip.
+    SDL_FRect VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const;
+    // False when nothing of `dst` is visible.
+    static bool CropToVisible(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& visible);
     SDL_Texture* Upload(Texture& texture);
     // The texture to draw for an upright quad of that many pixels: a downscaled copy when the
     // source is much larger and the size has held for two frames, else the full texture.

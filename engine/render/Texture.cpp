@@ -16,12 +16,24 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     return converted;
 }
 
+bool EveryPixelOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 255) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface) : surface_(ToArgb(surface)) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
+        opaque_ = EveryPixelOpaque(surface_);
         SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
     }
 }

@@ -35,6 +35,8 @@ class Texture {
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Surface* surface() const { return surface_; }
+    // Every pixel fully covers what lies below, so drawing it untinted needs no blending.
+    bool opaque() const { return opaque_; }
     // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
     Color GetPixel(int x, int y) const;
 
@@ -45,6 +47,7 @@ class Texture {
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
     // GPU copies, owned by `renderer_`.
     Renderer* renderer_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
