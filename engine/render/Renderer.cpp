@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelBlend.h"
 
 namespace engine {
 namespace {
@@ -128,6 +129,7 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     if (!IsUpright(k)) return DrawGeometry(quad);
     SDL_FRect dst{k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
     if (!quad.texture) {
+        if (target_ && Channel(color.a) < 255 && BlendOntoTarget(quad, list, dst, nullptr, 0, 0)) return;
         SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                                Channel(color.a));
@@ -144,6 +146,12 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     SDL_Rect src{static_cast<int>(quad.srcX), static_cast<int>(quad.srcY),
                  static_cast<int>(std::lround(quad.srcWidth)), static_cast<int>(std::lround(quad.srcHeight))};
     if (scaled) src = {0, 0, w, h};
+    bool faded = quad.texture->opaque() && (Channel(color.r) & Channel(color.g) & Channel(color.b)) == 255 &&
+                 Channel(color.a) < 255;
+    if (target_ && faded && src.w == w && src.h == h) {
+        SDL_Surface* source = scaled ? quad.texture->scaledSurface_ : quad.texture->surface_;
+        if (BlendOntoTarget(quad, list, dst, source, src.x, src.y)) return;
+    }
     SDL_Texture* tinted = software_ ? TintedCopy(*quad.texture, scaled, color) : nullptr;
     if (tinted) {
         texture = tinted;
@@ -158,6 +166,32 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if ((src.w != w || src.h != h) && !CropToVisible(src, dst, VisibleArea(quad, list))) return;
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+// SDL blends a translucent fill or a faded picture one channel at a time, several times slower
+// than a copy; into our own surface these two are blended here instead, after SDL has drawn what
+// it was given so far. The area is placed as SDL places it (whole pixels, cut towards zero).
+bool Renderer::BlendOntoTarget(const engine::DrawQuad& quad, const DrawList& list, const SDL_FRect& dst,
+                               SDL_Surface* source, int srcX, int srcY) {
+    if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        (source && source->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+    SDL_FRect v = VisibleArea(quad, list);
+    SDL_Rect visible{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
+                     static_cast<int>(v.h)};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&placed, &visible, &area)) return true;
+    SDL_RenderFlush(renderer_);
+    const Color& c = quad.color;
+    if (!source) {
+        BlendFill(target_, area, (Uint32(Channel(c.r)) << 16) | (Uint32(Channel(c.g)) << 8) | Channel(c.b),
+                  Channel(c.a));
+        return true;
+    }
+    BlendCopy(source, srcX + area.x - placed.x, srcY + area.y - placed.y, target_, area, Channel(c.a));
+    return true;
 }
 
 SDL_FRect Renderer::VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const {

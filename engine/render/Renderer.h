@@ -49,6 +49,10 @@ class Renderer {
     void Draw(const DrawList& list);
     void DrawQuad(const engine::DrawQuad& quad, const DrawList& list);
     void DrawGeometry(const engine::DrawQuad& quad);
+    // Software into our own surface: blends a translucent fill (no `source`) or an opaque picture
+    // at one scale faded by the quad's alpha itself. False when it leaves the quad to SDL.
+    bool BlendOntoTarget(const engine::DrawQuad& quad, const DrawList& list, const SDL_FRect& dst,
+                         SDL_Surface* source, int srcX, int srcY);
     // Output pixels a quad can reach: the output inside its clip.
     SDL_FRect VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const;
     // False when nothing of `dst` is visible.
