@@ -32,7 +32,11 @@ class Application::PlatformFrame : public FrameSystem {
     void BeginFrame() override {
         app_.PollWindowEvents();
         app_.input_.NewFrame();
-        if (app_.window_ && app_.input_.GetKeyDown(KeyCode::F11)) app_.window_->ToggleFullscreen();
+        if (app_.window_ && app_.input_.GetKeyDown(KeyCode::F11)) {
+            app_.window_->ToggleFullscreen();
+            // The window's old pixels are gone or stretched: the next frame is drawn whole.
+            if (app_.renderer_) app_.renderer_->MarkDirty();
+        }
         if (app_.renderer_)
             app_.camera_.SetPixelSize(app_.renderer_->outputWidth(), app_.renderer_->outputHeight());
         if (app_.config_.mainThreadQueue) app_.config_.mainThreadQueue->Drain();
