@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ChangedArea.h"
 #include "engine/render/PixelBlend.h"
 
 namespace engine {
@@ -94,7 +95,15 @@ void Renderer::ResizeOffscreen(int width, int height) {
 
 bool Renderer::Render(const DrawList& list) {
     if (!dirty_ && list == last_) return false;
-    Draw(list);
+    const PixelRect whole{0, 0, outputWidth(), outputHeight()};
+    PixelRect area = whole;
+    // Only our own surface keeps the last frame's pixels; a window's back buffer is undefined
+    // after presenting, so a window is drawn whole.
+    if (!dirty_ && target_ && framesDrawn_ > 0) {
+        area = ChangedArea(last_, list, whole.width, whole.height,
+                           [this](const engine::DrawQuad& quad) { return DrawnWhole(quad); });
+    }
+    if (!Empty(area)) Draw(list, area);
     SDL_RenderPresent(renderer_);
     last_ = list;
     dirty_ = false;
@@ -102,26 +111,62 @@ bool Renderer::Render(const DrawList& list) {
     return true;
 }
 
-void Renderer::Draw(const DrawList& list) {
+// A quad whose edge pixels depend on where it is cut: a scaled or turned picture.
+bool Renderer::DrawnWhole(const engine::DrawQuad& quad) const {
+    const auto& k = quad.corners;
+    if (!IsUpright(k)) return true;
+    if (!quad.texture) return false;
+    int w = static_cast<int>(std::lround(k[1].x - k[0].x)),
+        h = static_cast<int>(std::lround(k[3].y - k[0].y));
+    const Texture& t = *quad.texture;
+    if (t.scaled_ && t.scaledWidth_ == w && t.scaledHeight_ == h) return false;
+    return std::lround(quad.srcWidth) != w || std::lround(quad.srcHeight) != h;
+}
+
+namespace {
+
+// Whether the list's first quad paints every pixel of `area` opaque, so clearing it first is wasted.
+bool CoversOpaque(const DrawList& list, const PixelRect& area) {
+    if (list.quads.empty()) return false;
+    const engine::DrawQuad& first = list.quads.front();
+    const auto& k = first.corners;
+    return !first.texture && first.clip < 0 && first.color.a >= 1 && IsUpright(k) && k[0].x <= area.x &&
+           k[0].y <= area.y && k[2].x >= area.x + area.width && k[2].y >= area.y + area.height;
+}
+
+}  // namespace
+
+void Renderer::Draw(const DrawList& list, const PixelRect& area) {
+    area_ = area;
+    whole_ = area == PixelRect{0, 0, outputWidth(), outputHeight()};
     const Color& c = list.clearColor;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer_, whole_ ? nullptr : &rect);
     currentClip_ = -1;
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-    SDL_RenderClear(renderer_);
-    for (const engine::DrawQuad& quad : list.quads) DrawQuad(quad, list);
+    if (!CoversOpaque(list, area)) {
+        SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        if (whole_) {
+            SDL_RenderClear(renderer_);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+    }
+    for (const engine::DrawQuad& quad : list.quads) {
+        if (!whole_ && Empty(Intersection(QuadBounds(quad, list, outputWidth(), outputHeight()), area)))
+            continue;
+        DrawQuad(quad, list);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = -1;
 }
 
 void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     if (quad.clip != currentClip_) {
-        if (quad.clip >= 0) {
-            const PixelRect& r = list.clips[static_cast<size_t>(quad.clip)];
-            SDL_Rect rect{r.x, r.y, r.width, r.height};
-            SDL_RenderSetClipRect(renderer_, &rect);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
+        PixelRect r = quad.clip >= 0 ? list.clips[static_cast<size_t>(quad.clip)] : area_;
+        if (!whole_) r = Intersection(r, area_);
+        SDL_Rect rect{r.x, r.y, r.width, r.height};
+        SDL_RenderSetClipRect(renderer_, quad.clip < 0 && whole_ ? nullptr : &rect);
         currentClip_ = quad.clip;
     }
     const Color& color = quad.color;
@@ -195,16 +240,10 @@ bool Renderer::BlendOntoTarget(const engine::DrawQuad& quad, const DrawList& lis
 }
 
 SDL_FRect Renderer::VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const {
-    SDL_FRect area{0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())};
-    if (quad.clip < 0) return area;
-    const PixelRect& c = list.clips[static_cast<size_t>(quad.clip)];
-    float right = std::min(area.w, static_cast<float>(c.x + c.width));
-    float bottom = std::min(area.h, static_cast<float>(c.y + c.height));
-    area.x = std::max(0.0f, static_cast<float>(c.x));
-    area.y = std::max(0.0f, static_cast<float>(c.y));
-    area.w = right - area.x;
-    area.h = bottom - area.y;
-    return area;
+    PixelRect r = Intersection(area_, {0, 0, outputWidth(), outputHeight()});
+    if (quad.clip >= 0) r = Intersection(r, list.clips[static_cast<size_t>(quad.clip)]);
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
+            static_cast<float>(r.height)};
 }
 
 // A scaled copy hands SDL only the source pixels that land in the visible area, plus one on each
@@ -317,7 +356,11 @@ SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& co
     }
     Texture::TintedCopy& copy = texture.tinted_[key];
     if (copy.texture) return copy.texture;
-    if (++copy.uses < 2) return nullptr;
+    // A small texture (a text, an icon) is copied at once, so that it looks the same from its
+    // first frame on; a large one only at a tint's second use, since a fading tint changes every
+    // frame and copying a whole picture each time costs more than drawing it tinted.
+    constexpr long kCopiedAtOnce = 512 * 512;
+    if (++copy.uses < 2 && static_cast<long>(source->w) * source->h > kCopiedAtOnce) return nullptr;
     SDL_Surface* tinted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!tinted) return nullptr;
     auto* pixels = static_cast<Uint32*>(tinted->pixels);
@@ -339,7 +382,7 @@ SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& co
 SDL_Surface* Renderer::ReadPixels() {
     if (target_) return SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_ARGB8888, 0);
     // A window's back buffer is undefined after presenting, so the last frame is drawn again.
-    Draw(last_);
+    Draw(last_, {0, 0, outputWidth(), outputHeight()});
     int w = outputWidth(), h = outputHeight();
     SDL_Surface* shot = NewSurface(w, h);
     if (shot &&

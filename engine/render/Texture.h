@@ -59,7 +59,8 @@ class Texture {
     int lastDrawnWidth_ = 0;
     int lastDrawnHeight_ = 0;
     // Copies with a tint multiplied in, for the software renderer, whose tinted drawing is slow:
-    // made at a tint's second use (a fading tint changes every frame and is drawn tinted instead).
+    // made at a tint's first use for small textures, at its second for large ones (a fading tint
+    // changes every frame and is drawn tinted instead).
     struct TintKey {
         uint32_t rgba;
         bool scaled;

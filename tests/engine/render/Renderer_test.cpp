@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
@@ -37,8 +38,8 @@ SpritePtr FramedSprite() {
     return sprite;
 }
 
-Image& Box(GameObject& parent, Vector2 size, Vector2 at, Color color) {
-    RectTransform& rect = CreateUiObject(parent, "Box", size);
+Image& Box(GameObject& parent, Vector2 size, Vector2 at, Color color, const char* name = "Box") {
+    RectTransform& rect = CreateUiObject(parent, name, size);
     rect.SetAnchoredPosition(at);
     Image& image = rect.gameObject().AddComponent<Image>();
     image.SetColor(color);
@@ -109,14 +110,14 @@ void BuildLevelStill(Engine& engine) {
     SpritePtr picture = Sprite::FromTexture(LevelPicture(540, 360), "Picture");
     Image& top = Box(canvas, {1080, 720}, {0, 500}, {1, 1, 1, 1});
     top.gameObject().AddComponent<RectMask>();
-    Box(top.gameObject(), {1080, 720}, {0, 0}, {1, 1, 1, 1}).SetSprite(picture);
+    Box(top.gameObject(), {1080, 720}, {0, 0}, {1, 1, 1, 1}, "PictureTop").SetSprite(picture);
     Image& bottom = Box(canvas, {1000, 640}, {0, -300}, {0.2f, 0.2f, 0.2f, 1});
     bottom.gameObject().AddComponent<RectMask>();
     Box(bottom.gameObject(), {2160, 1440}, {200, 100}, {1, 1, 1, 1}).SetSprite(picture);
-    Box(canvas, {270, 180}, {-350, -820}, {0.8f, 0.9f, 1, 1}).SetSprite(picture);
+    Box(canvas, {270, 180}, {-350, -820}, {0.8f, 0.9f, 1, 1}, "Small").SetSprite(picture);
     SpritePtr ring = RingSprite();
-    Box(canvas, {128, 128}, {-200, 450}, {1, 1, 1, 1}).SetSprite(ring);
-    Box(canvas, {128, 128}, {260, -250}, {1, 1, 1, 1}).SetSprite(ring);
+    Box(canvas, {128, 128}, {-200, 450}, {1, 1, 1, 1}, "MarkTop").SetSprite(ring);
+    Box(canvas, {128, 128}, {260, -250}, {1, 1, 1, 1}, "MarkBottom").SetSprite(ring);
     Box(canvas, {160, 160}, {350, -820}, {0.3f, 0.5f, 0.9f, 1}).transform().localEulerAngles.z = 20;
     RectTransform& caption = CreateUiObject(canvas, "Caption", {900, 120});
     caption.SetAnchoredPosition({0, 900});
@@ -223,6 +224,63 @@ TEST(RendererTest, StillLevelSceneMatchesTheStoredPictureExactly) {
     EXPECT_EQ(different, 0);
     SDL_FreeSurface(stored);
     SDL_FreeSurface(shot);
+}
+
+long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
+    long different = 0;
+    for (int y = 0; y < a->h; ++y) {
+        auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) different += ra[x] != rb[x];
+    }
+    return different;
+}
+
+// A frame that redraws only what changed shows the very pixels a whole redraw shows, and stays
+// within the change's own area unless it cuts through an enlarged picture.
+TEST(RendererTest, RedrawingOnlyTheChangedAreaMatchesAWholeRedraw) {
+    Log::SetEcho(false);
+    Application app({.headless = true, .width = 540, .height = 960});
+    app.engine().scenes().Register("LevelStill", BuildLevelStill);
+    app.engine().scenes().LoadScene("LevelStill");
+    app.Step(3);
+    app.renderer()->MarkDirty();
+    app.Step();
+    Engine& engine = app.engine();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int mostPixels;
+    };
+    const Case cases[] = {
+        {"a mark on the picture at its own size hidden", [&] { engine.Find("MarkTop")->SetActive(false); },
+         70 * 70},
+        {"a mark over the enlarged picture moved",
+         [&] { engine.Find("MarkBottom")->transform().localPosition.x += 9; }, 500 * 320},
+        {"the picture at its own size fading",
+         [&] { engine.Find("PictureTop")->GetComponent<Image>()->SetAlpha(0.6f); }, 545 * 365},
+        {"a small picture fading", [&] { engine.Find("Small")->GetComponent<Image>()->SetAlpha(0.5f); },
+         140 * 95},
+        {"the caption recoloured",
+         [&] {
+             engine.Find("Caption")->GetComponent<Text>()->SetColor({1, 0, 0, 1});
+         },
+         540 * 70},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        app.Step();
+        const PixelRect& area = app.renderer()->lastDrawnArea();
+        EXPECT_GT(area.width * area.height, 0) << c.what;
+        EXPECT_LE(area.width * area.height, c.mostPixels) << c.what;
+        SDL_Surface* partial = app.renderer()->ReadPixels();
+        app.renderer()->MarkDirty();
+        app.Step();
+        SDL_Surface* whole = app.renderer()->ReadPixels();
+        EXPECT_EQ(DifferentPixels(partial, whole), 0) << c.what;
+        SDL_FreeSurface(partial);
+        SDL_FreeSurface(whole);
+    }
 }
 
 TEST(RendererTest, UnchangedPictureIsNotDrawnAgain) {
