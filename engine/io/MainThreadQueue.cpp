@@ -6,8 +6,11 @@
 namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> job) {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    if (wake_) wake_();
 }
 
 std::size_t MainThreadQueue::Drain() {
