@@ -188,10 +188,12 @@ std::function<void(int)> Prepare(Application& app, Case c) {
     return [](int) {};
 }
 
-void LevelScreen(benchmark::State& state, Case c, int width, int height) {
+void Measure(benchmark::State& state, Case c, int width, int height, bool windowed) {
     Log::SetEcho(false);
     if (!Pictures().error.empty()) return state.SkipWithError(Pictures().error.c_str());
-    Application app({.headless = true, .width = width, .height = height});
+    Application app({.headless = !windowed, .width = width, .height = height});
+    if (!app.renderer()) return state.SkipWithError("no renderer");
+    state.SetLabel(app.renderer()->software() ? "software" : "hardware");
     app.engine().scenes().Register("Level", BuildLevelScreen);
     app.engine().scenes().LoadScene("Level");
     app.Step(3);
@@ -211,6 +213,14 @@ void LevelScreen(benchmark::State& state, Case c, int width, int height) {
     state.counters["blended_floor_ms"] = FloorMilliseconds(width, height, true);
     state.counters["x_floor"] = Median(frames) / floor;
 }
+
+void LevelScreen(benchmark::State& state, Case c, int width, int height) {
+    Measure(state, c, width, height, false);
+}
+
+// In a window, with the renderer the window gets (SDL_RENDER_DRIVER=software or opengl picks
+// one), for choosing the windowed renderer. Windows are drawn whole every frame.
+void LevelScreenWindow(benchmark::State& state, Case c) { Measure(state, c, 540, 960, true); }
 
 void BM_FloorOpaqueCopy(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -240,6 +250,15 @@ SW_LEVEL_SCREEN(Zoomed3xPanned, Case::Zoomed);
 SW_LEVEL_SCREEN(Tapping, Case::Tapping);
 SW_LEVEL_SCREEN(Fading, Case::Fading);
 SW_LEVEL_SCREEN(PanelOpen, Case::Panel);
+BENCHMARK_CAPTURE(LevelScreenWindow, Still_540x960, Case::Still)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(LevelScreenWindow, Zoomed3xPanned_540x960, Case::Zoomed)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(LevelScreenWindow, Fading_540x960, Case::Fading)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 }  // namespace
 }  // namespace engine
