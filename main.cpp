@@ -4,28 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/VTLLoadingBundleScene.h"
-#include "core/CoreServices.h"
-#include "core/LoadingScene.h"
+#include "app/GameStartUp.h"
 #include "engine/app/Application.h"
-#include "engine/app/DemoScene.h"
 #include "engine/core/CommandLine.h"
-#include "screens/GalleryScene.h"
-#include "screens/SharedServiceObjects.h"
-
-namespace {
-
-// Scenes players reach, then the developer-only scenes opened with --scene. Whichever scene opens
-// first gets the persistent managers (settings, sound, navigation, alerts, the one-button lock).
-void RegisterScenes(engine::Engine& engine) {
-    RegisterLoadingScene(engine);
-    RegisterPlaceholderHomeScene(engine);
-    engine::RegisterUiDemoScene(engine);
-    RegisterGalleryScene(engine);
-    engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -42,8 +23,8 @@ int main(int argc, char** argv) {
     if (options.scene.empty()) options.scene = "Loading";
 
     engine::Application app({.headless = options.headless});
-    CoreServices::InstallForLaunch(app.engine(), options);
-    RegisterScenes(app.engine());
+    InstallGameForLaunch(app.engine(), options);
+    RegisterGameScenes(app.engine());
     if (!app.engine().scenes().Has(options.scene)) {
         std::fprintf(stderr, "There is no scene named '%s'.\n", options.scene.c_str());
         return 2;

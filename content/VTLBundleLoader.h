@@ -17,13 +17,13 @@ struct VTLBundleAssetType;
 
 // A sprite's picture.
 template <>
-struct VTLBundleAssetType<engine::Image> {
+struct VTLBundleAssetType<engine::DecodedImage> {
     static bool IsOfType(const engine::BundleAsset& asset) { return asset.type == engine::kSpriteAssetType; }
-    static std::shared_ptr<const engine::Image> Load(const engine::ContentBundle& bundle,
+    static std::shared_ptr<const engine::DecodedImage> Load(const engine::ContentBundle& bundle,
                                                      const engine::BundleAsset& asset) {
         return bundle.LoadSprite(asset.name);
     }
-    static bool IsSprite(const engine::Image&) { return true; }
+    static bool IsSprite(const engine::DecodedImage&) { return true; }
 };
 
 // Any asset, as its manifest record.

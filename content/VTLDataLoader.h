@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content/MarkerModel.h"
-#include "content/VTLImageRef.h"
+#include "core/MarkerModel.h"
 #include "core/SaveLoadControl.h"
+#include "core/VTLImageRef.h"
 #include "core/VTLLevelModel.h"
 
 class VTLDataLoader {

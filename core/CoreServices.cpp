@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/BundlePlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
@@ -95,7 +94,8 @@ std::string CoreServices::DataFolderPath() {
     return root.string();
 }
 
-void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options) {
+void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                    const std::function<void(engine::Settings&)>& defineMoreSettings) {
     Install(engine, std::make_unique<engine::DataFolder>(engine::DataFolder::ForLaunch(options)));
     std::filesystem::path preferencesFile = options.dataDir.empty()
                                                 ? engine::Preferences::DefaultPath()
@@ -103,6 +103,7 @@ void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::Launch
     Install(engine, std::make_unique<engine::Preferences>(preferencesFile));
     auto settings = std::make_unique<engine::Settings>();
     DefineSettings(*settings);
+    if (defineMoreSettings) defineMoreSettings(*settings);
     settings->Load(options);
     Install(engine, std::move(settings));
 }
@@ -132,5 +133,4 @@ void CoreServices::DefineSettings(engine::Settings& settings) {
     settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443");
     settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443");
     settings.Define(NETWORK_SETTING, "auto");
-    BundlePlatform::DefineSettings(settings);
 }

@@ -3,6 +3,7 @@
 // A first use with none installed installs the defaults of the running desktop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,8 +40,10 @@ class CoreServices {
 
     // The stores of a launch: the --data-dir folder (else the desktop's data folder), the
     // preferences inside a given --data-dir (else in the desktop's config folder), and the settings
-    // with the core's keys defined, then loaded from the launch's sources.
-    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options);
+    // with the core's keys and those of `defineMoreSettings` defined, then loaded from the launch's
+    // sources.
+    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                 const std::function<void(engine::Settings&)>& defineMoreSettings = {});
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Preferences> preferences);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::DataFolder> dataFolder);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Settings> settings);

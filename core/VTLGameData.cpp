@@ -245,13 +245,9 @@ void VTLGameData::PushDataToServer() {
     PushData(AllRecordsInSaveOrder());
 }
 
-void VTLGameData::PushData(const VTLLevelModelList& /*list*/) {
-    // [online] The progress push joins here: when VTLFacebookService::IsUserLogin (through
-    // VTLGameSystem) says the player is signed in, make a VTLData {models = list, gamePlayCounter =
-    // GamePlayCounter()} and hand it with UserId, UserName and UserEmail to
-    // VTLServerParsingService::ValidateTokenAndPushData, whose callback logs
-    // "Push data to server with Status success : " + "True" or "False". Until then nobody is signed
-    // in, so nothing is pushed.
+void VTLGameData::PushData(const VTLLevelModelList& list) {
+    // Unset until the game-server client is built; nothing is pushed meanwhile.
+    if (pushToServer) pushToServer(list);
 }
 
 void VTLGameData::SaveLocalFromData(const VTLData& data) {

@@ -6,18 +6,19 @@
 // and a setter Set<Name>.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "content/MarkerModel.h"
-#include "content/VTLImageRef.h"
 #include "core/GAME_STAT.h"
+#include "core/MarkerModel.h"
 #include "core/VTLAppConfigurationData.h"
 #include "core/VTLData.h"
 #include "core/VTLFacebookUser.h"
 #include "core/VTLGameplaySession.h"
+#include "core/VTLImageRef.h"
 #include "core/VTLLevelModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -79,6 +80,8 @@ class VTLGameData : public engine::Component {
     // Writes the save file, then pushes the records to the game server while signed in.
     void SaveData();
     void PushDataToServer();
+    // Hands the records to the game-server client, which lives above the data model; set from above.
+    std::function<void(const VTLLevelModelList&)> pushToServer;
     // Takes over a copy of the progress from the game server and saves it.
     void SaveLocalFromData(const VTLData& data);
     // Sets the selection's status (0, 1 or 2) and moves it between the two lists.

@@ -3,21 +3,24 @@
 #include <cassert>
 #include <utility>
 
-#include "content/MossburyVersionUpdateManager.h"
 #include "core/CoreServices.h"
 #include "core/LocalizationManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/EngineService.h"
 #include "engine/platform/PlatformServices.h"
-#include "online/StandaloneAnalyticsStartup.h"
-#include "online/VTLFireBaseManager.h"
 
 namespace {
 
 constexpr const char* IS_MIGRATED_KEY = "isMigratedFromOldVersion";
 constexpr float ACTION_WAIT_SECONDS = 0.35f;
+
+// The engine's service assembly, kept as an engine service so that each engine has its own.
+struct InstalledServiceAssembly {
+    VTLGameSystem::ServiceAssembly assemble;
+};
 
 engine::Routine WaitThenRun(std::function<void()> action) {
     co_await engine::WaitForSeconds(ACTION_WAIT_SECONDS);
@@ -44,32 +47,15 @@ void VTLGameSystem::OnDestroy() {
     if (ins == this) ins = nullptr;
 }
 
+void VTLGameSystem::SetServiceAssembly(engine::Engine& engine, ServiceAssembly assembly) {
+    engine::InstallService(
+        engine, "ServiceAssembly",
+        std::make_unique<InstalledServiceAssembly>(InstalledServiceAssembly{std::move(assembly)}));
+}
+
 void VTLGameSystem::Initialize() {
-    // The services join here in this order, each with the issue that builds it:
-    // 1. [online] "ServerParsingService": a child object with VTLServerParsingService, kept in
-    //    serverParsingService.
-    // 2. [online] a VTLDataServerService (it takes the game-server client from this container),
-    //    kept in dataServerService.
-    // 3. [online] a VTLFacebookService, which starts the social-network SDK, kept in facebookService.
-    // 4. [online] "TapdaqVideoRequestService": a child object with VTLTapdaqVideoRequestService,
-    //    kept in tapdaqVideoRequestService.
-    // 5. [online] "TapdaqAdapterService": a child object made a child first, then given a
-    //    VTLTapdaqAdapter, kept in _tapdaqMediatorService.
-    // 6. [online] a VTLInterstialSystem, kept in interstitialSystem.
-    AddFireBaseManager();
-    AddFlurryHelper();
-    // 9. [online] a Vantrel::HelpModule::VTLHelpManager, kept in _helpService, then its Initialize().
-}
-
-// Step 7: the analytics sender every screen reaches as fireBaseManager.
-void VTLGameSystem::AddFireBaseManager() {
-    engine::GameObject& object = gameObject().CreateChild("FirebaseManager");
-    fireBaseManager = engine::RefTo(&object.AddComponent<VTLFireBaseManager>());
-}
-
-// Step 8: the stand-alone analytics service's own start-up component.
-void VTLGameSystem::AddFlurryHelper() {
-    gameObject().CreateChild("FlurryHelper").AddComponent<StandaloneAnalyticsStartup>();
+    const auto* installed = engine::FindService<InstalledServiceAssembly>(engine());
+    if (installed && installed->assemble) installed->assemble(*this);
 }
 
 bool VTLGameSystem::isMigratedFromOldVersion() const {

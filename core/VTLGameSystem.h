@@ -1,6 +1,7 @@
 // The service container: one scene object "GameSystem", created on first use and kept across scene
 // changes, that builds the online services once and hands them to every screen. It also runs an
-// action after a short wait, shows the no-connection notice and opens the rating prompt.
+// action after a short wait, shows the no-connection notice and opens the rating prompt. The
+// services live in layers above this one, so the start-up hands in the assembly that builds them.
 #pragma once
 
 #include <functional>
@@ -20,13 +21,22 @@ class VTLTapdaqVideoRequestService;
 namespace Vantrel::HelpModule {
 class VTLHelpManager;
 }
+namespace engine {
+class Engine;
+}
 
 class VTLGameSystem : public engine::Component {
   public:
     // Creates the container and its services on the first call; the same one afterwards.
     static VTLGameSystem& Instance();
 
-    // Filled by Initialize as the issues that build each service land; none until then.
+    // Builds the services into a new container, in their start-up order.
+    using ServiceAssembly = std::function<void(VTLGameSystem&)>;
+    // The assembly of the containers `engine` creates from now on; without one a container starts
+    // with no services.
+    static void SetServiceAssembly(engine::Engine& engine, ServiceAssembly assembly);
+
+    // Filled by the service assembly; none for a service that is not built yet.
     std::shared_ptr<VTLFacebookService> facebookService;
     std::shared_ptr<VTLInterstialSystem> interstitialSystem;
     engine::Ref<VTLTapdaqVideoRequestService> tapdaqVideoRequestService;
@@ -34,7 +44,7 @@ class VTLGameSystem : public engine::Component {
     engine::Ref<VTLServerParsingService> serverParsingService;
     std::shared_ptr<VTLDataServerService> dataServerService;
     engine::Ref<VTLTapdaqAdapter> _tapdaqMediatorService;
-    // Set by the start-up components, not by Initialize.
+    // Set by the start-up components, not by the service assembly.
     std::shared_ptr<MossburyVersionUpdateManager> _mossburyVersionUpdateManager;
     std::shared_ptr<Vantrel::HelpModule::VTLHelpManager> _helpService;
 
@@ -52,8 +62,6 @@ class VTLGameSystem : public engine::Component {
 
   private:
     void Initialize();
-    void AddFireBaseManager();
-    void AddFlurryHelper();
 
     static VTLGameSystem* ins;
 };

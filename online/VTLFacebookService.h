@@ -18,6 +18,7 @@ class Engine;
 class Image;
 class SocialSdk;
 class Texture;
+struct SocialConfig;
 struct SocialGraphResult;
 }  // namespace engine
 
@@ -31,6 +32,9 @@ class VTLFacebookService {
 
     // Starts the SDK when the device is online.
     explicit VTLFacebookService(engine::Engine& engine);
+
+    // The SDK's addresses and client identity, from the settings.
+    static engine::SocialConfig SdkConfig(engine::Engine& engine);
 
     // Raised after a successful log-in; the home screen sets it while it is active.
     std::function<void()> LoginCompletedCallBack;
@@ -75,11 +79,10 @@ class VTLFacebookService {
     static std::string ImportUrl(const std::string& url);
     static std::string ExportUrl(const std::string& fileName);
     void LoadProfileWithAPI(const std::string& userID, engine::Image& profilePic);
-    void LoadProfileByURL(const std::string& userID, const std::string& profileURL, engine::Image& profilePic);
+    void LoadProfileByURL(const std::string& userID, const std::string& profileURL,
+                          engine::Image& profilePic);
     // A square of the source's bottom-left pixels, transparent outside the inscribed circle.
     static std::shared_ptr<engine::Texture> CropImageInCircle(const engine::Texture& sourceTex);
-    void ShowHandle();
-    void HideHandle();
 
   private:
     engine::SocialSdk& Sdk();

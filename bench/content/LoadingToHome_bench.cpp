@@ -8,13 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameStartUp.h"
+#include "app/LoadingScene.h"
 #include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLLoadingBundleScene.h"
 #include "content/VTLNormalHostingLoader.h"
 #include "content/VTLServiceLoader.h"
-#include "core/CoreServices.h"
-#include "core/LoadingScene.h"
 #include "engine/app/Application.h"
 #include "engine/bundle/BundleService.h"
 #include "engine/core/Log.h"
@@ -37,7 +37,7 @@ struct Game {
         options.dataDir = dataFolder.string();
         options.settings = {
             {"asset-host", host}, {"api-host", host}, {"ca-file", caFile}, {"network", network}};
-        CoreServices::InstallForLaunch(app.engine(), options);
+        InstallGameForLaunch(app.engine(), options);
         RegisterLoadingScene(app.engine());
         RegisterPlaceholderHomeScene(app.engine());
         app.engine().scenes().LoadScene("Loading");

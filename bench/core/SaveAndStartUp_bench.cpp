@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/LoadingScene.h"
+#include "app/LoadingScene.h"
 #include "core/VTLGameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
@@ -105,6 +105,7 @@ void LoadingStartUp(benchmark::State& state) {
         state.PauseTiming();
         {
             engine::Engine engine;
+            engine::Engine::SetCurrent(&engine);
             CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder.Path() / "data"));
             CoreServices::Install(engine,
                                   std::make_unique<engine::Preferences>(folder.Path() / "preferences.json"));

@@ -28,6 +28,7 @@ namespace {
 class LocalizationBed {
   public:
     LocalizationBed() {
+        engine::Engine::SetCurrent(&engine);
         engine::Log::SetEcho(false);
         std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());

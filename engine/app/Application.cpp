@@ -63,6 +63,10 @@ Vector2 CanvasPointToScreen(const Engine& engine, const Camera& camera, Vector2 
 Application::Application(ApplicationConfig config)
     : config_(std::move(config)),
       injector_(input_, [this](Vector2 canvas) { return CanvasPointToScreen(engine_, camera_, canvas); }) {
+    // The newest application is the running game; each part clears itself when it ends.
+    Engine::SetCurrent(&engine_);
+    Input::SetCurrent(&input_);
+    Camera::SetMain(&camera_);
     IMG_Init(IMG_INIT_PNG);
     if (config_.headless) {
         // Headless runs record what would sound, open or ask instead of doing it.
@@ -79,6 +83,7 @@ Application::Application(ApplicationConfig config)
         camera_.SetPixelSize(config_.width, config_.height);
     }
     ui_ = std::make_unique<UiSystem>(engine_, input_, camera_, renderer_.get());
+    UiSystem::SetCurrent(ui_.get());
     SetMainThreadQueue(config_.mainThreadQueue);
     platform_ = std::make_unique<PlatformFrame>(*this);
     engine_.AddSystem(*platform_);

@@ -83,7 +83,7 @@ const BundleAsset* ContentBundle::FindAsset(std::string_view name, std::string_v
     return nullptr;
 }
 
-std::shared_ptr<const Image> ContentBundle::LoadSprite(std::string_view name) const {
+std::shared_ptr<const DecodedImage> ContentBundle::LoadSprite(std::string_view name) const {
     const BundleAsset* asset = FindAsset(name, kSpriteAssetType);
     if (!asset) return nullptr;
     const std::vector<uint8_t>& bytes = files_.at(asset->file);
@@ -93,7 +93,7 @@ std::shared_ptr<const Image> ContentBundle::LoadSprite(std::string_view name) co
         Log::Error("The sprite " + std::string(name) + " cannot be loaded: " + error);
         return nullptr;
     }
-    return std::make_shared<const Image>(std::move(*image));
+    return std::make_shared<const DecodedImage>(std::move(*image));
 }
 
 }  // namespace engine

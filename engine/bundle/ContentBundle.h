@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/bundle/BundleManifest.h"
-#include "engine/bundle/Image.h"
+#include "engine/bundle/DecodedImage.h"
 #include "engine/bundle/SafeZip.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ public:
 
     // The picture of the sprite of that name, decoded now; none when the bundle has no such sprite
     // or its picture cannot be decoded (logged).
-    std::shared_ptr<const Image> LoadSprite(std::string_view name) const;
+    std::shared_ptr<const DecodedImage> LoadSprite(std::string_view name) const;
 
     // Total bytes of the archive's files, as held in memory.
     uint64_t byteSize() const { return byteSize_; }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide) {
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
@@ -20,7 +20,7 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& erro
         return std::nullopt;
     }
     png.format = PNG_FORMAT_RGBA;
-    Image image;
+    DecodedImage image;
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);
     image.pixels.resize(PNG_IMAGE_SIZE(png));

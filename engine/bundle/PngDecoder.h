@@ -7,13 +7,13 @@
 #include <span>
 #include <string>
 
-#include "engine/bundle/Image.h"
+#include "engine/bundle/DecodedImage.h"
 
 namespace engine {
 
 constexpr int kLargestImageSide = 4096;
 
 // The image, or none with the reason in `error`.
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide = kLargestImageSide);
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide = kLargestImageSide);
 
 }  // namespace engine

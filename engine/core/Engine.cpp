@@ -18,16 +18,18 @@ void MarkDestroyed(GameObject& object, auto& mark) {
 
 }  // namespace
 
-Engine::Engine() : previous_(currentEngine) { currentEngine = this; }
+Engine::Engine() = default;
 
 Engine::~Engine() {
     DestroyScene(*scenes_.active_);
     DestroyScene(scenes_.kept_);
     routines_.Sweep();
-    if (currentEngine == this) currentEngine = previous_;
+    if (currentEngine == this) currentEngine = nullptr;
 }
 
 Engine* Engine::Current() { return currentEngine; }
+
+void Engine::SetCurrent(Engine* engine) { currentEngine = engine; }
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));

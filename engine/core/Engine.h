@@ -25,8 +25,11 @@ public:
     ~Engine();
 
     // The engine of the running game, for the few static entry points that need one (the
-    // "created on first use" services). The newest live engine.
+    // "created on first use" services): the one its owner made current, none once it is cleared.
     static Engine* Current();
+    // Its owner makes an engine current and clears it (none) before the engine ends; an engine that
+    // ends while current clears it itself.
+    static void SetCurrent(Engine* engine);
 
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
@@ -138,7 +141,6 @@ private:
     std::vector<Ref<Component>> destroyComponents_;
     int constructionDepth_ = 0;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
 };
 
 // Builds objects inside a construction scope.

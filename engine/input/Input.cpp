@@ -66,13 +66,15 @@ bool ButtonFromSdl(Uint8 button, PointerButton& out) {
 
 }  // namespace
 
-Input::Input() : previous_(currentInput) { currentInput = this; }
+Input::Input() = default;
 
 Input::~Input() {
-    if (currentInput == this) currentInput = previous_;
+    if (currentInput == this) currentInput = nullptr;
 }
 
 Input* Input::Current() { return currentInput; }
+
+void Input::SetCurrent(Input* input) { currentInput = input; }
 
 void Input::QueueMouseButton(PointerButton button, bool down, Vector2 position) {
     queue_.emplace_back(MouseButtonEvent{button, down, position});
@@ -151,6 +153,15 @@ void Input::NewFrame() {
     queued.swap(queue_);
     hadEvents_ = !queued.empty();
     for (const Queued& event : queued) std::visit([this](const auto& e) { Apply(e); }, event);
+}
+
+void Input::Swallow() {
+    std::fill(std::begin(mouseDown_), std::end(mouseDown_), false);
+    std::fill(std::begin(mouseUp_), std::end(mouseUp_), false);
+    std::fill(std::begin(keysDown_), std::end(keysDown_), false);
+    firstTouchBegan_ = firstTouchEnded_ = false;
+    wheel_ = 0;
+    text_.clear();
 }
 
 void Input::Apply(const MouseButtonEvent& e) {

@@ -45,8 +45,11 @@ class Input {
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
     ~Input();
-    // The input of the running game: the newest live one.
+    // The input of the running game: the one its owner made current, none once it is cleared.
     static Input* Current();
+    // Its owner makes an input current and clears it (none) before the input ends; an input that
+    // ends while current clears it itself.
+    static void SetCurrent(Input* input);
 
     // Queued until the next NewFrame.
     void QueueMouseButton(PointerButton button, bool down, Vector2 position);
@@ -60,6 +63,10 @@ class Input {
 
     // Starts a frame: clears last frame's flags, then applies the queued events in order.
     void NewFrame();
+    // The rest of this frame reads as no presses, releases, keys, wheel or text: an overlay that took
+    // the pointer (after the interface routed this frame's events to it) keeps them from the game
+    // underneath. What is held stays held.
+    void Swallow();
     // Whether the last NewFrame applied anything (an idle frame has no input).
     bool hadEvents() const { return hadEvents_; }
 
@@ -138,7 +145,6 @@ class Input {
     bool keysHeld_[kKeys] = {};
     std::string text_;
     std::vector<PointerEvent> pointerEvents_;
-    Input* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/net/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <curl/curl.h>
 
 #include "engine/core/Log.h"
 
@@ -46,27 +48,52 @@ std::string FormEscape(const std::string& text) {
 
 const char* ReasonPhrase(long code) {
     switch (code) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return code < 500 ? "Client Error" : "Server Error";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return code < 500 ? "Client Error" : "Server Error";
     }
 }
 
 std::string Trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
     return text;
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The trusted authorities in a private temporary file; empty when it cannot be written.
+std::string WriteCaBundleFile(const std::string& bundle) {
+    std::string path = (std::filesystem::temp_directory_path() / "spotwell-ca-XXXXXX").string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return {};
+    const bool written = ::write(fd, bundle.data(), bundle.size()) == static_cast<ssize_t>(bundle.size());
+    ::close(fd);
+    if (written) return path;
+    ::unlink(path.c_str());
+    return {};
+}
 
 }  // namespace
 
@@ -75,6 +102,8 @@ struct WebClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    uint64_t maxBodyBytes = 0;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -82,8 +111,13 @@ struct WebClient::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        WebRequest& request = *static_cast<Transfer*>(self)->request;
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        WebRequest& request = *transfer.request;
         size_t bytes = size * count;
+        if (transfer.maxBodyBytes > 0 && request.body_.size() + bytes > transfer.maxBodyBytes) {
+            transfer.tooLarge = true;
+            return 0;
+        }
         // An exception must not unwind through libcurl; a short count fails the transfer instead.
         try {
             uint64_t wanted = std::min(request.expectedBytes_, kLargestReservation);
@@ -111,6 +145,8 @@ struct WebClient::Transfer {
 WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    if (options_.maxConnectionsPerHost > 0)
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, options_.maxConnectionsPerHost);
     caBundle_ = ReadWholeFile(kSystemCaBundle);
     if (!options_.extraCaFile.empty()) {
         std::string extra = ReadWholeFile(options_.extraCaFile);
@@ -119,6 +155,7 @@ WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
         }
         caBundle_ += "\n" + extra;
     }
+    caBundleFile_ = WriteCaBundleFile(caBundle_);
 }
 
 WebClient::~WebClient() {
@@ -130,6 +167,7 @@ WebClient::~WebClient() {
     }
     transfers_.clear();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (!caBundleFile_.empty()) ::unlink(caBundleFile_.c_str());
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers) {
@@ -183,7 +221,8 @@ std::string DecodedFilePath(const std::string& escaped) {
             path.push_back(escaped[i]);
             continue;
         }
-        if (i + 2 >= escaped.size() || HexValue(escaped[i + 1]) < 0 || HexValue(escaped[i + 2]) < 0) return {};
+        if (i + 2 >= escaped.size() || HexValue(escaped[i + 1]) < 0 || HexValue(escaped[i + 2]) < 0)
+            return {};
         char decoded = static_cast<char>(HexValue(escaped[i + 1]) * 16 + HexValue(escaped[i + 2]));
         if (decoded == '\0') return {};
         path.push_back(decoded);
@@ -237,17 +276,27 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->maxBodyBytes = options_.maxBodyBytes;
     CURL* easy = transfer->easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.fileRoots.empty() ? "http,https" : "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                     options_.fileRoots.empty() ? "http,https" : "http,https,file");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // From a file, libcurl builds the certificate store once and keeps it for later connections;
+    // from a blob it would parse every authority again in each TLS handshake, on the main thread.
     curl_blob blob{caBundle_.data(), caBundle_.size(), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    if (caBundleFile_.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, caBundleFile_.c_str());
+        // libcurl keeps no store built with a folder of authorities, which Debian's build names by default.
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.stallBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
@@ -265,7 +314,8 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     if (request->method_ == WebRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->requestBody_.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->requestBody_.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request->requestBody_.size()));
     }
     for (const auto& [name, value] : request->requestHeaders_) {
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
@@ -286,9 +336,13 @@ void WebClient::Complete(Transfer& transfer, int curlCode) {
     if (request.aborted_) {
         request.result_ = WebResult::ConnectionError;
         request.error_ = "Request aborted";
+    } else if (transfer.tooLarge) {
+        request.result_ = WebResult::ConnectionError;
+        request.error_ = "Reply larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (curlCode != CURLE_OK) {
         request.result_ = WebResult::ConnectionError;
-        request.error_ = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        request.error_ =
+            transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (request.responseCode_ >= 400) {
         request.result_ = WebResult::ProtocolError;
         request.error_ = StartsWith(request.statusLine_, "HTTP/1.1 ") && request.statusLine_.size() > 13

@@ -2,6 +2,7 @@
 // never blocks on the network.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,15 @@ struct WebClientOptions {
     // A transfer slower than this many bytes per second for `stallSeconds` fails as a network error.
     long stallBytesPerSecond = 1024;
     long stallSeconds = 15;
+    // A reply body beyond this many bytes fails as a network error; 0 takes any size.
+    uint64_t maxBodyBytes = 0;
+    // Open connections to one host; requests beyond wait for a kept-alive one, which saves a TLS
+    // handshake each. 0 sets no limit.
+    long maxConnectionsPerHost = 0;
 };
 
 class WebClient : public FrameSystem {
-public:
+  public:
     explicit WebClient(WebClientOptions options = {});
     ~WebClient() override;
     WebClient(const WebClient&) = delete;
@@ -48,13 +54,14 @@ public:
     // Waits up to `milliseconds` for network activity, then pumps (tools and tests without a frame loop).
     void WaitAndPump(int milliseconds);
 
-private:
+  private:
     struct Transfer;
     std::shared_ptr<WebRequest> Begin(std::shared_ptr<WebRequest> request);
     void Complete(Transfer& transfer, int curlCode);
 
     WebClientOptions options_;
     std::string caBundle_;
+    std::string caBundleFile_;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

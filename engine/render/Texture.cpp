@@ -93,6 +93,54 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
     return std::make_shared<Texture>(surface);
 }
 
+std::shared_ptr<Texture> Texture::FromPngBytes(const std::string& bytes) {
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!surface) {
+        Log::Error(std::string("Cannot read the picture bytes: ") + IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture>(surface);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<Color>& pixels) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    auto channel = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            const Color& c = pixels[static_cast<size_t>(y * width + x)];
+            row[x] = SDL_MapRGBA(surface->format, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+        }
+    }
+    return std::make_shared<Texture>(surface);
+}
+
+std::string Texture::EncodePng() const {
+    std::string bytes;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!surface_ || !out) return {};
+    out->hidden.unknown.data1 = &bytes;
+    out->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(context->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->size = [](SDL_RWops* context) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(context->hidden.unknown.data1)->size());
+    };
+    out->seek = [](SDL_RWops* context, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(context->hidden.unknown.data1)->size());
+    };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_, out, 1) != 0) return {};
+    return bytes;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
@@ -100,6 +148,23 @@ Color Texture::GetPixel(int x, int y) const {
     Uint8 r, g, b, a;
     SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+std::vector<Color32> Texture::GetPixels32() const {
+    std::vector<Color32> pixels;
+    if (!surface_) return pixels;
+    pixels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    const auto* base = static_cast<const Uint8*>(surface_->pixels);
+    for (int y = height_ - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const Uint32*>(base + y * surface_->pitch);
+        // The surface is always ARGB8888 (see ToArgb), so the channels are plain shifts.
+        for (int x = 0; x < width_; ++x) {
+            const Uint32 p = row[x];
+            pixels.push_back({static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                              static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)});
+        }
+    }
+    return pixels;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -15,6 +16,15 @@ struct SDL_Texture;
 namespace engine {
 
 class Renderer;
+
+// One pixel's channels as stored, 0 to 255: equal colours compare equal, exactly.
+struct Color32 {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+    friend bool operator==(Color32, Color32) = default;
+};
 
 class Texture {
   public:
@@ -29,6 +39,10 @@ class Texture {
     // 8-bit RGBA pixels with straight alpha, rows from the top (a decoded bundle picture); none,
     // with an error line, when the size does not match the bytes.
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* pixels, size_t size);
+    // A PNG held in memory; none, with an error line, when it cannot be read.
+    static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes);
+    // 32-bit pixels from the top row down, (r, g, b, a) each pixel.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<Color>& pixels);
     // A texture of one colour, for tests and fallbacks.
     static std::shared_ptr<Texture> Solid(int width, int height, Color color);
 
@@ -39,6 +53,10 @@ class Texture {
     bool opaque() const { return opaque_; }
     // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
     Color GetPixel(int x, int y) const;
+    // Every pixel, the bottom row first, each row from left to right; empty without pixels.
+    std::vector<Color32> GetPixels32() const;
+    // The pixels as PNG bytes; empty when they cannot be encoded.
+    std::string EncodePng() const;
 
   private:
     friend class Renderer;

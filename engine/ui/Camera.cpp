@@ -7,13 +7,15 @@ namespace {
 Camera* mainCamera = nullptr;
 }  // namespace
 
-Camera::Camera() : previous_(mainCamera) { mainCamera = this; }
+Camera::Camera() = default;
 
 Camera::~Camera() {
-    if (mainCamera == this) mainCamera = previous_;
+    if (mainCamera == this) mainCamera = nullptr;
 }
 
 Camera* Camera::Main() { return mainCamera; }
+
+void Camera::SetMain(Camera* camera) { mainCamera = camera; }
 
 void Camera::SetPixelSize(int width, int height) {
     pixelWidth_ = width;

@@ -15,8 +15,11 @@ class Camera {
     Camera(const Camera&) = delete;
     Camera& operator=(const Camera&) = delete;
     ~Camera();
-    // The camera of the running game: the newest live one.
+    // The camera of the running game: the one its owner made the main one, none once it is cleared.
     static Camera* Main();
+    // Its owner makes a camera the main one and clears it (none) before the camera ends; a camera
+    // that ends while main clears it itself.
+    static void SetMain(Camera* camera);
 
     // Half the view's height in world units.
     float orthographicSize = 5;
@@ -43,7 +46,6 @@ class Camera {
 
     int pixelWidth_ = 540;
     int pixelHeight_ = 960;
-    Camera* previous_ = nullptr;
 };
 
 }  // namespace engine

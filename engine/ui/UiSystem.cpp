@@ -20,20 +20,15 @@ UiSystem* currentUi = nullptr;
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine, Input& input, Camera& camera, Renderer* renderer)
-    : engine_(engine),
-      input_(input),
-      camera_(camera),
-      renderer_(renderer),
-      events_(engine, camera),
-      previous_(currentUi) {
-    currentUi = this;
-}
+    : engine_(engine), input_(input), camera_(camera), renderer_(renderer), events_(engine, camera) {}
 
 UiSystem::~UiSystem() {
-    if (currentUi == this) currentUi = previous_;
+    if (currentUi == this) currentUi = nullptr;
 }
 
 UiSystem* UiSystem::Current() { return currentUi; }
+
+void UiSystem::SetCurrent(UiSystem* ui) { currentUi = ui; }
 
 void Gui::Label(Vector2 screenTopLeft, const std::string& text, int pixelSize, Color color) {
     if (UiSystem* ui = UiSystem::Current()) ui->QueueLabel(screenTopLeft, text, pixelSize, color);

@@ -29,8 +29,11 @@ class UiSystem : public FrameSystem {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
     ~UiSystem() override;
-    // The system of the running game: the newest live one.
+    // The system of the running game: the one its owner made current, none once it is cleared.
     static UiSystem* Current();
+    // Its owner makes a system current and clears it (none) before the system ends; a system that
+    // ends while current clears it itself.
+    static void SetCurrent(UiSystem* ui);
 
     void BeginFrame() override;
     void Layout() override;
@@ -71,7 +74,6 @@ class UiSystem : public FrameSystem {
     std::vector<Label> labels_;
     // Label pixels by their text and size; those not used in a frame are dropped.
     std::map<std::pair<std::string, int>, TexturePtr> labelCache_;
-    UiSystem* previous_ = nullptr;
 };
 
 }  // namespace engine

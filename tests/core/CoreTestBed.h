@@ -27,6 +27,7 @@ class CoreTestBed {
   public:
     // Offline and without packaged tables until a test writes some with WriteTable.
     CoreTestBed() {
+        engine::Engine::SetCurrent(&engine);
         engine::Log::SetEcho(false);
         engine::Log::ClearCapture();
         CoreServices::Install(engine, std::make_unique<engine::DataFolder>(dataFolder()));

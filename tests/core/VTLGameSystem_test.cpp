@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Singleton.h"
-#include "engine/platform/RecordingPlatformServices.h"
-#include "online/StandaloneAnalyticsStartup.h"
-#include "online/VTLFireBaseManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/RecordingPlatformServices.h"
 #include "tests/core/CoreTestBed.h"
 
 namespace {
@@ -87,15 +85,21 @@ TEST(VTLGameSystemTest, ShowRateMakesANewPromptEachTime) {
     EXPECT_EQ(prompts, 2);
 }
 
-TEST(VTLGameSystemTest, BuildsTheAnalyticsSenderAndTheSecondServicesStartUpComponent) {
+TEST(VTLGameSystemTest, EachNewContainerRunsItsEnginesServiceAssemblyOnce) {
     CoreTestBed bed;
-    VTLGameSystem& system = VTLGameSystem::Instance();
-    engine::GameObject* sender = system.gameObject().FindChild("FirebaseManager");
-    ASSERT_NE(sender, nullptr);
-    EXPECT_EQ(system.fireBaseManager.get(), sender->GetComponent<VTLFireBaseManager>());
-    engine::GameObject* helper = system.gameObject().FindChild("FlurryHelper");
-    ASSERT_NE(helper, nullptr);
-    EXPECT_NE(helper->GetComponent<StandaloneAnalyticsStartup>(), nullptr);
+    int assemblies = 0;
+    VTLGameSystem::SetServiceAssembly(bed.engine, [&assemblies](VTLGameSystem& system) {
+        ++assemblies;
+        system.gameObject().CreateChild("Service");
+    });
+    VTLGameSystem& first = VTLGameSystem::Instance();
+    VTLGameSystem::Instance();
+    EXPECT_EQ(assemblies, 1);
+    EXPECT_NE(first.gameObject().FindChild("Service"), nullptr);
+    bed.engine.Destroy(first.gameObject());
+    bed.runner.Step();
+    VTLGameSystem::Instance();
+    EXPECT_EQ(assemblies, 2);
 }
 
 TEST(VTLGameSystemTest, ShowNoInternetShowsTheLocalisedNoticeWithOneCloseButton) {
@@ -104,7 +108,8 @@ TEST(VTLGameSystemTest, ShowNoInternetShowsTheLocalisedNoticeWithOneCloseButton)
                         "<Resources><string name=\"txt-ok\" text=\"OK\"/>"
                         "<string name=\"txt-no-internet\" text=\"No connection.\"/></Resources>");
     VTLGameSystem::Instance().ShowNoInternet();
-    auto& platform = dynamic_cast<engine::RecordingPlatformServices&>(engine::PlatformServices::Of(bed.engine));
+    auto& platform =
+        dynamic_cast<engine::RecordingPlatformServices&>(engine::PlatformServices::Of(bed.engine));
     ASSERT_EQ(platform.dialogs().size(), 1u);
     const engine::NativeDialog& dialog = platform.dialogs()[0];
     EXPECT_EQ(dialog.message, "No connection.");

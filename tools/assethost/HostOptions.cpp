@@ -98,6 +98,12 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
             options.logRequests = true;
             continue;
         }
+        if (IsOnlineServicesFlag(flag)) {
+            const auto error = ParseOnlineServicesFlag(
+                flag, [&reader] { return reader.Value(); }, reader.HasInlineValue(), options.online);
+            if (error) return Failure(*error);
+            continue;
+        }
         const std::optional<std::string> value = reader.Value();
         if (!value) return Failure(flag + " needs a value");
         bool ok = true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/assethost/OnlineServicesOptions.h"
+
 namespace assethost {
 
 // Zero or none switches a fault off.
@@ -26,6 +28,7 @@ struct HostOptions {
     std::filesystem::path stateDir;
     bool logRequests = false;
     FaultSettings faults;
+    OnlineServicesOptions online;
 };
 
 enum class ParseOutcome { Run, Help, Error };

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tools/assethost/AdServer.h"
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/HostOptions.h"
+#include "tools/assethost/OnlineServices.h"
 #include "tools/assethost/StorageRoutes.h"
 
 namespace {
@@ -34,13 +36,16 @@ bool WritePortFile(const std::filesystem::path& file, int port) {
 
 int main(int argc, char** argv) {
     using namespace assethost;
-    const assethost::ParsedOptions parsed = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    AdServer ads(arguments);
+    const assethost::ParsedOptions parsed = ParseHostOptions(arguments);
     if (parsed.outcome == ParseOutcome::Help) {
-        std::cout << kHostUsage;
+        std::cout << kHostUsage << kOnlineServicesUsage << kAdServerUsage;
         return 0;
     }
-    if (parsed.outcome == ParseOutcome::Error) {
-        std::cerr << "spotwell-host: " << parsed.error << "\n" << kHostUsage;
+    if (parsed.outcome == ParseOutcome::Error || !ads.error().empty()) {
+        std::cerr << "spotwell-host: " << (ads.error().empty() ? parsed.error : ads.error()) << "\n"
+                  << kHostUsage << kOnlineServicesUsage << kAdServerUsage;
         return 2;
     }
 
@@ -50,6 +55,11 @@ int main(int argc, char** argv) {
     AssetHost host(parsed.options, *authority);
     const StorageRoutes storage(parsed.options.root, [&host] { return host.Port(); });
     storage.AddRoutes(host.Server());
+    const std::unique_ptr<OnlineServices> online =
+        OnlineServices::Open(parsed.options.stateDir, parsed.options.online);
+    if (!online) return 1;
+    online->AddRoutes(host.Server());
+    ads.AddRoutes(host.Server(), parsed.options.root);
     if (!host.Start()) return 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
         engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());

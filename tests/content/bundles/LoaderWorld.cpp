@@ -31,6 +31,7 @@ engine::test::Bytes PictureBundle(const std::vector<std::string>& names) {
 }
 
 LoaderWorld::LoaderWorld(std::vector<std::string> hostFlags, bool migrated) : host(std::move(hostFlags)) {
+    engine::Engine::SetCurrent(&engine);
     engine::Log::SetEcho(false);
     engine::Log::ClearCapture();
     CoreServices::Install(engine, std::make_unique<engine::DataFolder>(temp.path() / "data"));

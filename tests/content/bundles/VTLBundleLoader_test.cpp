@@ -34,7 +34,7 @@ std::shared_ptr<engine::ContentBundle> BundleOf(const std::vector<AssetSpec>& as
 TEST(VTLBundleLoader, ListedBundlesKeepTheFirstAssetOfAName) {
     auto first = BundleOf({{"spot001a", "Sprite", 5}, {"only_first", "Sprite", 6}});
     auto second = BundleOf({{"spot001a", "Sprite", 9}, {"only_second", "Sprite", 7}});
-    VTLBundleLoader<engine::Image> loader(std::vector{first, second});
+    VTLBundleLoader<engine::DecodedImage> loader(std::vector{first, second});
     EXPECT_EQ(loader.getAssetsFromBundleKeys(),
               (std::vector<std::string>{"spot001a", "only_first", "only_second"}));
     ASSERT_TRUE(loader.getAssetFromBundle("spot001a"));
@@ -44,19 +44,19 @@ TEST(VTLBundleLoader, ListedBundlesKeepTheFirstAssetOfAName) {
 }
 
 TEST(VTLBundleLoader, OneBundleWithTwoAssetsOfANameFailsToConstruct) {
-    VTLBundleLoader<engine::Image> loader(BundleOf({{"spot001a", "Sprite", 5}, {"spot001a", "Sprite", 6}}));
+    VTLBundleLoader<engine::DecodedImage> loader(BundleOf({{"spot001a", "Sprite", 5}, {"spot001a", "Sprite", 6}}));
     EXPECT_FALSE(loader.valid());
     EXPECT_TRUE(loader.getAssetsFromBundle().empty());
     EXPECT_FALSE(loader.bundle);
 
     // Only assets of the loader's type count: a sprite and a sound may share a name.
-    VTLBundleLoader<engine::Image> pictures(BundleOf({{"tap", "Sprite", 5}, {"tap", "AudioClip", 6}}));
+    VTLBundleLoader<engine::DecodedImage> pictures(BundleOf({{"tap", "Sprite", 5}, {"tap", "AudioClip", 6}}));
     EXPECT_TRUE(pictures.valid());
     EXPECT_EQ(pictures.getAssetsFromBundleKeys(), std::vector<std::string>{"tap"});
 }
 
 TEST(VTLBundleLoader, StartKeysMatchOnlyTheBeginningInFilingOrder) {
-    VTLBundleLoader<engine::Image> loader(
+    VTLBundleLoader<engine::DecodedImage> loader(
         BundleOf({{"abc", "Sprite", 1}, {"xab", "Sprite", 2}, {"ab", "Sprite", 3}}));
     EXPECT_EQ(loader.getAssetsFromBundleByStartKey("ab"), (std::vector<std::string>{"abc", "ab"}));
     EXPECT_TRUE(loader.isKeyExist("xab"));

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -150,6 +151,23 @@ TEST_F(ApplicationTest, LandscapeWindowShowsThePortraitCanvasWholeBetweenPlainBa
         app.Step();
     }
     EXPECT_EQ(clicks, 1);
+// Two applications ending in the order they began: the running game's engine, input, camera and
+// interface must never be left pointing at one that has ended.
+TEST_F(ApplicationTest, TheCurrentPartsAreTheNewestApplicationsAndNeverOutliveIt) {
+    auto older = std::make_unique<Application>();
+    auto newer = std::make_unique<Application>();
+    EXPECT_EQ(Engine::Current(), &newer->engine());
+    EXPECT_EQ(Input::Current(), &newer->input());
+    EXPECT_EQ(Camera::Main(), &newer->camera());
+    EXPECT_EQ(UiSystem::Current(), &newer->ui());
+    older.reset();
+    EXPECT_EQ(Engine::Current(), &newer->engine());
+    EXPECT_EQ(UiSystem::Current(), &newer->ui());
+    newer.reset();
+    EXPECT_EQ(Engine::Current(), nullptr);
+    EXPECT_EQ(Input::Current(), nullptr);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(UiSystem::Current(), nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ class InputFrame : public FrameSystem {
 class UiFixture : public ::testing::Test {
   protected:
     UiFixture() {
+        Engine::SetCurrent(&engine);
+        Input::SetCurrent(&input);
+        Camera::SetMain(&camera);
+        UiSystem::SetCurrent(&ui);
         Log::SetEcho(false);
         camera.SetPixelSize(540, 960);
         engine.AddSystem(inputFrame);

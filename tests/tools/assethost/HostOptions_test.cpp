@@ -55,6 +55,29 @@ TEST(HostOptions, RejectsBadInput) {
     EXPECT_EQ(ParseHostOptions({"--help"}).outcome, ParseOutcome::Help);
 }
 
+TEST(HostOptions, ReadsTheGameServerAndSignInFlags) {
+    const ParsedOptions parsed =
+        Parse({"--token-lifetime-s", "0", "--refuse-login", "--login-without-jwt", "--api-status=500",
+               "--game-cookie", "three word cookie", "--sign-in-fault", "cancel", "--sign-in-fault=no-name"});
+    ASSERT_EQ(parsed.outcome, ParseOutcome::Run) << parsed.error;
+    const OnlineServicesOptions& online = parsed.options.online;
+    EXPECT_EQ(online.tokenLifetimeSeconds, 0);
+    EXPECT_TRUE(online.refuseLogin);
+    EXPECT_TRUE(online.loginWithoutJwt);
+    EXPECT_EQ(online.apiStatus, 500);
+    EXPECT_EQ(online.cookie, "three word cookie");
+    EXPECT_EQ(online.signInFaults, (std::set<std::string>{"cancel", "no-name"}));
+
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--api-status", "200"},
+                                                {"--token-lifetime-s", "-1"},
+                                                {"--sign-in-fault", "slow"},
+                                                {"--refuse-login=yes"},
+                                                {"--game-cookie", ""},
+                                                {"--api-status"}}) {
+        EXPECT_EQ(Parse(bad).outcome, ParseOutcome::Error) << bad[0];
+    }
+}
+
 TEST(HostOptions, StateFolderFollowsTheEnvironment) {
     EXPECT_EQ(DefaultStateDir("/x/state", "/home/p"), "/x/state/spotwell-host");
     EXPECT_EQ(DefaultStateDir(nullptr, "/home/p"), "/home/p/.local/state/spotwell-host");

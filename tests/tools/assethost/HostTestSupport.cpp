@@ -101,6 +101,9 @@ FetchResult Fetch(const std::string& url, const FetchOptions& options) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(options.body.size()));
     }
     if (options.pathAsIs) curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    curl_slist* headers = nullptr;
+    for (const std::string& header : options.headers) headers = curl_slist_append(headers, header.c_str());
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
@@ -110,6 +113,7 @@ FetchResult Fetch(const std::string& url, const FetchOptions& options) {
     result.code = curl_easy_perform(curl);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return result;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -39,6 +40,8 @@ struct FetchOptions {
     std::string body;
     // Sends "/../x" as written; curl would otherwise resolve it before sending.
     bool pathAsIs = false;
+    // Extra request headers such as "Authorization: Bearer x".
+    std::vector<std::string> headers;
 };
 
 struct FetchResult {

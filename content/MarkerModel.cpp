@@ -1,3 +1,0 @@
-#include "content/MarkerModel.h"
-
-void MarkerModel::CopyDataFrom(const MarkerModel& model) { markerInfos = model.markerInfos; }

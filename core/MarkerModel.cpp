@@ -1,0 +1,3 @@
+#include "core/MarkerModel.h"
+
+void MarkerModel::CopyDataFrom(const MarkerModel& model) { markerInfos = model.markerInfos; }

@@ -1,0 +1,323 @@
+#include "engine/social/SocialSdk.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include "engine/io/SecureStore.h"
+#include "engine/net/WebClient.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::string Base64Url(const unsigned char* bytes, size_t size) {
+    std::string out(4 * ((size + 2) / 3) + 1, '\0');
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(size));
+    out.resize(static_cast<size_t>(length));
+    while (!out.empty() && out.back() == '=') out.pop_back();
+    for (char& c : out) c = c == '+' ? '-' : c == '/' ? '_' : c;
+    return out;
+}
+
+std::optional<std::string> RandomText() {
+    unsigned char bytes[32];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return std::nullopt;
+    return Base64Url(bytes, sizeof bytes);
+}
+
+std::string Challenge(const std::string& verifier) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
+    return Base64Url(digest, sizeof digest);
+}
+
+std::string QueryEscaped(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& parts, char separator) {
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : std::string(1, separator)) + part;
+    return out;
+}
+
+// The provider's own description of a refused call, else the transport's.
+std::string ErrorOf(const WebRequest& request) {
+    const json body = json::parse(request.text(), nullptr, false);
+    if (body.is_object() && body.contains("error")) {
+        const json& error = body["error"];
+        if (error.is_object() && error.contains("message") && error["message"].is_string())
+            return error["message"].get<std::string>();
+        if (error.is_string()) return error.get<std::string>();
+    }
+    return request.error();
+}
+
+constexpr const char* kClosePage =
+    "<!doctype html><html><head><meta charset=\"utf-8\"><title>Spotwell</title></head>"
+    "<body style=\"font-family:sans-serif;text-align:center;margin-top:4em\">"
+    "<p>You can close this window and return to Spotwell.</p></body></html>";
+
+}  // namespace
+
+// What the loopback listener received, handed from its thread to the main thread.
+struct SocialSdk::Redirect {
+    std::string code;
+    std::string state;
+    std::string error;
+    std::string errorDescription;
+};
+
+struct SocialSdk::Login {
+    std::string verifier;
+    std::string state;
+    std::string redirectUri;
+    std::vector<std::string> permissions;
+    std::function<void(const SocialLoginResult&)> callback;
+    std::chrono::steady_clock::time_point deadline;
+    httplib::Server listener;
+    std::thread thread;
+    std::atomic<bool> listenerDone{false};
+    std::mutex mutex;
+    std::optional<Redirect> redirect;
+    std::shared_ptr<WebRequest> tokenRequest;
+
+    ~Login() { StopListening(); }
+    void StopListening() {
+        listener.stop();
+        if (thread.joinable()) thread.join();
+    }
+};
+
+SocialSdk::SocialSdk(WebClient& web, SecureStore& credentials, UrlOpener openUrl)
+    : web_(web), credentials_(credentials), openUrl_(std::move(openUrl)) {}
+
+SocialSdk::~SocialSdk() = default;
+
+void SocialSdk::Init(SocialConfig config, std::function<void()> onInitComplete, HideHandler onHide) {
+    config_ = std::move(config);
+    onHide_ = std::move(onHide);
+    nextFrame_.push_back([this, onInitComplete = std::move(onInitComplete)] {
+        initialized_ = initialized_ || (!config_.appId.empty() && !config_.authorizeUrl.empty() &&
+                                        !config_.tokenUrl.empty() && !config_.graphUrl.empty());
+        if (onInitComplete) onInitComplete();
+    });
+}
+
+std::optional<std::string> SocialSdk::AccessTokenValue() const {
+    const std::optional<std::string> stored = credentials_.Get(ACCESS_TOKEN_KEY);
+    if (!stored) return std::nullopt;
+    const json entry = json::parse(*stored, nullptr, false);
+    if (!entry.is_object() || !entry.contains("token") || !entry["token"].is_string() ||
+        !entry.contains("expires") || !entry["expires"].is_number_integer())
+        return std::nullopt;
+    if (std::chrono::system_clock::from_time_t(entry["expires"].get<std::time_t>()) <=
+        std::chrono::system_clock::now())
+        return std::nullopt;
+    return entry["token"].get<std::string>();
+}
+
+std::optional<SocialAccessToken> SocialSdk::CurrentAccessToken() const {
+    if (!AccessTokenValue()) return std::nullopt;
+    const json entry = json::parse(*credentials_.Get(ACCESS_TOKEN_KEY), nullptr, false);
+    SocialAccessToken token;
+    token.userId = entry.value("userId", std::string());
+    token.expires = std::chrono::system_clock::from_time_t(entry["expires"].get<std::time_t>());
+    if (entry.contains("permissions") && entry["permissions"].is_array())
+        for (const json& permission : entry["permissions"])
+            if (permission.is_string()) token.permissions.push_back(permission.get<std::string>());
+    return token;
+}
+
+void SocialSdk::StoreToken(const std::string& accessToken, const std::string& userId,
+                           const std::vector<std::string>& permissions, long expiresIn) {
+    const auto expires = std::chrono::system_clock::now() + std::chrono::seconds(expiresIn);
+    const json entry = {{"token", accessToken},
+                        {"userId", userId},
+                        {"permissions", permissions},
+                        {"expires", std::chrono::system_clock::to_time_t(expires)}};
+    credentials_.Set(ACCESS_TOKEN_KEY, entry.dump());
+}
+
+void SocialSdk::LogOut() { credentials_.Delete(ACCESS_TOKEN_KEY); }
+
+void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
+                                         std::function<void(const SocialLoginResult&)> callback) {
+    auto fail = [this, &callback](std::string error) {
+        nextFrame_.push_back([callback, error] {
+            if (callback) callback(SocialLoginResult{false, error});
+        });
+    };
+    if (!initialized_) return fail("The SDK is not initialised");
+    if (login_) return fail("A sign-in is already in progress");
+    auto login = std::make_unique<Login>();
+    const std::optional<std::string> verifier = RandomText();
+    const std::optional<std::string> state = RandomText();
+    if (!verifier || !state) return fail("No random bytes for the sign-in");
+    login->verifier = *verifier;
+    login->state = *state;
+    login->permissions = std::move(permissions);
+    login->callback = std::move(callback);
+    Login* raw = login.get();
+    login->listener.Get("/callback", [raw](const httplib::Request& request, httplib::Response& response) {
+        {
+            std::lock_guard lock(raw->mutex);
+            if (!raw->redirect)
+                raw->redirect =
+                    Redirect{request.get_param_value("code"), request.get_param_value("state"),
+                             request.get_param_value("error"), request.get_param_value("error_description")};
+        }
+        response.set_content(kClosePage, "text/html; charset=utf-8");
+    });
+    const int port = login->listener.bind_to_any_port("127.0.0.1");
+    if (port <= 0) return fail("Cannot listen on a loopback port for the sign-in");
+    login->thread = std::thread([raw] {
+        raw->listener.listen_after_bind();
+        raw->listenerDone = true;
+    });
+    // stop() only reaches a running loop; one that started after it would never end.
+    while (!login->listener.is_running() && !login->listenerDone) std::this_thread::yield();
+    login->redirectUri = "http://127.0.0.1:" + std::to_string(port) + "/callback";
+    login->deadline = std::chrono::steady_clock::now() + config_.signInTimeout;
+    const std::string url =
+        config_.authorizeUrl + "?response_type=code&client_id=" + QueryEscaped(config_.appId) +
+        "&redirect_uri=" + QueryEscaped(login->redirectUri) +
+        "&scope=" + QueryEscaped(Joined(login->permissions, ',')) + "&state=" + QueryEscaped(login->state) +
+        "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
+    login_ = std::move(login);
+    if (onHide_) onHide_(false);
+    if (!openUrl_ || !openUrl_(url)) FinishLogin(SocialLoginResult{false, "Cannot open the browser"});
+}
+
+std::string SocialSdk::PendingRedirectUri() const { return login_ ? login_->redirectUri : std::string(); }
+
+void SocialSdk::FinishLogin(const SocialLoginResult& result) {
+    std::unique_ptr<Login> login = std::move(login_);
+    login->StopListening();
+    if (onHide_) onHide_(true);
+    auto callback = std::move(login->callback);
+    nextFrame_.push_back([callback, result] {
+        if (callback) callback(result);
+    });
+}
+
+void SocialSdk::AdvanceLogin() {
+    if (!login_) return;
+    if (login_->tokenRequest) return TakeTokenReply();
+    std::optional<Redirect> redirect;
+    {
+        std::lock_guard lock(login_->mutex);
+        redirect = login_->redirect;
+    }
+    if (!redirect) {
+        if (std::chrono::steady_clock::now() >= login_->deadline)
+            FinishLogin(SocialLoginResult{true, "The sign-in timed out"});
+        return;
+    }
+    login_->StopListening();
+    if (redirect->state != login_->state)
+        return FinishLogin(SocialLoginResult{false, "The sign-in reply did not match"});
+    if (redirect->error == "access_denied") return FinishLogin(SocialLoginResult{true, ""});
+    if (!redirect->error.empty())
+        return FinishLogin(SocialLoginResult{
+            false, redirect->errorDescription.empty() ? redirect->error : redirect->errorDescription});
+    if (redirect->code.empty())
+        return FinishLogin(SocialLoginResult{false, "The sign-in reply held no code"});
+    ExchangeCode(redirect->code);
+}
+
+void SocialSdk::ExchangeCode(const std::string& code) {
+    login_->tokenRequest = web_.PostForm(config_.tokenUrl, {{"grant_type", "authorization_code"},
+                                                            {"code", code},
+                                                            {"redirect_uri", login_->redirectUri},
+                                                            {"client_id", config_.appId},
+                                                            {"code_verifier", login_->verifier}});
+}
+
+void SocialSdk::TakeTokenReply() {
+    const WebRequest& request = *login_->tokenRequest;
+    if (!request.IsDone()) return;
+    if (request.result() != WebResult::Success)
+        return FinishLogin(SocialLoginResult{false, "The token exchange failed: " + ErrorOf(request)});
+    const json reply = json::parse(request.text(), nullptr, false);
+    if (!reply.is_object() || !reply.contains("access_token") || !reply["access_token"].is_string() ||
+        reply["access_token"].get<std::string>().empty())
+        return FinishLogin(SocialLoginResult{false, "The token reply held no access token"});
+    const long expiresIn = reply.contains("expires_in") && reply["expires_in"].is_number_integer()
+                               ? reply["expires_in"].get<long>()
+                               : 3600;
+    StoreToken(reply["access_token"].get<std::string>(), reply.value("user_id", std::string()),
+               login_->permissions, expiresIn);
+    FinishLogin(SocialLoginResult{});
+}
+
+void SocialSdk::Api(const std::string& query, std::function<void(const SocialGraphResult&)> callback) {
+    const std::optional<std::string> token = initialized_ ? AccessTokenValue() : std::nullopt;
+    if (!token) {
+        nextFrame_.push_back([callback] {
+            if (callback) callback(SocialGraphResult{"No access token", ""});
+        });
+        return;
+    }
+    const std::string path = !query.empty() && query.front() == '/' ? query.substr(1) : query;
+    graphCalls_.push_back(
+        {web_.Get(config_.graphUrl + path, {{"Authorization", "Bearer " + *token}}), std::move(callback)});
+}
+
+void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& title,
+                          const std::string& description, const std::string& pictureUrl,
+                          std::function<void(const SocialShareResult&)> callback) {
+    const std::string url = config_.shareUrl + "?app_id=" + QueryEscaped(config_.appId) +
+                            "&href=" + QueryEscaped(contentUrl) + "&title=" + QueryEscaped(title) +
+                            "&description=" + QueryEscaped(description) +
+                            "&picture=" + QueryEscaped(pictureUrl);
+    const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url);
+    nextFrame_.push_back([callback, opened] {
+        if (callback) callback(SocialShareResult{false, opened ? "" : "Cannot open the share page", ""});
+    });
+}
+
+void SocialSdk::BeginFrame() {
+    std::vector<std::function<void()>> due;
+    due.swap(nextFrame_);
+    for (auto& job : due) job();
+    AdvanceLogin();
+    std::vector<GraphCall> pending;
+    pending.swap(graphCalls_);
+    for (GraphCall& call : pending) {
+        if (!call.request->IsDone()) {
+            graphCalls_.push_back(std::move(call));
+            continue;
+        }
+        SocialGraphResult result;
+        if (call.request->result() == WebResult::Success)
+            result.rawResult = call.request->text();
+        else
+            result.error = ErrorOf(*call.request);
+        if (call.callback) call.callback(result);
+    }
+}
+
+bool SocialSdk::AwaitsOutsideWork() const { return login_ != nullptr || !graphCalls_.empty(); }
+
+}  // namespace engine

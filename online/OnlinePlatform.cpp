@@ -1,0 +1,102 @@
+#include "online/OnlinePlatform.h"
+
+#include "core/CoreServices.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/SecureStore.h"
+#include "engine/io/Settings.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/EngineService.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/social/SocialSdk.h"
+
+namespace {
+
+engine::WebClientOptions OnlineWebOptions(const std::string& caFile, long stallSeconds) {
+    engine::WebClientOptions options;
+    options.extraCaFile = caFile;
+    options.connectTimeoutSeconds = 10;
+    options.stallBytesPerSecond = 1;
+    options.stallSeconds = stallSeconds;
+    options.maxBodyBytes = OnlinePlatform::MAX_REPLY_BYTES;
+    // A push follows every save; new connections would each pay a TLS handshake on the main thread.
+    options.maxConnectionsPerHost = 2;
+    return options;
+}
+
+}  // namespace
+
+// Built in this order and taken apart in the reverse one: the SDK uses the client and the store.
+struct OnlinePlatformParts {
+    OnlinePlatformParts(engine::Engine& engine, const std::string& caFile, const std::string& credentialsFile,
+                        long stallSeconds)
+        : engine_(engine),
+          web(OnlineWebOptions(caFile, stallSeconds)),
+          credentials(credentialsFile),
+          social(web, credentials, [&engine](const std::string& url) {
+              return engine::PlatformServices::Of(engine).OpenUrl(url);
+          }) {
+        engine_.AddSystem(web);
+        engine_.AddSystem(social);
+    }
+    ~OnlinePlatformParts() {
+        engine_.RemoveSystem(social);
+        engine_.RemoveSystem(web);
+    }
+    OnlinePlatformParts(const OnlinePlatformParts&) = delete;
+    OnlinePlatformParts& operator=(const OnlinePlatformParts&) = delete;
+
+    engine::Engine& engine_;
+    engine::WebClient web;
+    engine::SecureStore credentials;
+    engine::SocialSdk social;
+};
+
+namespace {
+
+void DefineOnce(engine::Settings& settings, const char* key, const char* value) {
+    if (!settings.IsDefined(key)) settings.Define(key, value);
+}
+
+OnlinePlatformParts& Parts(engine::Engine& engine) {
+    if (auto* installed = engine::FindService<OnlinePlatformParts>(engine)) return *installed;
+    const auto credentials = CoreServices::DataFolder(engine).Root() / "credentials.json";
+    OnlinePlatform::Install(engine, OnlinePlatform::Setting(engine, OnlinePlatform::CA_FILE_SETTING),
+                            credentials.string());
+    return *engine::FindService<OnlinePlatformParts>(engine);
+}
+
+}  // namespace
+
+void OnlinePlatform::DefineSettings(engine::Settings& settings) {
+    DefineOnce(settings, CA_FILE_SETTING, "");
+    DefineOnce(settings, GAME_COOKIE_SETTING, "spotwell sync key1");
+    DefineOnce(settings, SOCIAL_HOST_SETTING, "");
+    DefineOnce(settings, SOCIAL_APP_ID_SETTING, "spotwell-desktop");
+    DefineOnce(settings, SOCIAL_MAIL_DOMAIN_SETTING, "players.spotwell.example");
+    DefineOnce(settings, SHARE_CONTENT_LINK_SETTING, "https://spotwell.example/");
+    DefineOnce(settings, SHARE_PICTURE_LINK_SETTING, "https://spotwell.example/share.png");
+}
+
+std::string OnlinePlatform::Setting(engine::Engine& engine, const char* key) {
+    engine::Settings& settings = CoreServices::Settings(engine);
+    if (!settings.IsDefined(key)) DefineSettings(settings);
+    return settings.Get(key);
+}
+
+std::string OnlinePlatform::SocialHost(engine::Engine& engine) {
+    std::string host = Setting(engine, SOCIAL_HOST_SETTING);
+    if (host.empty()) host = CoreServices::Settings(engine).Get(CoreServices::API_HOST_SETTING);
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host;
+}
+
+void OnlinePlatform::Install(engine::Engine& engine, const std::string& caFile,
+                             const std::string& credentialsFile, long stallSeconds) {
+    engine::InstallService(
+        engine, "OnlinePlatform",
+        std::make_unique<OnlinePlatformParts>(engine, caFile, credentialsFile, stallSeconds));
+}
+
+engine::WebClient& OnlinePlatform::Web(engine::Engine& engine) { return Parts(engine).web; }
+engine::SecureStore& OnlinePlatform::Credentials(engine::Engine& engine) { return Parts(engine).credentials; }
+engine::SocialSdk& OnlinePlatform::Social(engine::Engine& engine) { return Parts(engine).social; }

@@ -1,0 +1,58 @@
+// The local host with its game server and sign-in provider as a child process on a free port. The
+// state folder (player database, token key, certificate authority) is the caller's, so a restarted
+// host keeps what the one before it stored.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace onlinetest {
+
+class GameHost {
+  public:
+    GameHost(std::filesystem::path stateDir, std::vector<std::string> flags = {});
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Starts again on a new port with `flags`, after stopping the running host.
+    void Restart(std::vector<std::string> flags = {});
+    void Stop();
+
+    int port() const { return port_; }
+    const std::string& caFile() const { return caFile_; }
+    std::string Origin() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    const std::filesystem::path& stateDir() const { return stateDir_; }
+
+  private:
+    void Start(const std::vector<std::string>& flags);
+
+    std::filesystem::path stateDir_;
+    pid_t pid_ = -1;
+    int output_ = -1;
+    int port_ = 0;
+    std::string caFile_;
+};
+
+struct HttpReply {
+    long status = 0;
+    std::string body;
+    std::string location;
+    std::string error;
+};
+
+// One request through libcurl, trusting `caFile`; redirects are followed, also to plain-HTTP
+// loopback addresses (the sign-in redirect), when `follow` is set.
+HttpReply HttpRequest(const std::string& url, const std::string& caFile, const std::string& formBody = {},
+                      bool follow = false, const std::vector<std::string>& headers = {});
+
+// The game server's API as another device would use it: logs in as the player, then pushes the
+// progress record `dataJson` (a JSON object) or reads back the pull reply's text.
+void SeedProgress(const GameHost& host, const std::string& socialId, const std::string& name,
+                  const std::string& email, const std::string& dataJson);
+std::string StoredProgressReply(const GameHost& host, const std::string& socialId, const std::string& name,
+                                const std::string& email);
+
+}  // namespace onlinetest
