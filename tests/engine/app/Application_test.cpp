@@ -151,6 +151,8 @@ TEST_F(ApplicationTest, LandscapeWindowShowsThePortraitCanvasWholeBetweenPlainBa
         app.Step();
     }
     EXPECT_EQ(clicks, 1);
+}
+
 // Two applications ending in the order they began: the running game's engine, input, camera and
 // interface must never be left pointing at one that has ended.
 TEST_F(ApplicationTest, TheCurrentPartsAreTheNewestApplicationsAndNeverOutliveIt) {
