@@ -202,19 +202,23 @@ void Application::RunWindowed(long maxFrames) {
 // frame would change nothing until an event arrives or a timer is due.
 bool Application::IdleAfterFrame() const {
     const AnimationSystem* animation = AnimationSystem::Find(engine_);
-    return !ui_->lastFrameDrawn() && !input_.hadEvents() && !(animation && animation->Busy()) &&
-           !engine_.AwaitsOutsideWork();
+    // A held pointer or finger may become a long press without a further event.
+    return !ui_->lastFrameDrawn() && !input_.hadEvents() && !input_.primaryHeld() &&
+           input_.touchCount() == 0 && !(animation && animation->Busy()) && !engine_.AwaitsOutsideWork();
 }
 
 // Waits in the event queue, so a tap is answered at once; work posted to the main thread wakes it
-// too (see the queue's wake). Returns how long it slept.
+// too (see the queue's wake). Some video drivers end a wait a little early, so it waits again
+// until an event comes or the time is up. Returns how long it slept.
 std::chrono::steady_clock::duration Application::SleepUntilEventOrTimer(
     std::chrono::steady_clock::time_point until) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - start);
-    if (wait.count() > 0)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long>(wait.count(), INT32_MAX)));
+    for (auto now = start; now < until; now = Clock::now()) {
+        auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long>(wait.count(), INT32_MAX))) == 1)
+            break;
+    }
     return Clock::now() - start;
 }
 

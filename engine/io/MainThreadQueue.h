@@ -14,8 +14,7 @@ class MainThreadQueue {
     // Safe from any thread.
     void Post(std::function<void()> job);
     // Called after every post, on the posting thread: wakes a frame loop that sleeps while idle.
-    // Set before any thread posts.
-    void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
+    void SetWake(std::function<void()> wake);
 
     // Runs, on the calling (main) thread, the jobs posted before the call in posting order; jobs that
     // they post run at the next Drain. A job that throws is logged and the rest still run. Gives the

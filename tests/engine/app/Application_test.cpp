@@ -2,9 +2,11 @@
 // injected input, and preferences are written at the end of a frame.
 #include "engine/app/Application.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
@@ -13,6 +15,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/DemoScene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/io/MainThreadQueue.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Renderer.h"
@@ -170,6 +173,50 @@ TEST_F(ApplicationTest, TheCurrentPartsAreTheNewestApplicationsAndNeverOutliveIt
     EXPECT_EQ(Input::Current(), nullptr);
     EXPECT_EQ(Camera::Main(), nullptr);
     EXPECT_EQ(UiSystem::Current(), nullptr);
+}
+
+class Alarm : public Component {
+  public:
+    bool rang = false;
+    Routine Ring(float seconds) {
+        co_await WaitForSecondsRealtime(seconds);
+        rang = true;
+    }
+};
+
+// A still window sleeps in the event queue until its timer is due, and work posted from another
+// thread wakes it at once. Three frames: the first draws, the second sleeps, the third runs the
+// routine.
+TEST_F(ApplicationTest, IdleWindowSleepsUntilItsTimerOrPostedWork) {
+    MainThreadQueue queue;
+    Application app({.headless = false, .mainThreadQueue = &queue});
+    if (!app.renderer()) GTEST_SKIP() << "no window";
+    LaunchOptions options;
+    options.frames = 3;
+    using Clock = std::chrono::steady_clock;
+
+    auto& alarm = app.engine().CreateObject("Alarm").AddComponent<Alarm>();
+    alarm.StartCoroutine(alarm.Ring(0.6f));
+    auto start = Clock::now();
+    app.Run(options);
+    EXPECT_TRUE(alarm.rang);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(500)) << "the frames ran without waiting";
+
+    alarm.rang = false;
+    alarm.StartCoroutine(alarm.Ring(30));
+    // Two frames: the first sleeps until the post, the second runs the posted job.
+    options.frames = 2;
+    bool ran = false;
+    std::thread worker([&queue, &ran] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        queue.Post([&ran] { ran = true; });
+    });
+    start = Clock::now();
+    app.Run(options);
+    worker.join();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(alarm.rang);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10)) << "the posted work did not wake the loop";
 }
 
 }  // namespace
