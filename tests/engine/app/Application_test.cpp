@@ -189,7 +189,12 @@ class Alarm : public Component {
 // routine.
 TEST_F(ApplicationTest, IdleWindowSleepsUntilItsTimerOrPostedWork) {
     MainThreadQueue queue;
+    // The software renderer and framebuffer keep the test off the GL driver, whose library leaks
+    // at exit.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Application app({.headless = false, .mainThreadQueue = &queue});
+    SDL_ResetHints();
     if (!app.renderer()) GTEST_SKIP() << "no window";
     LaunchOptions options;
     options.frames = 3;

@@ -50,7 +50,7 @@ TEST(PixelBlendTest, FillAndFadeRoundLikeTheBlendFormulaInsideTheAreaOnly) {
             for (int x = 0; x < kWidth; ++x) {
                 bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
                 Uint32 d = At(before, x, y);
-                Uint32 picture = At(source, x - area.x + 2, y - area.y) | 0xff000000u;
+                Uint32 picture = inside ? At(source, x - area.x + 2, y - area.y) | 0xff000000u : 0;
                 EXPECT_EQ(At(filled, x, y), inside ? Expected(colour | 0xff000000u, d, alpha) : d)
                     << "fill, alpha " << alpha << " at " << x << "," << y;
                 EXPECT_EQ(At(faded, x, y), inside ? Expected(picture, d, alpha) : d)
