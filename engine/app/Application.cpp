@@ -32,7 +32,11 @@ class Application::PlatformFrame : public FrameSystem {
     void BeginFrame() override {
         app_.PollWindowEvents();
         app_.input_.NewFrame();
-        if (app_.window_ && app_.input_.GetKeyDown(KeyCode::F11)) app_.window_->ToggleFullscreen();
+        if (app_.window_ && app_.input_.GetKeyDown(KeyCode::F11)) {
+            app_.window_->ToggleFullscreen();
+            // The window's old pixels are gone or stretched: the next frame is drawn whole.
+            if (app_.renderer_) app_.renderer_->MarkDirty();
+        }
         if (app_.renderer_)
             app_.camera_.SetPixelSize(app_.renderer_->outputWidth(), app_.renderer_->outputHeight());
         if (app_.config_.mainThreadQueue) app_.config_.mainThreadQueue->Drain();
@@ -80,17 +84,32 @@ Application::Application(ApplicationConfig config)
     }
     ui_ = std::make_unique<UiSystem>(engine_, input_, camera_, renderer_.get());
     UiSystem::SetCurrent(ui_.get());
+    SetMainThreadQueue(config_.mainThreadQueue);
     platform_ = std::make_unique<PlatformFrame>(*this);
     engine_.AddSystem(*platform_);
     engine_.AddSystem(*ui_);
 }
 
 Application::~Application() {
+    SetMainThreadQueue(nullptr);
     FlushPreferences();
     engine_.RemoveSystem(*ui_);
     engine_.RemoveSystem(*platform_);
     // Scene objects hold textures; they go before the renderer does.
     sprites_.Clear();
+}
+
+void Application::SetMainThreadQueue(MainThreadQueue* queue) {
+    if (config_.mainThreadQueue && config_.mainThreadQueue != queue)
+        config_.mainThreadQueue->SetWake(nullptr);
+    config_.mainThreadQueue = queue;
+    if (!queue || !window_) return;
+    // A window's loop may sleep in the event queue while idle: work handed over wakes it.
+    queue->SetWake([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
 }
 
 void Application::FlushPreferences() {
@@ -149,28 +168,58 @@ void Application::RunWindowed(long maxFrames) {
     using Clock = std::chrono::steady_clock;
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
+    // A stall (a debugger, a dragged window) counts as this much time at most; a sleep of our own
+    // counts in full, so timers see the time they waited for.
     constexpr float kLongestFrame = 0.25f;
-    auto last = Clock::now();
-    auto next = last + period;
+    auto start = Clock::now();
+    auto next = start + period;
+    Clock::duration slept{};
     for (long frame = 0; !engine_.quitRequested() && (maxFrames <= 0 || frame < maxFrames); ++frame) {
         auto now = Clock::now();
-        float delta = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
-        last = now;
-        engine_.Frame(delta);
+        float busy = std::chrono::duration<float>(now - start - slept).count();
+        engine_.Frame(std::min(kLongestFrame, busy) + std::chrono::duration<float>(slept).count());
+        start = now;
+        slept = {};
         now = Clock::now();
         if (next < now) next = now;
-        // A frame that drew nothing and had no input waits in the event queue, so an idle screen
-        // costs next to nothing and a tap is answered at once.
-        const AnimationSystem* animation = AnimationSystem::Find(engine_);
-        bool idle = !ui_->lastFrameDrawn() && !input_.hadEvents() && !(animation && animation->Busy());
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now);
-        if (idle && wait.count() > 0) {
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
-        } else {
-            std::this_thread::sleep_until(next);
+        const bool last = engine_.quitRequested() || (maxFrames > 0 && frame + 1 >= maxFrames);
+        if (last) break;
+        if (IdleAfterFrame()) {
+            // With no timer waiting, only an event ends the sleep (the hour keeps the wait finite).
+            const double seconds = std::min(engine_.SecondsUntilNextTimer(), 3600.0);
+            const auto timer =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            slept = SleepUntilEventOrTimer(std::max(next, timer));
+            next = Clock::now() + period;
+            continue;
         }
+        std::this_thread::sleep_until(next);
         next += period;
     }
+}
+
+// Nothing drawn, no input, nothing animating and no work under way outside the frame: the next
+// frame would change nothing until an event arrives or a timer is due.
+bool Application::IdleAfterFrame() const {
+    const AnimationSystem* animation = AnimationSystem::Find(engine_);
+    // A held pointer or finger may become a long press without a further event.
+    return !ui_->lastFrameDrawn() && !input_.hadEvents() && !input_.primaryHeld() &&
+           input_.touchCount() == 0 && !(animation && animation->Busy()) && !engine_.AwaitsOutsideWork();
+}
+
+// Waits in the event queue, so a tap is answered at once; work posted to the main thread wakes it
+// too (see the queue's wake). Some video drivers end a wait a little early, so it waits again
+// until an event comes or the time is up. Returns how long it slept.
+std::chrono::steady_clock::duration Application::SleepUntilEventOrTimer(
+    std::chrono::steady_clock::time_point until) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    for (auto now = start; now < until; now = Clock::now()) {
+        auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long>(wait.count(), INT32_MAX))) == 1)
+            break;
+    }
+    return Clock::now() - start;
 }
 
 void Application::ResizeOffscreen(int width, int height) {

@@ -8,6 +8,7 @@
 //   app.injector().PressCanvas({540, 960});
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -58,7 +59,7 @@ class Application {
     Renderer* renderer() { return renderer_.get(); }
     bool headless() const { return config_.headless; }
 
-    void SetMainThreadQueue(MainThreadQueue* queue) { config_.mainThreadQueue = queue; }
+    void SetMainThreadQueue(MainThreadQueue* queue);
     void SetPreferences(Preferences* preferences) { config_.preferences = preferences; }
 
     // Fixed steps of 1/60 s; tests inject input between them. A step lasts 1/60 s of real time
@@ -74,6 +75,8 @@ class Application {
   private:
     class PlatformFrame;
     void RunWindowed(long maxFrames);
+    bool IdleAfterFrame() const;
+    std::chrono::steady_clock::duration SleepUntilEventOrTimer(std::chrono::steady_clock::time_point until);
     void PollWindowEvents();
     void FlushPreferences();
 

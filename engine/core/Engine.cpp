@@ -125,6 +125,10 @@ GameObject* Engine::Find(std::string_view name) const {
 void Engine::AddSystem(FrameSystem& system) { systems_.push_back(&system); }
 void Engine::RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
+double Engine::SecondsUntilNextTimer() const {
+    return std::min(routines_.SecondsUntilNextWake(), invoker_.SecondsUntilNextDue());
+}
+
 bool Engine::AwaitsOutsideWork() const {
     return std::any_of(systems_.begin(), systems_.end(), [](const FrameSystem* system) { return system->AwaitsOutsideWork(); });
 }

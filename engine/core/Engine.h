@@ -83,6 +83,9 @@ public:
     void RemoveSystem(FrameSystem& system);
     // Whether any system waits for work outside the main thread (see FrameSystem).
     bool AwaitsOutsideWork() const;
+    // Seconds until a timed routine or a delayed call is due (0: one runs next frame; infinity:
+    // none waits on a clock). What else changes the game comes as an event or as outside work.
+    double SecondsUntilNextTimer() const;
 
     // One whole frame of `unscaledDelta` seconds. The phases, in order:
     //  1. clocks advance, then systems' BeginFrame: input and worker results are in before game code;

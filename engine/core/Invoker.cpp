@@ -1,6 +1,7 @@
 #include "engine/core/Invoker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,16 @@ void Invoker::RunDue() {
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled || !e.target; });
+}
+
+double Invoker::SecondsUntilNextDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    if (time_.timeScale <= 0) return soonest;
+    for (const Entry& entry : entries_) {
+        if (!entry.cancelled)
+            soonest = std::min(soonest, std::max(0.0, (entry.due - time_.time) / time_.timeScale));
+    }
+    return soonest;
 }
 
 }  // namespace engine

@@ -22,8 +22,10 @@ public:
     bool IsInvoking(const Component& target, std::string_view name) const;
     // Calls every due entry, in the order of their due times (ties in order of request).
     void RunDue();
+    // Seconds until the earliest call is due; infinity when none is waiting or time stands still.
+    double SecondsUntilNextDue() const;
 
-private:
+  private:
     struct Entry {
         Ref<Component> target;
         const Component* key;

@@ -1,5 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -83,6 +86,29 @@ bool RoutineScheduler::WaitOver(routine_detail::Promise& promise) {
             return true;
         },
         promise.wait);
+}
+
+double RoutineScheduler::SecondsUntilNextWake() const {
+    using namespace routine_detail;
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    double soonest = kNever;
+    for (const Entry& entry : entries_) {
+        if (entry.stopped) continue;
+        Handle leaf = entry.handle;
+        while (leaf.promise().child) leaf = leaf.promise().child;
+        double seconds = std::visit(
+            [this](const auto& wait) -> double {
+                using W = std::decay_t<decltype(wait)>;
+                if constexpr (std::is_same_v<W, GameTimeWait>)
+                    return time_.timeScale > 0 ? (wait.until - time_.time) / time_.timeScale : kNever;
+                if constexpr (std::is_same_v<W, RealTimeWait>) return wait.until - time_.realtimeSinceStartup;
+                if constexpr (std::is_same_v<W, PredicateWait>) return kNever;
+                return 0.0;
+            },
+            leaf.promise().wait);
+        soonest = std::min(soonest, std::max(0.0, seconds));
+    }
+    return soonest;
 }
 
 bool RoutineScheduler::Step(routine_detail::Handle handle) {

@@ -29,8 +29,12 @@ public:
     // Frees the frames of routines that ended or were stopped.
     void Sweep();
     size_t runningCount() const { return entries_.size(); }
+    // Seconds until the earliest wait can be over: 0 when a routine waits for the next frame,
+    // infinity when none waits on a clock (a condition becomes true through an event or outside
+    // work, which wake the loop themselves).
+    double SecondsUntilNextWake() const;
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         const Component* ownerKey;

@@ -6,8 +6,18 @@
 namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> job) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        wake = wake_;
+    }
+    if (wake) wake();
+}
+
+void MainThreadQueue::SetWake(std::function<void()> wake) {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    wake_ = std::move(wake);
 }
 
 std::size_t MainThreadQueue::Drain() {

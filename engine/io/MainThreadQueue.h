@@ -13,6 +13,8 @@ class MainThreadQueue {
   public:
     // Safe from any thread.
     void Post(std::function<void()> job);
+    // Called after every post, on the posting thread: wakes a frame loop that sleeps while idle.
+    void SetWake(std::function<void()> wake);
 
     // Runs, on the calling (main) thread, the jobs posted before the call in posting order; jobs that
     // they post run at the next Drain. A job that throws is logged and the rest still run. Gives the
@@ -24,6 +26,7 @@ class MainThreadQueue {
   private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> jobs_;
+    std::function<void()> wake_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ChangedArea.h"
+#include "engine/render/PixelBlend.h"
 
 namespace engine {
 namespace {
@@ -93,7 +95,15 @@ void Renderer::ResizeOffscreen(int width, int height) {
 
 bool Renderer::Render(const DrawList& list) {
     if (!dirty_ && list == last_) return false;
-    Draw(list);
+    const PixelRect whole{0, 0, outputWidth(), outputHeight()};
+    PixelRect area = whole;
+    // Only our own surface keeps the last frame's pixels; a window's back buffer is undefined
+    // after presenting, so a window is drawn whole.
+    if (!dirty_ && target_ && framesDrawn_ > 0) {
+        area = ChangedArea(last_, list, whole.width, whole.height,
+                           [this](const engine::DrawQuad& quad) { return DrawnWhole(quad); });
+    }
+    if (!Empty(area)) Draw(list, area);
     SDL_RenderPresent(renderer_);
     last_ = list;
     dirty_ = false;
@@ -101,71 +111,176 @@ bool Renderer::Render(const DrawList& list) {
     return true;
 }
 
-void Renderer::Draw(const DrawList& list) {
+// A quad whose edge pixels depend on where it is cut: a scaled or turned picture.
+bool Renderer::DrawnWhole(const engine::DrawQuad& quad) const {
+    const auto& k = quad.corners;
+    if (!IsUpright(k)) return true;
+    if (!quad.texture) return false;
+    int w = static_cast<int>(std::lround(k[1].x - k[0].x)),
+        h = static_cast<int>(std::lround(k[3].y - k[0].y));
+    const Texture& t = *quad.texture;
+    if (t.scaled_ && t.scaledWidth_ == w && t.scaledHeight_ == h) return false;
+    return std::lround(quad.srcWidth) != w || std::lround(quad.srcHeight) != h;
+}
+
+namespace {
+
+// Whether the list's first quad paints every pixel of `area` opaque, so clearing it first is wasted.
+bool CoversOpaque(const DrawList& list, const PixelRect& area) {
+    if (list.quads.empty()) return false;
+    const engine::DrawQuad& first = list.quads.front();
+    const auto& k = first.corners;
+    return !first.texture && first.clip < 0 && first.color.a >= 1 && IsUpright(k) && k[0].x <= area.x &&
+           k[0].y <= area.y && k[2].x >= area.x + area.width && k[2].y >= area.y + area.height;
+}
+
+}  // namespace
+
+void Renderer::Draw(const DrawList& list, const PixelRect& area) {
+    area_ = area;
+    whole_ = area == PixelRect{0, 0, outputWidth(), outputHeight()};
     const Color& c = list.clearColor;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer_, whole_ ? nullptr : &rect);
     currentClip_ = -1;
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-    SDL_RenderClear(renderer_);
-    for (const engine::DrawQuad& quad : list.quads) DrawQuad(quad, list);
+    if (!CoversOpaque(list, area)) {
+        SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        if (whole_) {
+            SDL_RenderClear(renderer_);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
+    }
+    for (const engine::DrawQuad& quad : list.quads) {
+        if (!whole_ && Empty(Intersection(QuadBounds(quad, list, outputWidth(), outputHeight()), area)))
+            continue;
+        DrawQuad(quad, list);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = -1;
 }
 
 void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     if (quad.clip != currentClip_) {
-        if (quad.clip >= 0) {
-            const PixelRect& r = list.clips[static_cast<size_t>(quad.clip)];
-            SDL_Rect rect{r.x, r.y, r.width, r.height};
-            SDL_RenderSetClipRect(renderer_, &rect);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
+        PixelRect r = quad.clip >= 0 ? list.clips[static_cast<size_t>(quad.clip)] : area_;
+        if (!whole_) r = Intersection(r, area_);
+        SDL_Rect rect{r.x, r.y, r.width, r.height};
+        SDL_RenderSetClipRect(renderer_, quad.clip < 0 && whole_ ? nullptr : &rect);
         currentClip_ = quad.clip;
     }
     const Color& color = quad.color;
     const auto& k = quad.corners;
-    const bool upright = IsUpright(k);
-    SDL_Texture* texture = nullptr;
-    SDL_FRect src{quad.srcX, quad.srcY, quad.srcWidth, quad.srcHeight};
-    if (quad.texture) {
-        bool whole = quad.srcX == 0 && quad.srcY == 0 && quad.srcWidth == quad.texture->width() &&
-                     quad.srcHeight == quad.texture->height();
-        bool scaled = false;
-        int w = upright ? static_cast<int>(std::lround(k[1].x - k[0].x)) : 0;
-        int h = upright ? static_cast<int>(std::lround(k[3].y - k[0].y)) : 0;
-        texture = upright ? ChooseScaled(*quad.texture, w, h, whole, scaled) : Upload(*quad.texture);
-        if (!texture) return;
-        if (scaled) src = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-        SDL_Texture* tinted = software_ && upright ? TintedCopy(*quad.texture, scaled, color) : nullptr;
-        if (tinted) {
-            texture = tinted;
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-        } else {
-            SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-            SDL_SetTextureAlphaMod(texture, Channel(color.a));
-        }
-    }
-    if (upright) {
-        SDL_FRect dst{k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
-        if (texture) {
-            SDL_Rect whole{static_cast<int>(src.x), static_cast<int>(src.y),
-                           static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
-            SDL_RenderCopyF(renderer_, texture, &whole, &dst);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                                   Channel(color.a));
-            SDL_RenderFillRectF(renderer_, &dst);
-        }
+    if (!IsUpright(k)) return DrawGeometry(quad);
+    SDL_FRect dst{k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
+    if (!quad.texture) {
+        if (target_ && Channel(color.a) < 255 && BlendOntoTarget(quad, list, dst, nullptr, 0, 0)) return;
+        SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    bool whole = quad.srcX == 0 && quad.srcY == 0 && quad.srcWidth == quad.texture->width() &&
+                 quad.srcHeight == quad.texture->height();
+    bool scaled = false;
+    int w = static_cast<int>(std::lround(dst.w));
+    int h = static_cast<int>(std::lround(dst.h));
+    SDL_Texture* texture = ChooseScaled(*quad.texture, w, h, whole, scaled);
+    if (!texture) return;
+    SDL_Rect src{static_cast<int>(quad.srcX), static_cast<int>(quad.srcY),
+                 static_cast<int>(std::lround(quad.srcWidth)), static_cast<int>(std::lround(quad.srcHeight))};
+    if (scaled) src = {0, 0, w, h};
+    bool faded = quad.texture->opaque() && (Channel(color.r) & Channel(color.g) & Channel(color.b)) == 255 &&
+                 Channel(color.a) < 255;
+    if (target_ && faded && src.w == w && src.h == h) {
+        SDL_Surface* source = scaled ? quad.texture->scaledSurface_ : quad.texture->surface_;
+        if (BlendOntoTarget(quad, list, dst, source, src.x, src.y)) return;
+    }
+    SDL_Texture* tinted = software_ ? TintedCopy(*quad.texture, scaled, color) : nullptr;
+    if (tinted) {
+        texture = tinted;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    }
+    // An opaque picture drawn at full alpha covers what lies below: copying skips the blend.
+    bool opaque = quad.texture->opaque() && Channel(color.a) == 255;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if ((src.w != w || src.h != h) && !CropToVisible(src, dst, VisibleArea(quad, list))) return;
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+// SDL blends a translucent fill or a faded picture one channel at a time, several times slower
+// than a copy; into our own surface these two are blended here instead, after SDL has drawn what
+// it was given so far. The area is placed as SDL places it (whole pixels, cut towards zero).
+bool Renderer::BlendOntoTarget(const engine::DrawQuad& quad, const DrawList& list, const SDL_FRect& dst,
+                               SDL_Surface* source, int srcX, int srcY) {
+    if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        (source && source->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+    SDL_FRect v = VisibleArea(quad, list);
+    SDL_Rect visible{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
+                     static_cast<int>(v.h)};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&placed, &visible, &area)) return true;
+    SDL_RenderFlush(renderer_);
+    const Color& c = quad.color;
+    if (!source) {
+        BlendFill(target_, area, (Uint32(Channel(c.r)) << 16) | (Uint32(Channel(c.g)) << 8) | Channel(c.b),
+                  Channel(c.a));
+        return true;
+    }
+    BlendCopy(source, srcX + area.x - placed.x, srcY + area.y - placed.y, target_, area, Channel(c.a));
+    return true;
+}
+
+SDL_FRect Renderer::VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const {
+    PixelRect r = Intersection(area_, {0, 0, outputWidth(), outputHeight()});
+    if (quad.clip >= 0) r = Intersection(r, list.clips[static_cast<size_t>(quad.clip)]);
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
+            static_cast<float>(r.height)};
+}
+
+// A scaled copy hands SDL only the source pixels that land in the visible area, plus one on each
+// side for the filter's reach; SDL would otherwise scale the whole picture, most of it off screen.
+// The destination keeps the same scale, so the shown pixels do not move.
+bool Renderer::CropToVisible(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& visible) {
+    float left = std::max(visible.x, dst.x), right = std::min(visible.x + visible.w, dst.x + dst.w);
+    float top = std::max(visible.y, dst.y), bottom = std::min(visible.y + visible.h, dst.y + dst.h);
+    if (left >= right || top >= bottom) return false;
+    if (left == dst.x && top == dst.y && right == dst.x + dst.w && bottom == dst.y + dst.h) return true;
+    float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    int x0 = std::max(src.x, static_cast<int>(std::floor(src.x + (left - dst.x) / sx)) - 1);
+    int x1 = std::min(src.x + src.w, static_cast<int>(std::ceil(src.x + (right - dst.x) / sx)) + 1);
+    int y0 = std::max(src.y, static_cast<int>(std::floor(src.y + (top - dst.y) / sy)) - 1);
+    int y1 = std::min(src.y + src.h, static_cast<int>(std::ceil(src.y + (bottom - dst.y) / sy)) + 1);
+    dst = {dst.x + (x0 - src.x) * sx, dst.y + (y0 - src.y) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
+    src = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void Renderer::DrawGeometry(const engine::DrawQuad& quad) {
+    const Color& color = quad.color;
+    const auto& k = quad.corners;
+    SDL_Texture* texture = quad.texture ? Upload(*quad.texture) : nullptr;
+    if (quad.texture && !texture) return;
     SDL_Color vertexColor{255, 255, 255, 255};
-    if (!texture) vertexColor = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(texture, Channel(color.a));
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        vertexColor = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    }
     float tw = quad.texture ? static_cast<float>(quad.texture->width()) : 1.0f;
     float th = quad.texture ? static_cast<float>(quad.texture->height()) : 1.0f;
-    float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
+    float u0 = quad.srcX / tw, v0 = quad.srcY / th;
+    float u1 = (quad.srcX + quad.srcWidth) / tw, v1 = (quad.srcY + quad.srcHeight) / th;
     SDL_Vertex vertices[4] = {{{k[0].x, k[0].y}, vertexColor, {u0, v0}},
                               {{k[1].x, k[1].y}, vertexColor, {u1, v0}},
                               {{k[2].x, k[2].y}, vertexColor, {u1, v1}},
@@ -241,7 +356,11 @@ SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& co
     }
     Texture::TintedCopy& copy = texture.tinted_[key];
     if (copy.texture) return copy.texture;
-    if (++copy.uses < 2) return nullptr;
+    // A small texture (a text, an icon) is copied at once, so that it looks the same from its
+    // first frame on; a large one only at a tint's second use, since a fading tint changes every
+    // frame and copying a whole picture each time costs more than drawing it tinted.
+    constexpr long kCopiedAtOnce = 512 * 512;
+    if (++copy.uses < 2 && static_cast<long>(source->w) * source->h > kCopiedAtOnce) return nullptr;
     SDL_Surface* tinted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!tinted) return nullptr;
     auto* pixels = static_cast<Uint32*>(tinted->pixels);
@@ -263,7 +382,7 @@ SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& co
 SDL_Surface* Renderer::ReadPixels() {
     if (target_) return SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_ARGB8888, 0);
     // A window's back buffer is undefined after presenting, so the last frame is drawn again.
-    Draw(last_);
+    Draw(last_, {0, 0, outputWidth(), outputHeight()});
     int w = outputWidth(), h = outputHeight();
     SDL_Surface* shot = NewSurface(w, h);
     if (shot &&

@@ -8,6 +8,8 @@
 
 #include "engine/render/DrawList.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -32,10 +34,13 @@ class Renderer {
     void ResizeOffscreen(int width, int height);
 
     // Draws and shows `list` unless it equals the last one drawn and nothing marked the output
-    // dirty (a resized or uncovered window). Returns whether it drew.
+    // dirty (a resized or uncovered window). Returns whether it drew. Into our own surface, only
+    // the area where the list differs from the last one is drawn again.
     bool Render(const DrawList& list);
     void MarkDirty() { dirty_ = true; }
     long framesDrawn() const { return framesDrawn_; }
+    // The output pixels the last frame drew (all of them, unless only a part changed).
+    const PixelRect& lastDrawnArea() const { return area_; }
 
     // The last drawn frame as a 32-bit surface (the caller frees it), or as a PNG file.
     SDL_Surface* ReadPixels();
@@ -44,8 +49,18 @@ class Renderer {
   private:
     friend class Texture;
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, const PixelRect& area);
+    bool DrawnWhole(const engine::DrawQuad& quad) const;
     void DrawQuad(const engine::DrawQuad& quad, const DrawList& list);
+    void DrawGeometry(const engine::DrawQuad& quad);
+    // Software into our own surface: blends a translucent fill (no `source`) or an opaque picture
+    // at one scale faded by the quad's alpha itself. False when it leaves the quad to SDL.
+    bool BlendOntoTarget(const engine::DrawQuad& quad, const DrawList& list, const SDL_FRect& dst,
+                         SDL_Surface* source, int srcX, int srcY);
+    // Output pixels a quad can reach: the output inside its clip.
+    SDL_FRect VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const;
+    // False when nothing of `dst` is visible.
+    static bool CropToVisible(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& visible);
     SDL_Texture* Upload(Texture& texture);
     // The texture to draw for an upright quad of that many pixels: a downscaled copy when the
     // source is much larger and the size has held for two frames, else the full texture.
@@ -61,6 +76,9 @@ class Renderer {
     long framesDrawn_ = 0;
     DrawList last_;
     int currentClip_ = -2;
+    // The area the frame under way draws, and whether that is the whole output.
+    PixelRect area_;
+    bool whole_ = true;
     std::unordered_set<Texture*> textures_;
 };
 

@@ -16,12 +16,24 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     return converted;
 }
 
+bool EveryPixelOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 255) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface) : surface_(ToArgb(surface)) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
+        opaque_ = EveryPixelOpaque(surface_);
         SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
     }
 }
@@ -50,6 +62,23 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         Log::Error("Cannot read the picture '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture>(surface);
+}
+
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* pixels, size_t size) {
+    if (width <= 0 || height <= 0 || size != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Error("A picture's pixels do not match its size.");
+        return nullptr;
+    }
+    // The source stays the caller's: the texture keeps only its own converted copy.
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (view) SDL_FreeSurface(view);
+    if (!surface) {
+        Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
     return std::make_shared<Texture>(surface);

@@ -1,6 +1,7 @@
 // Pixels on the CPU (an SDL surface) with a GPU copy that the renderer makes on first use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,6 +36,9 @@ class Texture {
 
     // A PNG (or any format SDL_image reads); none, with an error line, when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // 8-bit RGBA pixels with straight alpha, rows from the top (a decoded bundle picture); none,
+    // with an error line, when the size does not match the bytes.
+    static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* pixels, size_t size);
     // A PNG held in memory; none, with an error line, when it cannot be read.
     static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes);
     // 32-bit pixels from the top row down, (r, g, b, a) each pixel.
@@ -45,6 +49,8 @@ class Texture {
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Surface* surface() const { return surface_; }
+    // Every pixel fully covers what lies below, so drawing it untinted needs no blending.
+    bool opaque() const { return opaque_; }
     // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
     Color GetPixel(int x, int y) const;
     // Every pixel, the bottom row first, each row from left to right; empty without pixels.
@@ -59,6 +65,7 @@ class Texture {
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
     // GPU copies, owned by `renderer_`.
     Renderer* renderer_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
@@ -70,7 +77,8 @@ class Texture {
     int lastDrawnWidth_ = 0;
     int lastDrawnHeight_ = 0;
     // Copies with a tint multiplied in, for the software renderer, whose tinted drawing is slow:
-    // made at a tint's second use (a fading tint changes every frame and is drawn tinted instead).
+    // made at a tint's first use for small textures, at its second for large ones (a fading tint
+    // changes every frame and is drawn tinted instead).
     struct TintKey {
         uint32_t rgba;
         bool scaled;

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,6 +17,8 @@ RectTransform& Canvas::rectTransform() const {
 void Canvas::Fit(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
     float height = referenceWidth * static_cast<float>(pixelHeight) / static_cast<float>(pixelWidth);
+    letterboxed_ = height < referenceHeight;
+    height = std::max(height, referenceHeight);
     pixelsPerUnit_ = static_cast<float>(pixelHeight) / height;
     RectTransform& rect = rectTransform();
     rect.SetPivot({0.5f, 0.5f});

@@ -74,6 +74,11 @@ void UiSystem::BuildDrawList(DrawList& out) {
     for (Canvas* canvas : FindCanvases(engine_)) {
         list.SetPixelsPerUnit(canvas->pixelsPerUnit());
         list.SetClip(-1);
+        // The bars beside a letterboxed canvas stay plain: nothing placed beyond its edge shows.
+        if (canvas->letterboxed()) {
+            list.SetTransform(toPixels * LocalTransformOf(canvas->gameObject()));
+            list.SetClip(list.PushClip(canvas->rectTransform().rect()));
+        }
         DrawTree(canvas->gameObject(), toPixels, list);
     }
     AddLabels(out);

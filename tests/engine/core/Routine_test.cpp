@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
+#include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -180,6 +181,29 @@ TEST_F(RoutineTest, DelayedCallsByNameRunOnGameTimeAndCancel) {
     host.CancelInvoke("Ping");
     runner.Step(3);
     EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "ping"), 1);
+}
+
+// What an idle loop may sleep for: the earliest clock wait of a routine (the innermost one of
+// nested routines) or delayed call; nothing for a condition; none at all for a next-frame wait.
+TEST_F(RoutineTest, SecondsUntilTheNextTimerFollowTheEarliestClockWait) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(engine.SecondsUntilNextTimer(), kNever);
+    bool flag = false;
+    host.StartCoroutine(host.Until(&flag));
+    EXPECT_EQ(engine.SecondsUntilNextTimer(), kNever);
+    host.StartCoroutine(host.Waits(2));
+    host.StartCoroutine(host.RealWait(1.5f));
+    host.Invoke("Ping", 0.8f);
+    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.8, 1e-6);
+    runner.Step(9);
+    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.6, 1e-6);
+    host.StartCoroutine(host.Parent());
+    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.1, 1e-6);
+    engine.time().timeScale = 0;
+    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.6, 1e-6) << "only the real-time wait runs on";
+    engine.time().timeScale = 1;
+    host.StartCoroutine(host.Forever());
+    EXPECT_EQ(engine.SecondsUntilNextTimer(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// Drawing: a small fixed scene matches the stored picture within a tolerance, and a frame whose
-// picture has not changed is not drawn again.
+// Drawing: a small fixed scene matches the stored picture within a tolerance, a still level-like
+// scene matches its stored picture exactly, and a frame whose picture has not changed is not drawn
+// again.
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
@@ -35,8 +38,8 @@ SpritePtr FramedSprite() {
     return sprite;
 }
 
-Image& Box(GameObject& parent, Vector2 size, Vector2 at, Color color) {
-    RectTransform& rect = CreateUiObject(parent, "Box", size);
+Image& Box(GameObject& parent, Vector2 size, Vector2 at, Color color, const char* name = "Box") {
+    RectTransform& rect = CreateUiObject(parent, name, size);
     rect.SetAnchoredPosition(at);
     Image& image = rect.gameObject().AddComponent<Image>();
     image.SetColor(color);
@@ -63,6 +66,76 @@ void BuildScene(Engine& engine) {
     text.fontStyle = FontStyle::Bold;
     text.alignment = TextAnchor::MiddleCenter;
     text.SetColor({0.2f, 0.1f, 0.3f, 1});
+}
+
+// An opaque picture with soft gradients, hard stripes and discs, so that scaling and blending
+// faults show in many pixels.
+TexturePtr LevelPicture(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int dx = x % 60 - 30, dy = y % 60 - 30;
+            bool disc = dx * dx + dy * dy < 200;
+            bool stripe = (x + y) % 23 < 3;
+            auto r = static_cast<Uint8>(disc ? 250 : 40 + 200 * x / width);
+            auto g = static_cast<Uint8>(stripe ? 20 : 90 + 150 * y / height);
+            auto b = static_cast<Uint8>(disc ? 30 : (x * 7 + y * 3) % 256);
+            pixels[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, r, g, b, 255);
+        }
+    }
+    return std::make_shared<Texture>(s);
+}
+
+// A ring with soft edges on a transparent ground, as a tap mark is.
+SpritePtr RingSprite() {
+    constexpr int kSize = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            float d = std::hypot(x - 31.5f, y - 31.5f);
+            float a = std::clamp(1 - std::abs(d - 24) / 6, 0.0f, 1.0f);
+            pixels[y * kSize + x] = SDL_MapRGBA(s->format, 230, 40, 40, static_cast<Uint8>(a * 255));
+        }
+    }
+    return Sprite::FromTexture(std::make_shared<Texture>(s), "Ring");
+}
+
+// Two pictures in masked views (one drawn at half size, one at its own size and clipped), a
+// tinted copy, marks, a rotated badge and a caption: what a still level screen draws.
+void BuildLevelStill(Engine& engine) {
+    GameObject& canvas = CreateCanvas(engine);
+    Box(canvas, {1080, 1920}, {0, 0}, {0.97f, 0.94f, 0.88f, 1});
+    SpritePtr picture = Sprite::FromTexture(LevelPicture(540, 360), "Picture");
+    Image& top = Box(canvas, {1080, 720}, {0, 500}, {1, 1, 1, 1});
+    top.gameObject().AddComponent<RectMask>();
+    Box(top.gameObject(), {1080, 720}, {0, 0}, {1, 1, 1, 1}, "PictureTop").SetSprite(picture);
+    Image& bottom = Box(canvas, {1000, 640}, {0, -300}, {0.2f, 0.2f, 0.2f, 1});
+    bottom.gameObject().AddComponent<RectMask>();
+    Box(bottom.gameObject(), {2160, 1440}, {200, 100}, {1, 1, 1, 1}).SetSprite(picture);
+    Box(canvas, {270, 180}, {-350, -820}, {0.8f, 0.9f, 1, 1}, "Small").SetSprite(picture);
+    SpritePtr ring = RingSprite();
+    Box(canvas, {128, 128}, {-200, 450}, {1, 1, 1, 1}, "MarkTop").SetSprite(ring);
+    Box(canvas, {128, 128}, {260, -250}, {1, 1, 1, 1}, "MarkBottom").SetSprite(ring);
+    Box(canvas, {160, 160}, {350, -820}, {0.3f, 0.5f, 0.9f, 1}).transform().localEulerAngles.z = 20;
+    RectTransform& caption = CreateUiObject(canvas, "Caption", {900, 120});
+    caption.SetAnchoredPosition({0, 900});
+    Text& text = caption.gameObject().AddComponent<Text>();
+    text.SetText("Level 7");
+    text.fontSize = 80;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.SetColor({0.2f, 0.1f, 0.3f, 1});
+}
+
+SDL_Surface* LoadGolden(const std::string& name, SDL_Surface* shot) {
+    const std::string golden = std::string(SPOTWELL_GOLDEN_DIR) + "/" + name;
+    if (std::getenv("SPOTWELL_UPDATE_GOLDEN")) IMG_SavePNG(shot, golden.c_str());
+    SDL_Surface* loaded = IMG_Load(golden.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* stored = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return stored;
 }
 
 struct Difference {
@@ -114,6 +187,100 @@ TEST(RendererTest, SmallSceneMatchesTheStoredPicture) {
     EXPECT_LT(d.shareFar, 0.01);
     SDL_FreeSurface(stored);
     SDL_FreeSurface(shot);
+}
+
+// Faster drawing paths must not move a single pixel of a picture that is meant to look the same.
+// The one exception is the outermost pixel ring of the enlarged, clipped picture: it is now cut
+// to what shows before scaling, and SDL rounds a clip edge differently from a cut one.
+TEST(RendererTest, StillLevelSceneMatchesTheStoredPictureExactly) {
+    Log::SetEcho(false);
+    Application app({.headless = true, .width = 540, .height = 960});
+    app.engine().scenes().Register("LevelStill", BuildLevelStill);
+    app.engine().scenes().LoadScene("LevelStill");
+    // The third frame draws with the downscaled copies that steady sizes get.
+    app.Step(3);
+    app.renderer()->MarkDirty();
+    app.Step();
+    SDL_Surface* shot = app.renderer()->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* stored = LoadGolden("level_still.png", shot);
+    ASSERT_NE(stored, nullptr) << "missing level_still.png";
+    ASSERT_EQ(stored->w, shot->w);
+    ASSERT_EQ(stored->h, shot->h);
+    const SDL_Rect zoomedView{20, 470, 500, 320};
+    auto onRim = [&](int x, int y) {
+        bool inside = x >= zoomedView.x && x < zoomedView.x + zoomedView.w && y >= zoomedView.y &&
+                      y < zoomedView.y + zoomedView.h;
+        return inside && (x == zoomedView.x || y == zoomedView.y || x == zoomedView.x + zoomedView.w - 1 ||
+                          y == zoomedView.y + zoomedView.h - 1);
+    };
+    long different = 0;
+    for (int y = 0; y < shot->h; ++y) {
+        auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
+        auto* b =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(stored->pixels) + y * stored->pitch);
+        for (int x = 0; x < shot->w; ++x) different += a[x] != b[x] && !onRim(x, y);
+    }
+    EXPECT_EQ(different, 0);
+    SDL_FreeSurface(stored);
+    SDL_FreeSurface(shot);
+}
+
+long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
+    long different = 0;
+    for (int y = 0; y < a->h; ++y) {
+        auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) different += ra[x] != rb[x];
+    }
+    return different;
+}
+
+// A frame that redraws only what changed shows the very pixels a whole redraw shows, and stays
+// within the change's own area unless it cuts through an enlarged picture.
+TEST(RendererTest, RedrawingOnlyTheChangedAreaMatchesAWholeRedraw) {
+    Log::SetEcho(false);
+    Application app({.headless = true, .width = 540, .height = 960});
+    app.engine().scenes().Register("LevelStill", BuildLevelStill);
+    app.engine().scenes().LoadScene("LevelStill");
+    app.Step(3);
+    app.renderer()->MarkDirty();
+    app.Step();
+    Engine& engine = app.engine();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int mostPixels;
+    };
+    const Case cases[] = {
+        {"a mark on the picture at its own size hidden", [&] { engine.Find("MarkTop")->SetActive(false); },
+         70 * 70},
+        {"a mark over the enlarged picture moved",
+         [&] { engine.Find("MarkBottom")->transform().localPosition.x += 9; }, 500 * 320},
+        {"the picture at its own size fading",
+         [&] { engine.Find("PictureTop")->GetComponent<Image>()->SetAlpha(0.6f); }, 545 * 365},
+        {"a small picture fading", [&] { engine.Find("Small")->GetComponent<Image>()->SetAlpha(0.5f); },
+         140 * 95},
+        {"the caption recoloured",
+         [&] {
+             engine.Find("Caption")->GetComponent<Text>()->SetColor({1, 0, 0, 1});
+         },
+         540 * 70},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        app.Step();
+        const PixelRect& area = app.renderer()->lastDrawnArea();
+        EXPECT_GT(area.width * area.height, 0) << c.what;
+        EXPECT_LE(area.width * area.height, c.mostPixels) << c.what;
+        SDL_Surface* partial = app.renderer()->ReadPixels();
+        app.renderer()->MarkDirty();
+        app.Step();
+        SDL_Surface* whole = app.renderer()->ReadPixels();
+        EXPECT_EQ(DifferentPixels(partial, whole), 0) << c.what;
+        SDL_FreeSurface(partial);
+        SDL_FreeSurface(whole);
+    }
 }
 
 TEST(RendererTest, UnchangedPictureIsNotDrawnAgain) {

@@ -11,9 +11,17 @@ using CameraTest = UiFixture;
 TEST_F(CameraTest, CanvasIsTenWorldUnitsTallAndFollowsTheAspect) {
     EXPECT_EQ(canvas->size(), (Vector2{1080, 1920}));
     EXPECT_NEAR(canvasObject->transform().localScale.x, 10.0f / 1920, 1e-7f);
-    canvas->Fit(1000, 1000);
-    EXPECT_EQ(canvas->size(), (Vector2{1080, 1080}));
-    EXPECT_NEAR(canvas->pixelsPerUnit(), 1000.0f / 1080, 1e-5f);
+    EXPECT_FALSE(canvas->letterboxed());
+    canvas->Fit(1000, 2000);
+    EXPECT_EQ(canvas->size(), (Vector2{1080, 2160}));
+    EXPECT_FALSE(canvas->letterboxed());
+    // A window wider than 9:16 shows the portrait canvas whole, fitted to its height.
+    for (Vector2 window : {Vector2{1000, 1000}, Vector2{1280, 720}}) {
+        canvas->Fit(static_cast<int>(window.x), static_cast<int>(window.y));
+        EXPECT_EQ(canvas->size(), (Vector2{1080, 1920}));
+        EXPECT_NEAR(canvas->pixelsPerUnit(), window.y / 1920, 1e-5f);
+        EXPECT_TRUE(canvas->letterboxed());
+    }
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsMapBothWays) {
