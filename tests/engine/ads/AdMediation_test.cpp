@@ -25,11 +25,14 @@ const std::vector<std::string>& OpenedUrls(Engine& engine) {
 class GameUnderneath : public Component {
   public:
     int presses = 0;
+    int touchedFrames = 0;
     int clicks = 0;
 
   protected:
     void Update() override {
-        if (Input::Current()->primaryDown()) ++presses;
+        const Input* input = Input::Current();
+        if (input->primaryDown()) ++presses;
+        if (input->touchCount() > 0) ++touchedFrames;
     }
 };
 
@@ -104,6 +107,26 @@ TEST(AdMediation, AFullScreenAdvertOpensAtOnceAndKeepsEveryTapFromTheGameUntilCl
     bed.TapScreen({270, 300});
     EXPECT_EQ(game.clicks, 1);
     EXPECT_EQ(game.presses, 1);
+}
+
+// A pinch reads the touches themselves, past the interface.
+TEST(AdMediation, AFullScreenAdvertKeepsPinchesFromTheGame) {
+    AdLayerTestBed bed;
+    GameUnderneath& game = BuildGameScreen(bed.app.engine());
+    bed.Configure();
+    bed.ads->Load(kStaticInterstitialType, kTag);
+    ASSERT_TRUE(bed.StepUntilEvent("available static_interstitial"));
+    bed.ads->Show(kStaticInterstitialType, kTag);
+    bed.app.Step();
+
+    bed.app.injector().PinchBegin({270, 480}, 100);
+    bed.app.Step();
+    bed.app.injector().PinchMove({270, 480}, 200);
+    bed.app.Step();
+    bed.app.injector().PinchEnd({270, 480}, 200);
+    bed.app.Step();
+    EXPECT_EQ(game.touchedFrames, 0);
+    EXPECT_EQ(game.clicks, 0);
 }
 
 TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) {
