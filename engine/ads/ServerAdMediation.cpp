@@ -164,10 +164,12 @@ void ServerAdMediation::BeginFrame() {
     std::deque<std::function<void()>> due;
     due.swap(pending_);
     for (const auto& raise : due) raise();
-    // The interface has routed this frame's pointer to the full-screen advert; the game sees none.
-    if (overlay_.fullScreenVisible()) {
+    // The interface has routed this frame's pointer to the full-screen advert; the game sees none,
+    // also of the tap that has just closed it.
+    if (overlay_.fullScreenVisible() || closedThisFrame_) {
         if (Input* input = Input::Current()) input->Swallow();
     }
+    closedThisFrame_ = false;
 }
 
 void ServerAdMediation::Animate() { overlay_.Advance(engine_.time().unscaledDeltaTime); }
@@ -294,6 +296,7 @@ void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
     FullScreenCallbacks callbacks;
     callbacks.clicked = [this, key, link = slot.fill.link] { OpenLink(key, link); };
     callbacks.closed = [this, key] {
+        closedThisFrame_ = true;
         slots_[key] = Slot{};
         Post([this, event = EventFor(key)] { adClosed.Raise(event); });
     };

@@ -86,6 +86,8 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
     AdMediationOptions options_;
     WebClientOptions web_;
     AdOverlay overlay_;
+    // A full-screen advert was closed by a tap that the interface routed this frame.
+    bool closedThisFrame_ = false;
     PrivacyStatus gdpr_ = PrivacyStatus::Unknown;
     PrivacyStatus consent_ = PrivacyStatus::Unknown;
     PrivacyStatus ageRestricted_ = PrivacyStatus::Unknown;

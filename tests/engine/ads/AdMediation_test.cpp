@@ -25,6 +25,7 @@ const std::vector<std::string>& OpenedUrls(Engine& engine) {
 class GameUnderneath : public Component {
   public:
     int presses = 0;
+    int releases = 0;
     int touchedFrames = 0;
     int clicks = 0;
 
@@ -32,6 +33,7 @@ class GameUnderneath : public Component {
     void Update() override {
         const Input* input = Input::Current();
         if (input->primaryDown()) ++presses;
+        if (input->primaryUp()) ++releases;
         if (input->touchCount() > 0) ++touchedFrames;
     }
 };
@@ -109,8 +111,9 @@ TEST(AdMediation, AFullScreenAdvertOpensAtOnceAndKeepsEveryTapFromTheGameUntilCl
     EXPECT_EQ(game.presses, 1);
 }
 
-// A pinch reads the touches themselves, past the interface.
-TEST(AdMediation, AFullScreenAdvertKeepsPinchesFromTheGame) {
+// A pinch reads the touches themselves, and the tap on the close button ends in the frame that
+// closes the advert: neither may reach the game underneath.
+TEST(AdMediation, AFullScreenAdvertKeepsPinchesAndItsClosingTapFromTheGame) {
     AdLayerTestBed bed;
     GameUnderneath& game = BuildGameScreen(bed.app.engine());
     bed.Configure();
@@ -125,7 +128,12 @@ TEST(AdMediation, AFullScreenAdvertKeepsPinchesFromTheGame) {
     bed.app.Step();
     bed.app.injector().PinchEnd({270, 480}, 200);
     bed.app.Step();
+    bed.Tap("AdLayer/FullScreen/Close");
+    bed.app.Step();
+    ASSERT_FALSE(bed.ads->IsShowingFullScreen());
     EXPECT_EQ(game.touchedFrames, 0);
+    EXPECT_EQ(game.presses, 0);
+    EXPECT_EQ(game.releases, 0);
     EXPECT_EQ(game.clicks, 0);
 }
 
