@@ -16,8 +16,9 @@ bool IsText(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 std::optional<std::vector<BundleAsset>> ParseBundleManifest(std::string_view text, std::string& error) {
+    // nlohmann stops at a NUL byte as if the text ended there; what follows it must not pass.
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    if (root.is_discarded() || !root.is_object() || text.find('\0') != std::string_view::npos) {
         error = "The manifest is not a JSON object";
         return std::nullopt;
     }
@@ -40,7 +41,8 @@ std::optional<std::vector<BundleAsset>> ParseBundleManifest(std::string_view tex
     std::vector<BundleAsset> result;
     result.reserve(assets->size());
     for (const auto& asset : *assets) {
-        if (!asset.is_object() || !IsText(asset, "name") || !IsText(asset, "type") || !IsText(asset, "file")) {
+        if (!asset.is_object() || !IsText(asset, "name") || !IsText(asset, "type") ||
+            !IsText(asset, "file")) {
             error = "Asset " + std::to_string(result.size()) + " of the manifest lacks a name, type or file";
             return std::nullopt;
         }

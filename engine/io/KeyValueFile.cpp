@@ -30,8 +30,9 @@ std::optional<int> Int32Of(const nlohmann::json& value) {
 
 // Parses the file's text; none when it is not an object of int32 and text members.
 std::optional<KeyValueMap> ParseEntries(const std::string& text, std::string& reason) {
+    // nlohmann stops at a NUL byte as if the text ended there; what follows it must not pass.
     nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
-    if (tree.is_discarded()) {
+    if (tree.is_discarded() || text.find('\0') != std::string::npos) {
         reason = "it is not JSON text";
         return std::nullopt;
     }

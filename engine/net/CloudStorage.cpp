@@ -81,7 +81,9 @@ std::optional<StorageReference> StorageReference::Child(const std::string& child
     return StorageReference(*storage_, bucket_, *path);
 }
 
-std::shared_ptr<StorageTask> StorageReference::GetDownloadUrlAsync() const { return storage_->FetchDownloadUrl(*this); }
+std::shared_ptr<StorageTask> StorageReference::GetDownloadUrlAsync() const {
+    return storage_->FetchDownloadUrl(*this);
+}
 
 CloudStorage::CloudStorage(WebClient& client, std::map<std::string, std::string> buckets)
     : client_(client), buckets_(std::move(buckets)) {}
@@ -95,7 +97,8 @@ CloudStorage::~CloudStorage() {
 CloudStorage* CloudStorage::DefaultInstance() { return DefaultSlot(); }
 void CloudStorage::SetDefaultInstance(CloudStorage* storage) { DefaultSlot() = storage; }
 
-std::optional<StorageReference> CloudStorage::GetReferenceFromUrl(const std::string& url, std::string& error) {
+std::optional<StorageReference> CloudStorage::GetReferenceFromUrl(const std::string& url,
+                                                                  std::string& error) {
     if (url.rfind(kScheme, 0) != 0) {
         error = "Not a cloud storage address: " + url;
         return std::nullopt;
@@ -135,8 +138,10 @@ std::string DownloadAddressIn(const WebRequest& reply, std::string& error) {
         error = reply.error();
         return {};
     }
+    // nlohmann stops at a NUL byte as if the text ended there; what follows it must not pass.
     const nlohmann::json body = nlohmann::json::parse(reply.text(), nullptr, false);
-    if (!body.is_object() || !body.contains("downloadUrl") || !body["downloadUrl"].is_string()) {
+    if (!body.is_object() || reply.text().find('\0') != std::string::npos || !body.contains("downloadUrl") ||
+        !body["downloadUrl"].is_string()) {
         error = "the storage host's reply holds no download address";
         return {};
     }
