@@ -94,16 +94,22 @@ AdEvent ServerAdMediation::EventFor(const SlotKey& key, std::string message, AdL
     return AdEvent{key.first, std::move(message), key.second, std::move(error)};
 }
 
+// The request leaves at the next frame's start, so that it carries the privacy statuses set right
+// after this call.
 void ServerAdMediation::Init() {
-    if (config_.active()) return;
+    if (config_.active() || configWanted_) return;
     if (options_.serverUrl.empty()) {
         Post([this] { configurationFailed.Raise({kNotConfigured, "No ad server is configured", {}}); });
         return;
     }
-    config_ = AdFetch::Get(web_, options_.serverUrl + "/config?" + PrivacyQuery());
+    configWanted_ = true;
 }
 
 void ServerAdMediation::PollConfig() {
+    if (configWanted_) {
+        configWanted_ = false;
+        config_ = AdFetch::Get(web_, options_.serverUrl + "/config?" + PrivacyQuery());
+    }
     if (!config_.IsDone()) return;
     const AdReply reply = config_.Take();
     if (!reply.ok) {
@@ -175,7 +181,7 @@ void ServerAdMediation::BeginFrame() {
 void ServerAdMediation::Animate() { overlay_.Advance(engine_.time().unscaledDeltaTime); }
 
 bool ServerAdMediation::AwaitsOutsideWork() const {
-    if (config_.active() || reward_.active()) return true;
+    if (configWanted_ || config_.active() || reward_.active()) return true;
     for (const auto& [key, slot] : slots_) {
         if (slot.fetch.active()) return true;
     }

@@ -92,6 +92,7 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
     PrivacyStatus consent_ = PrivacyStatus::Unknown;
     PrivacyStatus ageRestricted_ = PrivacyStatus::Unknown;
     bool configured_ = false;
+    bool configWanted_ = false;
     AdFetch config_;
     std::map<SlotKey, Slot> slots_;
     std::deque<std::function<void()>> pending_;

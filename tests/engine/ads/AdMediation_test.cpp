@@ -1,6 +1,10 @@
 #include "engine/ads/AdMediation.h"
 
+#include <mutex>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
@@ -168,6 +172,40 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
               (std::vector<std::string>{
                   "available rewarded_video_interstitial", "will display rewarded_video_interstitial",
                   "did display rewarded_video_interstitial", "closed rewarded_video_interstitial"}));
+}
+
+// The game sets the privacy statuses just after asking for the configuration; the request must
+// still carry them. A plain server in this process shows what the request asked (the asset host
+// answers the configuration whatever it is asked).
+TEST(AdMediation, TheConfigurationRequestCarriesThePrivacyStatusesSetJustAfterInit) {
+    std::mutex mutex;
+    std::string asked;
+    httplib::Server server;
+    server.Get("/ads/config", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex);
+        asked = request.get_param_value("gdpr") + request.get_param_value("consent") +
+                request.get_param_value("age_restricted");
+        response.set_content(R"({"placements": ["default"]})", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    Log::SetEcho(false);
+    Application app{ApplicationConfig{}};
+    AdMediation& ads =
+        AdMediation::Install(app.engine(), {"http://127.0.0.1:" + std::to_string(port) + "/ads", "", {}});
+    ads.Init();
+    ads.SetUserSubjectToGdpr(PrivacyStatus::True);
+    ads.SetConsent(PrivacyStatus::False);
+    ads.SetAgeRestrictedUser(PrivacyStatus::True);
+    for (int i = 0; i < 1200 && !ads.IsConfigured(); ++i) app.Step();
+    server.stop();
+    serving.join();
+
+    EXPECT_TRUE(ads.IsConfigured());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(asked, "101");
 }
 
 TEST(AdMediation, ReportsEachFailureOfTheServerOrTheAdvertAsItsOwnEvent) {
