@@ -285,11 +285,12 @@ void ServerAdMediation::Show(const std::string& type, const std::string& tag) {
     } else if (Now() >= slot.fill.expiresAt) {
         code = kExpired;
         failure = "The advert has expired";
-        slot = Slot{};
     }
     if (!failure.empty()) {
         Post(
             [this, event = EventFor(key, failure, {code, failure, {}})] { adDidFailToDisplay.Raise(event); });
+        // The expired advert is gone: say so, as for a banner, so that whoever keeps one loaded asks again.
+        if (code == kExpired) NotAvailable(key, slot, code, failure);
         return;
     }
     ShowFullScreen(key, slot);
