@@ -205,18 +205,24 @@ void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
         return;
     }
     const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-    if (!body.is_object() || !body.value("fill", false)) {
-        NotAvailable(key, slot, kNoFill, body.is_object() ? body.value("message", "No fill") : "No fill");
+    Fill fill;
+    // A member of the wrong type throws; such a reply is as bad as one that is not JSON.
+    try {
+        if (!body.is_object() || !body.value("fill", false)) {
+            NotAvailable(key, slot, kNoFill, body.is_object() ? body.value("message", "No fill") : "No fill");
+            return;
+        }
+        fill.id = body.value("id", "");
+        fill.creativeUrl = body.value("creative", "");
+        fill.link = body.value("link", "");
+        fill.frames = std::max(1, body.value("frames", 1));
+        fill.columns = std::max(1, body.value("columns", 1));
+        fill.seconds = std::max(0.0f, body.value("seconds", 0.0f));
+        fill.expiresAt = Now() + body.value("expiresInSeconds", 0.0);
+    } catch (const nlohmann::json::exception&) {
+        NotAvailable(key, slot, kBadReply, "The fill could not be read");
         return;
     }
-    Fill fill;
-    fill.id = body.value("id", "");
-    fill.creativeUrl = body.value("creative", "");
-    fill.link = body.value("link", "");
-    fill.frames = std::max(1, body.value("frames", 1));
-    fill.columns = std::max(1, body.value("columns", 1));
-    fill.seconds = std::max(0.0f, body.value("seconds", 0.0f));
-    fill.expiresAt = Now() + body.value("expiresInSeconds", 0.0);
     if (fill.creativeUrl.empty()) {
         NotAvailable(key, slot, kBadReply, "The fill names no creative");
         return;
@@ -333,12 +339,20 @@ void ServerAdMediation::PollReward() {
     const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
     if (!body.is_object()) return;
     AdReward reward;
-    reward.EventId = body.value("eventId", "");
-    reward.RewardName = body.value("rewardName", "");
-    reward.RewardAmount = body.value("rewardAmount", 0);
+    try {
+        reward.EventId = body.value("eventId", "");
+        reward.RewardName = body.value("rewardName", "");
+        reward.RewardAmount = body.value("rewardAmount", 0);
+        reward.Tag = body.value("tag", "");
+        reward.RewardValid = body.value("valid", false);
+    } catch (const nlohmann::json::exception&) {
+        Post([this, event = EventFor(rewardKey_, "The reward could not be read",
+                                     {kBadReply, "The reward could not be read", {}})] {
+            adError.Raise(event);
+        });
+        return;
+    }
     reward.Location = rewardKey_.second;
-    reward.Tag = body.value("tag", "");
-    reward.RewardValid = body.value("valid", false);
     reward.RewardJson = reply.body;
     Post([this, reward] { rewardValidated.Raise(reward); });
 }

@@ -174,38 +174,85 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
                   "did display rewarded_video_interstitial", "closed rewarded_video_interstitial"}));
 }
 
+// A plain server in this process, for requests and replies the asset host does not show or give.
+class PlainServer {
+  public:
+    explicit PlainServer(const std::function<void(httplib::Server&)>& routes) {
+        routes(server_);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~PlainServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+void AnswerConfiguration(httplib::Server& routes) {
+    routes.Get("/ads/config", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"placements": ["default"]})", "application/json");
+    });
+}
+
+// Steps until the layer has its configuration; a guard against a hung test, not a speed goal.
+bool StepUntilConfigured(Application& app, AdMediation& ads) {
+    for (int i = 0; i < 1200 && !ads.IsConfigured(); ++i) app.Step();
+    return ads.IsConfigured();
+}
+
 // The game sets the privacy statuses just after asking for the configuration; the request must
-// still carry them. A plain server in this process shows what the request asked (the asset host
-// answers the configuration whatever it is asked).
+// still carry them (the asset host answers the configuration whatever it is asked).
 TEST(AdMediation, TheConfigurationRequestCarriesThePrivacyStatusesSetJustAfterInit) {
     std::mutex mutex;
     std::string asked;
-    httplib::Server server;
-    server.Get("/ads/config", [&](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(mutex);
-        asked = request.get_param_value("gdpr") + request.get_param_value("consent") +
-                request.get_param_value("age_restricted");
-        response.set_content(R"({"placements": ["default"]})", "application/json");
+    PlainServer server([&](httplib::Server& routes) {
+        routes.Get("/ads/config", [&](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            asked = request.get_param_value("gdpr") + request.get_param_value("consent") +
+                    request.get_param_value("age_restricted");
+            response.set_content(R"({"placements": ["default"]})", "application/json");
+        });
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-
     Log::SetEcho(false);
     Application app{ApplicationConfig{}};
-    AdMediation& ads =
-        AdMediation::Install(app.engine(), {"http://127.0.0.1:" + std::to_string(port) + "/ads", "", {}});
+    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}});
     ads.Init();
     ads.SetUserSubjectToGdpr(PrivacyStatus::True);
     ads.SetConsent(PrivacyStatus::False);
     ads.SetAgeRestrictedUser(PrivacyStatus::True);
-    for (int i = 0; i < 1200 && !ads.IsConfigured(); ++i) app.Step();
-    server.stop();
-    serving.join();
-
-    EXPECT_TRUE(ads.IsConfigured());
+    EXPECT_TRUE(StepUntilConfigured(app, ads));
     std::lock_guard lock(mutex);
     EXPECT_EQ(asked, "101");
+}
+
+// A reply with a member of the wrong type is a bad reply, not a crash.
+TEST(AdMediation, AWronglyTypedFillIsReportedAsABadReplyAndNeverThrown) {
+    PlainServer server([](httplib::Server& routes) {
+        AnswerConfiguration(routes);
+        routes.Get("/ads/fill", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"fill": true, "creative": "/ads/x.png", "frames": "three"})",
+                                 "application/json");
+        });
+    });
+    Log::SetEcho(false);
+    Application app{ApplicationConfig{}};
+    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}});
+    std::vector<int> codes;
+    ads.adNotAvailable.Add([&](const AdEvent& e) { codes.push_back(e.error.code); });
+    ads.Init();
+    ASSERT_TRUE(StepUntilConfigured(app, ads));
+    ads.LoadBanner(kTag, BannerSize::Smart);
+    for (int i = 0; i < 1200 && codes.empty(); ++i) ASSERT_NO_THROW(app.Step());
+    EXPECT_EQ(codes, std::vector<int>{30});
 }
 
 TEST(AdMediation, ReportsEachFailureOfTheServerOrTheAdvertAsItsOwnEvent) {
