@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameStartUp.h"
+#include "app/ScriptedInput.h"
 #include "engine/app/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
@@ -63,6 +64,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "There is no scene named '%s'. Known scenes: %s.\n", options.scene.c_str(),
                      SceneList(app.engine()).c_str());
         return 2;
+    }
+    // Runs of the built game that tests drive from outside take their taps from a script.
+    if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
+        if (!ScriptedInput::AddTo(app, *script)) return 2;
+    }
+    // Runs of the built game that tests drive from outside take their taps from a script.
+    if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
+        if (!ScriptedInput::AddTo(app, *script)) return 2;
     }
     return app.Run(options);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/EditorScene.h"
+#include "app/GamePlayScene.h"
 #include "app/GameServiceAssembly.h"
 #include "app/LoadingScene.h"
 #include "content/BundlePlatform.h"
@@ -48,6 +49,7 @@ void InstallGameForLaunch(engine::Engine& engine, const engine::LaunchOptions& o
 void RegisterGameScenes(engine::Engine& engine) {
     RegisterLoadingScene(engine);
     RegisterPlaceholderHomeScene(engine);
+    RegisterGamePlayScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
     RegisterEditorScene(engine);

@@ -100,8 +100,13 @@ void Input::QueueSdlEvent(const SDL_Event& event, float pixelsPerPoint, Vector2 
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; SDL's copies of them as mouse clicks are dropped.
-            if (event.button.which == SDL_TOUCH_MOUSEID || !ButtonFromSdl(event.button.button, button))
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
+            // The mouse's back button is the back key, as on a browser.
+            if (event.button.button == SDL_BUTTON_X1) {
+                QueueKey(KeyCode::Back, event.type == SDL_MOUSEBUTTONDOWN);
                 return;
+            }
+            if (!ButtonFromSdl(event.button.button, button)) return;
             QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN,
                              fromWindow(event.button.x, event.button.y));
             return;

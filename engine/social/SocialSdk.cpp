@@ -73,6 +73,14 @@ std::string ErrorOf(const WebRequest& request) {
     return request.error();
 }
 
+// The account id of a token reply as text; providers send it as a string or as a number.
+std::string AccountId(const json& reply) {
+    const auto id = reply.find("user_id");
+    if (id == reply.end()) return {};
+    if (id->is_string()) return id->get<std::string>();
+    return id->is_number_integer() ? id->dump() : std::string();
+}
+
 constexpr const char* kClosePage =
     "<!doctype html><html><head><meta charset=\"utf-8\"><title>Spotwell</title></head>"
     "<body style=\"font-family:sans-serif;text-align:center;margin-top:4em\">"
@@ -177,7 +185,6 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     login->verifier = *verifier;
     login->state = *state;
     login->permissions = std::move(permissions);
-    login->callback = std::move(callback);
     Login* raw = login.get();
     login->listener.Get("/callback", [raw](const httplib::Request& request, httplib::Response& response) {
         {
@@ -204,6 +211,8 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
         "&redirect_uri=" + QueryEscaped(login->redirectUri) +
         "&scope=" + QueryEscaped(Joined(login->permissions, ',')) + "&state=" + QueryEscaped(login->state) +
         "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
+    // Taken only now: a failure above still reports through `callback`.
+    login->callback = std::move(callback);
     login_ = std::move(login);
     if (onHide_) onHide_(false);
     if (!openUrl_ || !openUrl_(url)) FinishLogin(SocialLoginResult{false, "Cannot open the browser"});
@@ -266,8 +275,7 @@ void SocialSdk::TakeTokenReply() {
     const long expiresIn = reply.contains("expires_in") && reply["expires_in"].is_number_integer()
                                ? reply["expires_in"].get<long>()
                                : 3600;
-    StoreToken(reply["access_token"].get<std::string>(), reply.value("user_id", std::string()),
-               login_->permissions, expiresIn);
+    StoreToken(reply["access_token"].get<std::string>(), AccountId(reply), login_->permissions, expiresIn);
     FinishLogin(SocialLoginResult{});
 }
 

@@ -38,6 +38,12 @@ class PinchZoom : public Component, public IScrollHandler {
     // the approach (larger is slower); 0 applies it at once.
     void ZoomIn(Vector2 position, float increment, float smoothing);
     void ZoomOut(Vector2 position, float increment, float smoothing);
+    // Takes over another control's zoom state without touching the content: for a view whose
+    // content is kept in step with that control's content by other code (mirrored views).
+    void Follow(const PinchZoom& leader) {
+        current_ = leader.current_;
+        target_ = leader.current_;
+    }
 
     void OnScroll(PointerEventData& data) override;
 

@@ -2,6 +2,7 @@
 // movement, keys and the event order the interface routes.
 #include "engine/input/Input.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/InputInjector.h"
@@ -84,6 +85,24 @@ TEST_F(InputTest, KeysGoDownOnceAndWheelSums) {
     EXPECT_FALSE(input.GetKeyDown(KeyCode::H));
     EXPECT_TRUE(input.GetKey(KeyCode::H));
     EXPECT_EQ(input.mouseScrollDelta(), 0);
+}
+
+TEST_F(InputTest, EscapeAndTheMouseBackButtonAreTheBackKey) {
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    input.QueueSdlEvent(escape, 1, {540, 960});
+    input.NewFrame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Back));
+    escape.type = SDL_KEYUP;
+    input.QueueSdlEvent(escape, 1, {540, 960});
+    SDL_Event mouseBack{};
+    mouseBack.type = SDL_MOUSEBUTTONDOWN;
+    mouseBack.button.button = SDL_BUTTON_X1;
+    input.QueueSdlEvent(mouseBack, 1, {540, 960});
+    input.NewFrame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Back));
+    EXPECT_FALSE(input.GetMouseButtonDown(PointerButton::Left));
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+// Level play's costs in the software renderer: a drawn frame of level 1 (two pictures, five spots,
+// indicators, action bar) at two sizes, also zoomed to 3 and panned, beside a plain full-window
+// texture copy of the same size; a level start from the tap on its cell to its first drawn frame; a
+// tap's hit test with its mark; and the idle level screen, which draws nothing. Each prints its goal.
+#include <filesystem>
+#include <memory>
+#include <stdlib.h>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app/GamePlayScene.h"
+#include "content/DoneTaskInfo.h"
+#include "content/VTLBundleManager.h"
+#include "content/VTLDataLoader.h"
+#include "content/VTLServiceLoader.h"
+#include "content/VTLServiceLoaderInBackground.h"
+#include "core/CoreServices.h"
+#include "core/VTLGameData.h"
+#include "engine/app/Application.h"
+#include "engine/bundle/ContentBundle.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Device.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/EngineService.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/Scale.h"
+#include "gameplay/VTLDifferentSpot.h"
+#include "gameplay/VTLGamePlayController.h"
+#include "gameplay/VTLGamePlayManager.h"
+#include "gameplay/VTLRayCast.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The "GamePlay" scene on the generated tables and first bundle, in a window of `width` x `height`.
+class LevelPlayBed {
+  public:
+    LevelPlayBed(int width, int height) : app({.headless = true, .width = width, .height = height}) {
+        engine::Log::SetEcho(false);
+        std::string pattern = (fs::temp_directory_path() / "spotwell-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        engine::Engine& engine = app.engine();
+        CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder_ / "data"));
+        CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder_ / "preferences.json"));
+        CoreServices::Install(engine, std::make_unique<engine::Resources>(engine::Resources::DefaultRoots()));
+        engine::DeviceFacts facts;
+        facts.locale = "en_GB.UTF-8";
+        engine::InstallService<engine::Device>(engine, "Device", std::make_unique<engine::Device>(facts));
+        {
+            engine::ConstructionScope scope(engine);
+            auto& data = engine.CreateObject("GameData").AddComponent<VTLGameData>();
+            VTLDataLoader loader;
+            data.imageRefs = loader.LoadImageRefs();
+            data.markers = loader.LoadMarkers();
+            data.MapDataFromModel(loader.LoadLevelModels());
+            engine::GameObject& loaders = engine.CreateObject("VTLBundleManager");
+            auto& manager = loaders.AddComponent<VTLBundleManager>();
+            auto& first = loaders.AddComponent<VTLServiceLoader>();
+            first.SetEnabled(false);
+            std::string error;
+            first.doneTaskList[VTLServiceLoader::GAME_FIRST_LOAD_IMAGES] = std::make_shared<DoneTaskInfo>(
+                DownloadTaskInfo{},
+                engine::ContentBundle::OpenFile(
+                    fs::path(SPOTWELL_CONTENT_DIR) / "packaged/AssetBundles/Android/firstload.hd", error));
+            auto& background = loaders.AddComponent<VTLServiceLoaderInBackground>();
+            background.SetEnabled(false);
+            manager.serviceLoader = engine::RefTo(&first);
+            manager.serviceLoaderInBackground = engine::RefTo(&background);
+            engine.DontDestroyOnLoad(loaders);
+        }
+        RegisterGamePlayScene(engine);
+        engine.scenes().LoadScene("GamePlay");
+        app.Step(3);
+    }
+    ~LevelPlayBed() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    VTLGamePlayManager& manager() { return *app.engine().FindObjectOfType<VTLGamePlayManager>(); }
+    engine::Vector2 ScreenOf(engine::GameObject& object) {
+        const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return app.camera().WorldToScreenPoint(engine::Vector3((corners[0] + corners[2]) * 0.5f)).XY();
+    }
+    engine::GameObject& FirstCellButton() {
+        return *app.engine().Find("Canvas")->FindChild(
+            "PanelLevelSelect/GridPlay/Content/Cell/ItemImageGroup/Button");
+    }
+    void StartLevelOne() {
+        const engine::Vector2 cell = ScreenOf(FirstCellButton());
+        app.injector().Press(cell);
+        app.Step();
+        app.injector().Release(cell);
+        app.Step(3);
+    }
+    long drawn() { return app.renderer()->framesDrawn(); }
+
+    engine::Application app;
+
+  private:
+    fs::path folder_;
+};
+
+// Moves the found-differences indicator by a unit every frame, so that every frame is drawn.
+void PlayFrames(benchmark::State& state, int width, int height, bool zoomed, double goalMs) {
+    LevelPlayBed bed(width, height);
+    bed.StartLevelOne();
+    if (zoomed) {
+        bed.manager().gamePlayController->scale->ForceZoom();
+        bed.app.Step(90);
+        bed.manager().gamePlayController->scale->topContent->transform().localPosition.x += 200;
+        bed.app.Step(2);
+    }
+    engine::Transform& indicator =
+        bed.app.engine().Find("Canvas")->FindChild("PanelActions/StarDifferences")->transform();
+    const long before = bed.drawn();
+    float nudge = 1;
+    for (auto _ : state) {
+        indicator.localPosition.x += nudge;
+        nudge = -nudge;
+        bed.app.Step();
+    }
+    state.counters["drawn_share"] =
+        static_cast<double>(bed.drawn() - before) / static_cast<double>(state.iterations());
+    state.counters["goal_ms"] = goalMs;
+}
+
+// The floor beside the frame: one full-window texture copy into the same software renderer.
+void PlainCopy(benchmark::State& state, int width, int height) {
+    auto renderer = engine::Renderer::Offscreen(width, height);
+    engine::TexturePtr texture = engine::Texture::Solid(width, height, {0.6f, 0.7f, 0.9f, 1});
+    engine::DrawList list;
+    engine::DrawQuad quad;
+    quad.texture = texture;
+    quad.srcWidth = static_cast<float>(width);
+    quad.srcHeight = static_cast<float>(height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    quad.corners = {engine::Vector2{0, 0}, {w, 0}, {w, h}, {0, h}};
+    list.quads.push_back(quad);
+    float shade = 0;
+    for (auto _ : state) {
+        shade = shade > 0.5f ? 0 : shade + 0.01f;
+        list.clearColor = {shade, 0, 0, 1};
+        renderer->Render(list);
+    }
+}
+
+void BM_LevelPlayFrame540x960(benchmark::State& state) { PlayFrames(state, 540, 960, false, 4); }
+void BM_LevelPlayFrame1080x1920(benchmark::State& state) { PlayFrames(state, 1080, 1920, false, 10); }
+void BM_LevelPlayZoomedFrame540x960(benchmark::State& state) { PlayFrames(state, 540, 960, true, 4); }
+void BM_LevelPlayZoomedFrame1080x1920(benchmark::State& state) { PlayFrames(state, 1080, 1920, true, 10); }
+void BM_PlainTextureCopy540x960(benchmark::State& state) { PlainCopy(state, 540, 960); }
+void BM_PlainTextureCopy1080x1920(benchmark::State& state) { PlainCopy(state, 1080, 1920); }
+
+// From the release on level 1's cell to the level's first drawn frame; the way back to the grid
+// between two starts is not timed.
+void BM_LevelStartFromCell(benchmark::State& state) {
+    LevelPlayBed bed(540, 960);
+    const engine::Vector2 cell = bed.ScreenOf(bed.FirstCellButton());
+    long late = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bed.app.injector().Press(cell);
+        bed.app.Step();
+        bed.app.injector().Release(cell);
+        const long before = bed.drawn();
+        state.ResumeTiming();
+        bed.app.Step();
+        state.PauseTiming();
+        late += bed.drawn() == before;
+        bed.app.injector().KeyPress(engine::KeyCode::Back);
+        bed.app.Step(2);
+        state.ResumeTiming();
+    }
+    state.counters["undrawn_starts"] = static_cast<double>(late);
+    state.counters["goal_ms"] = 40;
+}
+
+// The hit test of a tap on a found difference and its already-found mark; the marks are cleared
+// between batches outside the timing.
+void BM_TapHitTestAndMark(benchmark::State& state) {
+    LevelPlayBed bed(540, 960);
+    bed.StartLevelOne();
+    VTLGamePlayController& controller = *bed.manager().gamePlayController;
+    engine::GameObject& spotObject = *controller.spotListBottom->front();
+    auto* spot = spotObject.GetComponent<VTLDifferentSpot>();
+    spot->FoundTheSpot();
+    bed.app.injector().Move(bed.app.camera().WorldToScreenPoint(spotObject.transform().position()).XY());
+    bed.app.Step();
+    VTLRayCast& rayCast = *bed.manager().rayCast;
+    const engine::Vector3 at = spotObject.transform().position();
+    int batch = 0;
+    for (auto _ : state) {
+        rayCast.DetectClick({at.x, at.y, 5});
+        if (++batch == 200) {
+            state.PauseTiming();
+            bed.app.Step(70);
+            batch = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["goal_ms"] = 0.1;
+}
+
+// Level 1 on screen with nothing moving: frames run but draw nothing.
+void BM_IdleLevelScreen(benchmark::State& state) {
+    LevelPlayBed bed(540, 960);
+    bed.StartLevelOne();
+    bed.app.Step(60);
+    const long before = bed.drawn();
+    for (auto _ : state) bed.app.Step();
+    state.counters["frames_drawn"] = static_cast<double>(bed.drawn() - before);
+    state.counters["goal_drawn"] = 0;
+}
+
+BENCHMARK(BM_LevelPlayFrame540x960)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTextureCopy540x960)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayZoomedFrame540x960)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayFrame1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTextureCopy1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayZoomedFrame1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelStartFromCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapHitTestAndMark)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleLevelScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

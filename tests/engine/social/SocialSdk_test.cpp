@@ -1,0 +1,153 @@
+#include "engine/social/SocialSdk.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "engine/io/SecureStore.h"
+#include "engine/net/WebClient.h"
+#include "tests/engine/io/TempFolder.h"
+
+namespace {
+
+std::string QueryValue(const std::string& url, const std::string& name) {
+    const size_t at = url.find("&" + name + "=");
+    if (at == std::string::npos) return {};
+    const size_t start = at + name.size() + 2;
+    return url.substr(start, url.find('&', start) - start);
+}
+
+std::string Unescaped(const std::string& text) { return httplib::detail::decode_url(text, false); }
+
+engine::SocialConfig LocalConfig() {
+    engine::SocialConfig config;
+    config.appId = "test-app";
+    config.authorizeUrl = "https://127.0.0.1:9/oauth/authorize";
+    config.tokenUrl = "https://127.0.0.1:9/oauth/token";
+    config.graphUrl = "https://127.0.0.1:9/graph/";
+    return config;
+}
+
+// While it lives, the process can open no new file or socket.
+class NoFreeDescriptors {
+  public:
+    NoFreeDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        // The lowest free descriptor; with it taken and the limit just above it, none is left.
+        held_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        rlimit tight = saved_;
+        tight.rlim_cur = static_cast<rlim_t>(held_ + 1);
+        setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    ~NoFreeDescriptors() {
+        setrlimit(RLIMIT_NOFILE, &saved_);
+        ::close(held_);
+    }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+  private:
+    rlimit saved_{};
+    int held_ = -1;
+};
+
+TEST(SocialSdkTest, ASignInThatCannotListenOnALoopbackPortStillReportsItsFailure) {
+    engine::testing::TempFolder folder;
+    engine::WebClient web;
+    engine::SecureStore credentials(folder / "credentials.json");
+    int opened = 0;
+    engine::SocialSdk sdk(web, credentials, [&opened](const std::string&) { return ++opened > 0; });
+    sdk.Init(LocalConfig(), nullptr, nullptr);
+    sdk.BeginFrame();
+    ASSERT_TRUE(sdk.IsInitialized());
+
+    int reports = 0;
+    engine::SocialLoginResult result;
+    {
+        NoFreeDescriptors exhausted;
+        sdk.LogInWithReadPermissions({"public_profile"}, [&](const engine::SocialLoginResult& answer) {
+            ++reports;
+            result = answer;
+        });
+    }
+    sdk.BeginFrame();
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(sdk.PendingRedirectUri().empty());
+}
+
+// A sign-in provider's token endpoint on a loopback port, answering every exchange with `reply`.
+class TokenEndpoint {
+  public:
+    explicit TokenEndpoint(std::string reply) {
+        server_.Post("/oauth/token", [reply](const httplib::Request&, httplib::Response& response) {
+            response.set_content(reply, "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
+    }
+    ~TokenEndpoint() {
+        server_.stop();
+        thread_.join();
+    }
+    TokenEndpoint(const TokenEndpoint&) = delete;
+    TokenEndpoint& operator=(const TokenEndpoint&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/oauth/token"; }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A provider whose token reply carries the account id as a JSON number.
+TEST(SocialSdkTest, ATokenReplyWithANumericAccountIdSignsTheAccountIn) {
+    TokenEndpoint provider(R"({"access_token":"numeric-id-token","expires_in":3600,"user_id":10001})");
+
+    engine::testing::TempFolder folder;
+    engine::WebClient web;
+    engine::SecureStore credentials(folder / "credentials.json");
+    std::string opened;
+    engine::SocialSdk sdk(web, credentials, [&opened](const std::string& url) {
+        opened = url;
+        return true;
+    });
+    engine::SocialConfig config = LocalConfig();
+    config.tokenUrl = provider.Url();
+    sdk.Init(config, nullptr, nullptr);
+    sdk.BeginFrame();
+
+    int reports = 0;
+    engine::SocialLoginResult result;
+    sdk.LogInWithReadPermissions({"public_profile"}, [&](const engine::SocialLoginResult& answer) {
+        ++reports;
+        result = answer;
+    });
+    // The browser's part: the provider sends it back to the game's loopback address with a code.
+    const std::string redirect = Unescaped(QueryValue(opened, "redirect_uri"));
+    ASSERT_FALSE(redirect.empty());
+    httplib::Client browser(redirect.substr(0, redirect.find("/callback")));
+    ASSERT_TRUE(browser.Get("/callback?code=c0de&state=" + QueryValue(opened, "state")));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (reports == 0 && std::chrono::steady_clock::now() < deadline) {
+        sdk.BeginFrame();
+        web.WaitAndPump(5);
+    }
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_TRUE(sdk.CurrentAccessToken());
+    EXPECT_EQ(sdk.CurrentAccessToken()->userId, "10001");
+}
+
+}  // namespace

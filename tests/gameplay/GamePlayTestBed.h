@@ -1,0 +1,137 @@
+// The "GamePlay" scene, headless, on the generated level tables and the generated first picture
+// bundle, with a fresh save. Taps go through the input as a player's would: on buttons by path, on
+// the pictures at a spot's drawn place.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/GamePlayScene.h"
+#include "content/DoneTaskInfo.h"
+#include "content/VTLBundleManager.h"
+#include "content/VTLDataLoader.h"
+#include "content/VTLServiceLoader.h"
+#include "content/VTLServiceLoaderInBackground.h"
+#include "core/VTLGameData.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/RecordingPlatformServices.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Text.h"
+#include "gameplay/VTLDifferentSpot.h"
+#include "gameplay/VTLGamePlayController.h"
+#include "gameplay/VTLGamePlayManager.h"
+#include "gameplay/VTLRayCast.h"
+#include "tests/core/ServicesTestBed.h"
+
+namespace gameplaytest {
+
+// The generated first picture bundle, opened once per test program.
+std::shared_ptr<engine::ContentBundle> FirstBundle();
+
+class GamePlayTestBed {
+  public:
+    GamePlayTestBed() {
+        engine::ConstructionScope scope(engine);
+        auto& data = engine.CreateObject("GameData").AddComponent<VTLGameData>();
+        VTLDataLoader loader;
+        data.imageRefs = loader.LoadImageRefs();
+        data.markers = loader.LoadMarkers();
+        data.MapDataFromModel(loader.LoadLevelModels());
+        // The loaders keep still: the bundle is already in, as after the loading scene.
+        engine::GameObject& loaders = engine.CreateObject("VTLBundleManager");
+        auto& manager = loaders.AddComponent<VTLBundleManager>();
+        auto& first = loaders.AddComponent<VTLServiceLoader>();
+        first.SetEnabled(false);
+        first.doneTaskList[VTLServiceLoader::GAME_FIRST_LOAD_IMAGES] =
+            std::make_shared<DoneTaskInfo>(DownloadTaskInfo{}, FirstBundle());
+        auto& background = loaders.AddComponent<VTLServiceLoaderInBackground>();
+        background.SetEnabled(false);
+        manager.serviceLoader = engine::RefTo(&first);
+        manager.serviceLoaderInBackground = engine::RefTo(&background);
+        engine.DontDestroyOnLoad(loaders);
+    }
+
+    void Open() {
+        RegisterGamePlayScene(engine);
+        engine.scenes().LoadScene("GamePlay");
+        bed.Step(2);
+    }
+
+    VTLGameData& data() { return *VTLGameData::instance; }
+    VTLGamePlayManager& manager() { return *engine.FindObjectOfType<VTLGamePlayManager>(); }
+    VTLGamePlayController& controller() { return *manager().gamePlayController; }
+    VTLRayCast& rayCast() { return *manager().rayCast; }
+    engine::RecordingPlatformServices& platform() {
+        return static_cast<engine::RecordingPlatformServices&>(engine::PlatformServices::Of(engine));
+    }
+
+    // The cell of level `level` in the grid on show.
+    std::string CellPath(int level) {
+        for (const char* grid : {"GridPlay", "GridFinished"}) {
+            engine::GameObject* content =
+                bed.Find(std::string("Canvas/PanelLevelSelect/") + grid + "/Content");
+            if (!content || !content->activeInHierarchy()) continue;
+            for (size_t i = 0; i < content->childCount(); ++i) {
+                engine::GameObject* cell = content->GetChild(i);
+                auto* text = cell->FindChild("ImageCircle/TextLevel")->GetComponent<engine::Text>();
+                if (cell->activeSelf() && text->text() == std::to_string(level))
+                    return std::string("Canvas/PanelLevelSelect/") + grid + "/Content/" + cell->name + "#" +
+                           std::to_string(i);
+            }
+        }
+        return {};
+    }
+    void TapCell(int level) {
+        const std::string path = CellPath(level);
+        const size_t hash = path.find('#');
+        ASSERT_NE(hash, std::string::npos) << "no cell of level " << level;
+        engine::GameObject* content = bed.Find(path.substr(0, path.rfind('/', hash)));
+        engine::GameObject* cell = content->GetChild(std::stoul(path.substr(hash + 1)));
+        TapWorld(WorldCentre(*cell->FindChild("ItemImageGroup/Button")));
+    }
+    // Starts a level from its cell, waiting out nothing: cells act at once.
+    void StartLevel(int level) {
+        TapCell(level);
+        bed.Step();
+    }
+
+    static engine::Vector2 WorldCentre(engine::GameObject& object) {
+        const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    engine::Vector2 ScreenOf(engine::Vector2 world) {
+        return bed.app.camera().WorldToScreenPoint(engine::Vector3(world)).XY();
+    }
+    void TapWorld(engine::Vector2 world) { TapScreen(ScreenOf(world)); }
+    void TapScreen(engine::Vector2 screen) {
+        bed.app.injector().Press(screen);
+        bed.Step();
+        bed.app.injector().Release(screen);
+        bed.Step();
+    }
+    // A press and a release `apart` world units to the right of it.
+    void PressAndRelease(engine::Vector2 world, float apart) {
+        bed.app.injector().Press(ScreenOf(world));
+        bed.Step();
+        bed.app.injector().Release(ScreenOf({world.x + apart, world.y}));
+        bed.Step();
+    }
+    // The spots of the running level on one copy.
+    std::vector<VTLDifferentSpot*> Spots(bool top) {
+        std::vector<VTLDifferentSpot*> spots;
+        const auto& list = top ? controller().spotListTop : controller().spotListBottom;
+        if (!list) return spots;
+        for (const auto& object : *list) spots.push_back(object->GetComponent<VTLDifferentSpot>());
+        return spots;
+    }
+    void TapSpot(const VTLDifferentSpot& spot) { TapWorld(spot.transform().position().XY()); }
+
+    servicestest::ServicesTestBed bed;
+    engine::Engine& engine = bed.engine;
+};
+
+}  // namespace gameplaytest
