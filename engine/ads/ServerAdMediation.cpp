@@ -94,16 +94,22 @@ AdEvent ServerAdMediation::EventFor(const SlotKey& key, std::string message, AdL
     return AdEvent{key.first, std::move(message), key.second, std::move(error)};
 }
 
+// The request leaves at the next frame's start, so that it carries the privacy statuses set right
+// after this call.
 void ServerAdMediation::Init() {
-    if (config_.active()) return;
+    if (config_.active() || configWanted_) return;
     if (options_.serverUrl.empty()) {
         Post([this] { configurationFailed.Raise({kNotConfigured, "No ad server is configured", {}}); });
         return;
     }
-    config_ = AdFetch::Get(web_, options_.serverUrl + "/config?" + PrivacyQuery());
+    configWanted_ = true;
 }
 
 void ServerAdMediation::PollConfig() {
+    if (configWanted_) {
+        configWanted_ = false;
+        config_ = AdFetch::Get(web_, options_.serverUrl + "/config?" + PrivacyQuery());
+    }
     if (!config_.IsDone()) return;
     const AdReply reply = config_.Take();
     if (!reply.ok) {
@@ -164,16 +170,18 @@ void ServerAdMediation::BeginFrame() {
     std::deque<std::function<void()>> due;
     due.swap(pending_);
     for (const auto& raise : due) raise();
-    // The interface has routed this frame's pointer to the full-screen advert; the game sees none.
-    if (overlay_.fullScreenVisible()) {
+    // The interface has routed this frame's pointer to the full-screen advert; the game sees none,
+    // also of the tap that has just closed it.
+    if (overlay_.fullScreenVisible() || closedThisFrame_) {
         if (Input* input = Input::Current()) input->Swallow();
     }
+    closedThisFrame_ = false;
 }
 
 void ServerAdMediation::Animate() { overlay_.Advance(engine_.time().unscaledDeltaTime); }
 
 bool ServerAdMediation::AwaitsOutsideWork() const {
-    if (config_.active() || reward_.active()) return true;
+    if (configWanted_ || config_.active() || reward_.active()) return true;
     for (const auto& [key, slot] : slots_) {
         if (slot.fetch.active()) return true;
     }
@@ -197,18 +205,24 @@ void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
         return;
     }
     const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-    if (!body.is_object() || !body.value("fill", false)) {
-        NotAvailable(key, slot, kNoFill, body.is_object() ? body.value("message", "No fill") : "No fill");
+    Fill fill;
+    // A member of the wrong type throws; such a reply is as bad as one that is not JSON.
+    try {
+        if (!body.is_object() || !body.value("fill", false)) {
+            NotAvailable(key, slot, kNoFill, body.is_object() ? body.value("message", "No fill") : "No fill");
+            return;
+        }
+        fill.id = body.value("id", "");
+        fill.creativeUrl = body.value("creative", "");
+        fill.link = body.value("link", "");
+        fill.frames = std::max(1, body.value("frames", 1));
+        fill.columns = std::max(1, body.value("columns", 1));
+        fill.seconds = std::max(0.0f, body.value("seconds", 0.0f));
+        fill.expiresAt = Now() + body.value("expiresInSeconds", 0.0);
+    } catch (const nlohmann::json::exception&) {
+        NotAvailable(key, slot, kBadReply, "The fill could not be read");
         return;
     }
-    Fill fill;
-    fill.id = body.value("id", "");
-    fill.creativeUrl = body.value("creative", "");
-    fill.link = body.value("link", "");
-    fill.frames = std::max(1, body.value("frames", 1));
-    fill.columns = std::max(1, body.value("columns", 1));
-    fill.seconds = std::max(0.0f, body.value("seconds", 0.0f));
-    fill.expiresAt = Now() + body.value("expiresInSeconds", 0.0);
     if (fill.creativeUrl.empty()) {
         NotAvailable(key, slot, kBadReply, "The fill names no creative");
         return;
@@ -277,11 +291,12 @@ void ServerAdMediation::Show(const std::string& type, const std::string& tag) {
     } else if (Now() >= slot.fill.expiresAt) {
         code = kExpired;
         failure = "The advert has expired";
-        slot = Slot{};
     }
     if (!failure.empty()) {
         Post(
             [this, event = EventFor(key, failure, {code, failure, {}})] { adDidFailToDisplay.Raise(event); });
+        // The expired advert is gone: say so, as for a banner, so that whoever keeps one loaded asks again.
+        if (code == kExpired) NotAvailable(key, slot, code, failure);
         return;
     }
     ShowFullScreen(key, slot);
@@ -294,6 +309,7 @@ void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
     FullScreenCallbacks callbacks;
     callbacks.clicked = [this, key, link = slot.fill.link] { OpenLink(key, link); };
     callbacks.closed = [this, key] {
+        closedThisFrame_ = true;
         slots_[key] = Slot{};
         Post([this, event = EventFor(key)] { adClosed.Raise(event); });
     };
@@ -323,12 +339,20 @@ void ServerAdMediation::PollReward() {
     const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
     if (!body.is_object()) return;
     AdReward reward;
-    reward.EventId = body.value("eventId", "");
-    reward.RewardName = body.value("rewardName", "");
-    reward.RewardAmount = body.value("rewardAmount", 0);
+    try {
+        reward.EventId = body.value("eventId", "");
+        reward.RewardName = body.value("rewardName", "");
+        reward.RewardAmount = body.value("rewardAmount", 0);
+        reward.Tag = body.value("tag", "");
+        reward.RewardValid = body.value("valid", false);
+    } catch (const nlohmann::json::exception&) {
+        Post([this, event = EventFor(rewardKey_, "The reward could not be read",
+                                     {kBadReply, "The reward could not be read", {}})] {
+            adError.Raise(event);
+        });
+        return;
+    }
     reward.Location = rewardKey_.second;
-    reward.Tag = body.value("tag", "");
-    reward.RewardValid = body.value("valid", false);
     reward.RewardJson = reply.body;
     Post([this, reward] { rewardValidated.Raise(reward); });
 }

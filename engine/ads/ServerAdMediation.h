@@ -86,10 +86,13 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
     AdMediationOptions options_;
     WebClientOptions web_;
     AdOverlay overlay_;
+    // A full-screen advert was closed by a tap that the interface routed this frame.
+    bool closedThisFrame_ = false;
     PrivacyStatus gdpr_ = PrivacyStatus::Unknown;
     PrivacyStatus consent_ = PrivacyStatus::Unknown;
     PrivacyStatus ageRestricted_ = PrivacyStatus::Unknown;
     bool configured_ = false;
+    bool configWanted_ = false;
     AdFetch config_;
     std::map<SlotKey, Slot> slots_;
     std::deque<std::function<void()>> pending_;

@@ -153,6 +153,7 @@ void Input::NewFrame() {
     wheel_ = 0;
     text_.clear();
     pointerEvents_.clear();
+    swallowed_ = false;
 
     std::vector<Queued> queued;
     queued.swap(queue_);
@@ -161,6 +162,7 @@ void Input::NewFrame() {
 }
 
 void Input::Swallow() {
+    swallowed_ = true;
     std::fill(std::begin(mouseDown_), std::end(mouseDown_), false);
     std::fill(std::begin(mouseUp_), std::end(mouseUp_), false);
     std::fill(std::begin(keysDown_), std::end(keysDown_), false);

@@ -63,9 +63,9 @@ class Input {
 
     // Starts a frame: clears last frame's flags, then applies the queued events in order.
     void NewFrame();
-    // The rest of this frame reads as no presses, releases, keys, wheel or text: an overlay that took
-    // the pointer (after the interface routed this frame's events to it) keeps them from the game
-    // underneath. What is held stays held.
+    // The rest of this frame reads as no presses, releases, touches, keys, wheel or text: an overlay
+    // that took the pointer (after the interface routed this frame's events to it) keeps them from
+    // the game underneath. What is held stays held, and the touches are back at the next frame.
     void Swallow();
     // Whether the last NewFrame applied anything (an idle frame has no input).
     bool hadEvents() const { return hadEvents_; }
@@ -76,7 +76,7 @@ class Input {
     Vector2 mousePosition() const { return mousePosition_; }
     float mouseScrollDelta() const { return wheel_; }
 
-    int touchCount() const { return static_cast<int>(touches_.size()); }
+    int touchCount() const { return swallowed_ ? 0 : static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_[static_cast<size_t>(index)]; }
 
     // The first touch or, without touches, the left mouse button.
@@ -133,6 +133,7 @@ class Input {
     static constexpr size_t kKeys = 10;
     std::vector<Queued> queue_;
     bool hadEvents_ = false;
+    bool swallowed_ = false;
     bool mouseDown_[kButtons] = {};
     bool mouseUp_[kButtons] = {};
     bool mouseHeld_[kButtons] = {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/core/ServicesTestBed.h"
@@ -71,8 +72,10 @@ TEST_F(ScaleTest, TheThreeLayoutCasesPlacePanelMenuAndSeparator) {
 }
 
 TEST_F(ScaleTest, ACanvasTooShortKeepsASmallPositiveScaleAndSaysSo) {
+    // The canvas keeps its portrait height in any window unless its least height is lowered.
     bed.app.ResizeOffscreen(1080, 200);
     Build(1460, 200);
+    bed.engine.Find("Canvas")->GetComponent<engine::Canvas>()->referenceHeight = 200;
     bed.Step();
     engine::Log::ClearCapture();
     scale->PositioningBaseOnAdBanner(true);

@@ -198,6 +198,22 @@ TEST(VTLTapdaqAdapter, AnUnavailableVideoIsAskedForAgainAMinuteLaterOnlyWhenOnli
     EXPECT_EQ(bed.Count("video not load"), 4);
 }
 
+// The start-up retries are over by then, so only the report of the expired video brings another.
+TEST(VTLTapdaqAdapter, AVideoThatExpiredBeforeItsShowIsReportedGoneAndAskedForAgainAMinuteLater) {
+    AdTestBed bed({"--ad-fail-display", "rewarded_video_interstitial"});
+    bed.system();
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.videos().isVideoReward(); }));
+    bed.RunFor(61);
+    const int reports = bed.Count("video not load");
+    bed.videos().ShowVideoAds();
+    bed.Step(2);
+    EXPECT_FALSE(bed.ads().IsShowingFullScreen());
+    EXPECT_EQ(bed.Count("video not load"), reports + 1);
+    EXPECT_FALSE(bed.videos().isVideoReward());
+    bed.RunFor(61);
+    EXPECT_TRUE(bed.videos().isVideoReward());
+}
+
 TEST(VTLTapdaqAdapter, TheMinuteBeforeTheNextVideoRequestRunsOnTheSceneClockThatASceneChangeRestarts) {
     AdTestBed bed({"--ad-no-fill", "rewarded_video_interstitial"});
     bed.engine.scenes().Register("Other", [](engine::Engine&) {});

@@ -1,6 +1,10 @@
 #include "engine/ads/AdMediation.h"
 
+#include <mutex>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
@@ -25,11 +29,16 @@ const std::vector<std::string>& OpenedUrls(Engine& engine) {
 class GameUnderneath : public Component {
   public:
     int presses = 0;
+    int releases = 0;
+    int touchedFrames = 0;
     int clicks = 0;
 
   protected:
     void Update() override {
-        if (Input::Current()->primaryDown()) ++presses;
+        const Input* input = Input::Current();
+        if (input->primaryDown()) ++presses;
+        if (input->primaryUp()) ++releases;
+        if (input->touchCount() > 0) ++touchedFrames;
     }
 };
 
@@ -106,6 +115,32 @@ TEST(AdMediation, AFullScreenAdvertOpensAtOnceAndKeepsEveryTapFromTheGameUntilCl
     EXPECT_EQ(game.presses, 1);
 }
 
+// A pinch reads the touches themselves, and the tap on the close button ends in the frame that
+// closes the advert: neither may reach the game underneath.
+TEST(AdMediation, AFullScreenAdvertKeepsPinchesAndItsClosingTapFromTheGame) {
+    AdLayerTestBed bed;
+    GameUnderneath& game = BuildGameScreen(bed.app.engine());
+    bed.Configure();
+    bed.ads->Load(kStaticInterstitialType, kTag);
+    ASSERT_TRUE(bed.StepUntilEvent("available static_interstitial"));
+    bed.ads->Show(kStaticInterstitialType, kTag);
+    bed.app.Step();
+
+    bed.app.injector().PinchBegin({270, 480}, 100);
+    bed.app.Step();
+    bed.app.injector().PinchMove({270, 480}, 200);
+    bed.app.Step();
+    bed.app.injector().PinchEnd({270, 480}, 200);
+    bed.app.Step();
+    bed.Tap("AdLayer/FullScreen/Close");
+    bed.app.Step();
+    ASSERT_FALSE(bed.ads->IsShowingFullScreen());
+    EXPECT_EQ(game.touchedFrames, 0);
+    EXPECT_EQ(game.presses, 0);
+    EXPECT_EQ(game.releases, 0);
+    EXPECT_EQ(game.clicks, 0);
+}
+
 TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) {
     AdLayerTestBed bed({"--ad-video-seconds", "2"});
     bed.Configure();
@@ -137,6 +172,87 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
               (std::vector<std::string>{
                   "available rewarded_video_interstitial", "will display rewarded_video_interstitial",
                   "did display rewarded_video_interstitial", "closed rewarded_video_interstitial"}));
+}
+
+// A plain server in this process, for requests and replies the asset host does not show or give.
+class PlainServer {
+  public:
+    explicit PlainServer(const std::function<void(httplib::Server&)>& routes) {
+        routes(server_);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~PlainServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+void AnswerConfiguration(httplib::Server& routes) {
+    routes.Get("/ads/config", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"placements": ["default"]})", "application/json");
+    });
+}
+
+// Steps until the layer has its configuration; a guard against a hung test, not a speed goal.
+bool StepUntilConfigured(Application& app, AdMediation& ads) {
+    for (int i = 0; i < 1200 && !ads.IsConfigured(); ++i) app.Step();
+    return ads.IsConfigured();
+}
+
+// The game sets the privacy statuses just after asking for the configuration; the request must
+// still carry them (the asset host answers the configuration whatever it is asked).
+TEST(AdMediation, TheConfigurationRequestCarriesThePrivacyStatusesSetJustAfterInit) {
+    std::mutex mutex;
+    std::string asked;
+    PlainServer server([&](httplib::Server& routes) {
+        routes.Get("/ads/config", [&](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            asked = request.get_param_value("gdpr") + request.get_param_value("consent") +
+                    request.get_param_value("age_restricted");
+            response.set_content(R"({"placements": ["default"]})", "application/json");
+        });
+    });
+    Log::SetEcho(false);
+    Application app{ApplicationConfig{}};
+    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}});
+    ads.Init();
+    ads.SetUserSubjectToGdpr(PrivacyStatus::True);
+    ads.SetConsent(PrivacyStatus::False);
+    ads.SetAgeRestrictedUser(PrivacyStatus::True);
+    EXPECT_TRUE(StepUntilConfigured(app, ads));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(asked, "101");
+}
+
+// A reply with a member of the wrong type is a bad reply, not a crash.
+TEST(AdMediation, AWronglyTypedFillIsReportedAsABadReplyAndNeverThrown) {
+    PlainServer server([](httplib::Server& routes) {
+        AnswerConfiguration(routes);
+        routes.Get("/ads/fill", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"fill": true, "creative": "/ads/x.png", "frames": "three"})",
+                                 "application/json");
+        });
+    });
+    Log::SetEcho(false);
+    Application app{ApplicationConfig{}};
+    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}});
+    std::vector<int> codes;
+    ads.adNotAvailable.Add([&](const AdEvent& e) { codes.push_back(e.error.code); });
+    ads.Init();
+    ASSERT_TRUE(StepUntilConfigured(app, ads));
+    ads.LoadBanner(kTag, BannerSize::Smart);
+    for (int i = 0; i < 1200 && codes.empty(); ++i) ASSERT_NO_THROW(app.Step());
+    EXPECT_EQ(codes, std::vector<int>{30});
 }
 
 TEST(AdMediation, ReportsEachFailureOfTheServerOrTheAdvertAsItsOwnEvent) {
