@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything (content included), runs every test, runs each
 # benchmark once briefly so that it is known to work, then runs every test again in a build with
-# the address and undefined-behaviour sanitizers.
+# the address and undefined-behaviour sanitizers. Warnings are errors in these builds
+# only: a packager's build with another compiler version still builds.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
-sw_build
+werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+sw_build "$werror"
 ctest --test-dir "$SPOTWELL_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 600
 if [ -d "$SPOTWELL_BUILD/bench-bin" ]; then
   for bench in "$SPOTWELL_BUILD"/bench-bin/*; do
@@ -16,5 +18,5 @@ fi
 
 # Fontconfig (under Cairo and SDL_ttf) keeps its caches until exit; that is not ours to free.
 export LSAN_OPTIONS="suppressions=$SPOTWELL_ROOT/cmake/lsan-suppressions.txt"
-SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF
+SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build "$werror" -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF
 ctest --test-dir "$SPOTWELL_ROOT/build-sanitize" --output-on-failure --parallel "$(nproc)" --timeout 900
