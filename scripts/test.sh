@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything (content included), runs every test, runs each
 # benchmark once briefly so that it is known to work, then runs every test again in a build with
-# the address and undefined-behaviour sanitizers. Warnings are errors in these builds
-# only: a packager's build with another compiler version still builds.
+# the address and undefined-behaviour sanitizers and in a Debug build with Clang. Warnings are
+# errors in these builds only: a packager's build with another compiler version still builds.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -20,3 +20,9 @@ fi
 export LSAN_OPTIONS="suppressions=$SPOTWELL_ROOT/cmake/lsan-suppressions.txt"
 SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build "$werror" -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF
 ctest --test-dir "$SPOTWELL_ROOT/build-sanitize" --output-on-failure --parallel "$(nproc)" --timeout 900
+
+# Another compiler at another optimisation level: Debug keeps out-of-line what the others inline.
+SPOTWELL_BUILD="$SPOTWELL_ROOT/build-clang" sw_build "$werror" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSPOTWELL_BENCH=OFF
+ctest --test-dir "$SPOTWELL_ROOT/build-clang" --output-on-failure --parallel "$(nproc)" --timeout 900
+echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."
