@@ -4,10 +4,11 @@
 // dead address.
 #include "engine/net/CloudStorage.h"
 
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/RelativePath.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
 
 namespace engine {
@@ -22,33 +23,17 @@ CloudStorage*& DefaultSlot() {
 
 // "/a/b" from any mix of slashes; none when a part is "..".
 std::optional<std::string> NormalPath(const std::string& path) {
+    if (HasParentPart(path)) return std::nullopt;
     std::string normal;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
         std::string part = path.substr(start, end - start);
-        if (part == "..") return std::nullopt;
         if (!part.empty() && part != ".") normal += "/" + part;
         start = end + 1;
     }
     return normal;
-}
-
-// The whole path as one query value: "/" is escaped too.
-std::string EscapedQueryValue(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -121,7 +106,7 @@ std::shared_ptr<StorageTask> CloudStorage::FetchDownloadUrl(const StorageReferen
     if (base.empty() || base.back() != '/') base += '/';
     task->path_ = reference.path();
     task->client_ = &client_;
-    task->probe_ = client_.Get(base + "download-url?path=" + EscapedQueryValue(reference.path()));
+    task->probe_ = client_.Get(base + "download-url?path=" + PercentEncoded(reference.path()));
     pending_.push_back(task);
     return task;
 }

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/net/PercentEncoding.h"
 
 namespace engine {
 namespace {
@@ -29,21 +29,10 @@ std::string ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
+// Form fields: a space is "+", everything else but the unreserved bytes percent-encoded.
 std::string FormEscape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else if (c == ' ') {
-            out.push_back('+');
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
+    std::string out = PercentEncoded(text, " ");
+    std::replace(out.begin(), out.end(), ' ', '+');
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <openssl/sha.h>
 
 #include "engine/io/SecureStore.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
 
 namespace engine {
@@ -38,21 +39,6 @@ std::string Challenge(const std::string& verifier) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
     return Base64Url(digest, sizeof digest);
-}
-
-std::string QueryEscaped(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 std::string Joined(const std::vector<std::string>& parts, char separator) {
@@ -200,9 +186,9 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     login->redirectUri = "http://127.0.0.1:" + std::to_string(port) + "/callback";
     login->deadline = std::chrono::steady_clock::now() + config_.signInTimeout;
     const std::string url =
-        config_.authorizeUrl + "?response_type=code&client_id=" + QueryEscaped(config_.appId) +
-        "&redirect_uri=" + QueryEscaped(login->redirectUri) +
-        "&scope=" + QueryEscaped(Joined(login->permissions, ',')) + "&state=" + QueryEscaped(login->state) +
+        config_.authorizeUrl + "?response_type=code&client_id=" + PercentEncoded(config_.appId) +
+        "&redirect_uri=" + PercentEncoded(login->redirectUri) +
+        "&scope=" + PercentEncoded(Joined(login->permissions, ',')) + "&state=" + PercentEncoded(login->state) +
         "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
     login_ = std::move(login);
     if (onHide_) onHide_(false);
@@ -287,10 +273,10 @@ void SocialSdk::Api(const std::string& query, std::function<void(const SocialGra
 void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& title,
                           const std::string& description, const std::string& pictureUrl,
                           std::function<void(const SocialShareResult&)> callback) {
-    const std::string url = config_.shareUrl + "?app_id=" + QueryEscaped(config_.appId) +
-                            "&href=" + QueryEscaped(contentUrl) + "&title=" + QueryEscaped(title) +
-                            "&description=" + QueryEscaped(description) +
-                            "&picture=" + QueryEscaped(pictureUrl);
+    const std::string url = config_.shareUrl + "?app_id=" + PercentEncoded(config_.appId) +
+                            "&href=" + PercentEncoded(contentUrl) + "&title=" + PercentEncoded(title) +
+                            "&description=" + PercentEncoded(description) +
+                            "&picture=" + PercentEncoded(pictureUrl);
     const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url);
     nextFrame_.push_back([callback, opened] {
         if (callback) callback(SocialShareResult{false, opened ? "" : "Cannot open the share page", ""});
