@@ -59,7 +59,7 @@ void BM_CachedFirstBundleToHome(benchmark::State& state) {
         test::ReadBytes(std::filesystem::path(SPOTWELL_CONTENT_DIR) / "host" / kFirstBundle);
     for (auto _ : state) {
         test::TempFolder temp;
-        Game game(temp.path(), "127.0.0.1:9", "", "offline");
+        Game game(temp.Path(), "127.0.0.1:9", "", "offline");
         BundlePlatform::Bundles(game.app.engine())
             .cache()
             .Store(VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(), engine::VersionKey::FromText("1"),
@@ -111,7 +111,7 @@ void BM_LongestFrameDuringDownload(benchmark::State& state) {
     int downloadFrames = 0;
     for (auto _ : state) {
         test::TempFolder temp;
-        Game game(temp.path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
+        Game game(temp.Path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
         for (int frame = 0; frame < 3000 && !game.AtHome(); ++frame) {
             const auto start = Clock::now();
             game.app.engine().Frame(engine::Application::kFixedStep);

@@ -41,7 +41,7 @@ void BM_DownloadTwentyMegabyteBundle(benchmark::State& state) {
     options.extraCaFile = host.caFile();
     WebClient client(options);
     test::TempFolder temp;
-    BundleCache cache(temp.path() / "cache");
+    BundleCache cache(temp.Path() / "cache");
     BundleService service(client, cache);
     int round = 0;
     for (auto _ : state) {

@@ -74,7 +74,7 @@ class SpotwellLaunch : public ::testing::Test {
     ProgramRun Launch(const std::string& network, int frames = 800) {
         const std::string address = host.Url("");
         return RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", std::to_string(frames), "--data-dir",
-                           (temp.path() / "data").string(), "--set", "asset-host=" + address, "--set",
+                           (temp.Path() / "data").string(), "--set", "asset-host=" + address, "--set",
                            "api-host=" + address, "--set", "ca-file=" + host.caFile(), "--set",
                            "network=" + network});
     }
@@ -82,7 +82,7 @@ class SpotwellLaunch : public ::testing::Test {
     size_t CachedBundles() const {
         size_t count = 0;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(temp.path() / "data" / "bundles", error))
+        for (const auto& entry : fs::directory_iterator(temp.Path() / "data" / "bundles", error))
             count += entry.path().extension() == ".bundle";
         return count;
     }

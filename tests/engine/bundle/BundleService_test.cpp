@@ -22,7 +22,7 @@ const VersionKey kOne = VersionKey::FromText("1");
 class BundleServiceTest : public ::testing::Test {
 protected:
     explicit BundleServiceTest(std::vector<std::string> hostFlags = {})
-        : host_(std::move(hostFlags)), client_(Options()), cache_(temp_.path() / "cache"), service_(client_, cache_) {
+        : host_(std::move(hostFlags)), client_(Options()), cache_(temp_.Path() / "cache"), service_(client_, cache_) {
         Log::SetEcho(false);
         Log::ClearCapture();
     }
@@ -151,16 +151,16 @@ TEST_F(TruncatingHostTest, ATruncatedDownloadIsANetworkErrorAndNotStored) {
 }
 
 TEST_F(BundleServiceTest, LoadsAFileAsynchronously) {
-    const auto file = temp_.path() / "packaged" / "AssetBundles" / "Android" / "first load.hd";
+    const auto file = temp_.Path() / "packaged" / "AssetBundles" / "Android" / "first load.hd";
     test::WriteBytes(file, test::MakeBundle({{"spot001a"}}));
     for (const std::string& address : {file.string(), "file://" + file.string(),
-                                       "file://" + (temp_.path() / "packaged/AssetBundles/Android/first%20load.hd").string()}) {
+                                       "file://" + (temp_.Path() / "packaged/AssetBundles/Android/first%20load.hd").string()}) {
         auto request = service_.LoadFromFileAsync(address);
         Await(request);
         EXPECT_EQ(request->result(), WebResult::Success) << address << ": " << request->error();
         EXPECT_TRUE(request->bundle()) << address;
     }
-    auto missing = service_.LoadFromFileAsync((temp_.path() / "none.hd").string());
+    auto missing = service_.LoadFromFileAsync((temp_.Path() / "none.hd").string());
     Await(missing);
     EXPECT_FALSE(missing->bundle());
     EXPECT_NE(missing->error().find("Cannot read"), std::string::npos);
