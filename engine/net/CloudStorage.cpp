@@ -4,9 +4,7 @@
 // dead address.
 #include "engine/net/CloudStorage.h"
 
-
-#include <nlohmann/json.hpp>
-
+#include "engine/io/JsonNode.h"
 #include "engine/io/RelativePath.h"
 #include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
@@ -120,12 +118,14 @@ std::string DownloadAddressIn(const WebRequest& reply, std::string& error) {
         error = reply.error();
         return {};
     }
-    const nlohmann::json body = nlohmann::json::parse(reply.text(), nullptr, false);
-    if (!body.is_object() || !body.contains("downloadUrl") || !body["downloadUrl"].is_string()) {
+    std::string parseError;
+    const std::optional<JsonNode> body = JsonNode::Parse(reply.text(), &parseError);
+    const JsonNode downloadUrl = body ? (*body)["downloadUrl"] : JsonNode();
+    if (!downloadUrl.IsString()) {
         error = "the storage host's reply holds no download address";
         return {};
     }
-    std::string address = body["downloadUrl"].get<std::string>();
+    std::string address = downloadUrl.AsString();
     if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0) {
         error = "the storage host gave an address that is not a web address";
         return {};
