@@ -10,7 +10,10 @@
 #include "online/VTLDataServerService.h"
 #include "online/VTLFacebookService.h"
 #include "online/VTLFireBaseManager.h"
+#include "online/VTLInterstialSystem.h"
 #include "online/VTLServerParsingService.h"
+#include "online/VTLTapdaqAdapter.h"
+#include "online/VTLTapdaqVideoRequestService.h"
 
 namespace {
 
@@ -41,6 +44,18 @@ void ConnectProgressPush(VTLGameSystem& system) {
     };
 }
 
+// The rewarded-video requests; the service finds the adapter when it starts, after it was added.
+void AddTapdaqVideoRequestService(VTLGameSystem& system) {
+    engine::GameObject& object = system.gameObject().CreateChild("TapdaqVideoRequestService");
+    system.tapdaqVideoRequestService = engine::RefTo(&object.AddComponent<VTLTapdaqVideoRequestService>());
+}
+
+// The advert mediator, on an object that is a child before the component is added.
+void AddTapdaqAdapter(VTLGameSystem& system) {
+    engine::GameObject& object = system.gameObject().CreateChild("TapdaqAdapterService");
+    system._tapdaqMediatorService = engine::RefTo(&object.AddComponent<VTLTapdaqAdapter>());
+}
+
 // The analytics sender every screen reaches as fireBaseManager.
 void AddFireBaseManager(VTLGameSystem& system) {
     engine::GameObject& object = system.gameObject().CreateChild("FirebaseManager");
@@ -54,17 +69,17 @@ void AddFlurryHelper(VTLGameSystem& system) {
 
 }  // namespace
 
-// The order is the services' start-up order. After the sign-in come the rewarded-video requests
-// ("TapdaqVideoRequestService", tapdaqVideoRequestService), the advert mediator
-// ("TapdaqAdapterService", made a child before it gets its VTLTapdaqAdapter,
-// _tapdaqMediatorService) and the interstitial adverts (interstitialSystem); after the analytics
-// the help mail (_helpService, initialised once it is kept).
+// The order is the services' start-up order; after the analytics comes the help mail
+// (_helpService, initialised once it is kept).
 void AssembleGameServices(VTLGameSystem& system) {
     AddServerParsingService(system);
     system.dataServerService = std::make_shared<VTLDataServerService>(system);
     // Starts the social network's SDK when the device is online.
     system.facebookService = std::make_shared<VTLFacebookService>(system.engine());
     ConnectProgressPush(system);
+    AddTapdaqVideoRequestService(system);
+    AddTapdaqAdapter(system);
+    system.interstitialSystem = std::make_shared<VTLInterstialSystem>();
     AddFireBaseManager(system);
     AddFlurryHelper(system);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/EditorScene.h"
 #include "app/GameServiceAssembly.h"
 #include "app/LoadingScene.h"
 #include "content/BundlePlatform.h"
@@ -27,5 +28,6 @@ void RegisterGameScenes(engine::Engine& engine) {
     RegisterPlaceholderHomeScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);
+    RegisterEditorScene(engine);
     engine.scenes().sceneLoaded.Add([&engine](const std::string&) { AddSharedServiceObjects(engine); });
 }

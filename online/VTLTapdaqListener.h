@@ -25,8 +25,8 @@ class VTLTapdaqListener : public engine::Component {
     static std::function<void()> OnVideoCompleteFreeBoostIcon;
     static std::vector<VideoCallBack> ListVideoCallBack;
 
-    // Entries compare by the identity of their three actions' targets (function pointers or the
-    // same stored callable); an entry equal to one already listed is not added again.
+    // Two entries are equal when their three actions are empty or hold the same plain functions;
+    // an entry equal to one already listed is not added again.
     static void AddVideoCallBack(std::function<void()> onSuccess, std::function<void()> onFailed,
                                  std::function<void()> onVideoRewarded);
     static void RemoveVideoCallBack(const std::function<void()>& onSuccess,

@@ -59,7 +59,8 @@ class AdMediation {
     // Whether a full-screen advert is on screen (the game underneath then gets no input).
     virtual bool IsShowingFullScreen() const = 0;
 
-    // Raised in this order of declaration's meaning; each carries the advert's type and tag.
+    // Raised at the start of a frame, in the order things happened; the advert events carry the
+    // advert's type and tag.
     Event<> configurationLoaded;
     Event<const AdLayerError&> configurationFailed;
     Event<const AdEvent&> adAvailable;

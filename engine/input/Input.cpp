@@ -155,6 +155,15 @@ void Input::NewFrame() {
     for (const Queued& event : queued) std::visit([this](const auto& e) { Apply(e); }, event);
 }
 
+void Input::Swallow() {
+    std::fill(std::begin(mouseDown_), std::end(mouseDown_), false);
+    std::fill(std::begin(mouseUp_), std::end(mouseUp_), false);
+    std::fill(std::begin(keysDown_), std::end(keysDown_), false);
+    firstTouchBegan_ = firstTouchEnded_ = false;
+    wheel_ = 0;
+    text_.clear();
+}
+
 void Input::Apply(const MouseButtonEvent& e) {
     size_t i = Index(e.button);
     mousePosition_ = e.position;

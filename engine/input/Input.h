@@ -63,6 +63,10 @@ class Input {
 
     // Starts a frame: clears last frame's flags, then applies the queued events in order.
     void NewFrame();
+    // The rest of this frame reads as no presses, releases, keys, wheel or text: an overlay that took
+    // the pointer (after the interface routed this frame's events to it) keeps them from the game
+    // underneath. What is held stays held.
+    void Swallow();
     // Whether the last NewFrame applied anything (an idle frame has no input).
     bool hadEvents() const { return hadEvents_; }
 

@@ -1,14 +1,13 @@
 #include "engine/net/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <curl/curl.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/PercentEncoding.h"
@@ -38,23 +37,36 @@ std::string FormEscape(const std::string& text) {
 
 const char* ReasonPhrase(long code) {
     switch (code) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return code < 500 ? "Client Error" : "Server Error";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return code < 500 ? "Client Error" : "Server Error";
     }
 }
 
 std::string Trimmed(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
     return text;
 }
 
@@ -198,7 +210,8 @@ std::string DecodedFilePath(const std::string& escaped) {
             path.push_back(escaped[i]);
             continue;
         }
-        if (i + 2 >= escaped.size() || HexValue(escaped[i + 1]) < 0 || HexValue(escaped[i + 2]) < 0) return {};
+        if (i + 2 >= escaped.size() || HexValue(escaped[i + 1]) < 0 || HexValue(escaped[i + 2]) < 0)
+            return {};
         char decoded = static_cast<char>(HexValue(escaped[i + 1]) * 16 + HexValue(escaped[i + 2]));
         if (decoded == '\0') return {};
         path.push_back(decoded);
@@ -255,7 +268,8 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     transfer->maxBodyBytes = options_.maxBodyBytes;
     CURL* easy = transfer->easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.fileRoots.empty() ? "http,https" : "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                     options_.fileRoots.empty() ? "http,https" : "http,https,file");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
@@ -289,7 +303,8 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     if (request->method_ == WebRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->requestBody_.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->requestBody_.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request->requestBody_.size()));
     }
     for (const auto& [name, value] : request->requestHeaders_) {
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
@@ -315,7 +330,8 @@ void WebClient::Complete(Transfer& transfer, int curlCode) {
         request.error_ = "Reply larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else if (curlCode != CURLE_OK) {
         request.result_ = WebResult::ConnectionError;
-        request.error_ = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        request.error_ =
+            transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (request.responseCode_ >= 400) {
         request.result_ = WebResult::ProtocolError;
         request.error_ = StartsWith(request.statusLine_, "HTTP/1.1 ") && request.statusLine_.size() > 13

@@ -121,4 +121,21 @@ Color Texture::GetPixel(int x, int y) const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
+std::vector<Color32> Texture::GetPixels32() const {
+    std::vector<Color32> pixels;
+    if (!surface_) return pixels;
+    pixels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    const auto* base = static_cast<const Uint8*>(surface_->pixels);
+    for (int y = height_ - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const Uint32*>(base + y * surface_->pitch);
+        // The surface is always ARGB8888 (see ToArgb), so the channels are plain shifts.
+        for (int x = 0; x < width_; ++x) {
+            const Uint32 p = row[x];
+            pixels.push_back({static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                              static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)});
+        }
+    }
+    return pixels;
+}
+
 }  // namespace engine

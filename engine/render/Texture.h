@@ -16,6 +16,15 @@ namespace engine {
 
 class Renderer;
 
+// One pixel's channels as stored, 0 to 255: equal colours compare equal, exactly.
+struct Color32 {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+    friend bool operator==(Color32, Color32) = default;
+};
+
 class Texture {
   public:
     // Takes ownership of `surface`, converted to 32-bit ARGB.
@@ -38,6 +47,8 @@ class Texture {
     SDL_Surface* surface() const { return surface_; }
     // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
     Color GetPixel(int x, int y) const;
+    // Every pixel, the bottom row first, each row from left to right; empty without pixels.
+    std::vector<Color32> GetPixels32() const;
     // The pixels as PNG bytes; empty when they cannot be encoded.
     std::string EncodePng() const;
 

@@ -9,7 +9,10 @@
 #include "online/VTLDataServerService.h"
 #include "online/VTLFacebookService.h"
 #include "online/VTLFireBaseManager.h"
+#include "online/VTLInterstialSystem.h"
 #include "online/VTLServerParsingService.h"
+#include "online/VTLTapdaqAdapter.h"
+#include "online/VTLTapdaqVideoRequestService.h"
 #include "tests/core/CoreTestBed.h"
 
 namespace {
@@ -24,6 +27,23 @@ TEST(GameServiceAssemblyTest, BuildsTheAnalyticsSenderAndTheSecondServicesStartU
     engine::GameObject* helper = system.gameObject().FindChild("FlurryHelper");
     ASSERT_NE(helper, nullptr);
     EXPECT_NE(helper->GetComponent<StandaloneAnalyticsStartup>(), nullptr);
+}
+
+TEST(GameServiceAssemblyTest, BuildsTheAdvertServicesOnChildrenOfTheContainer) {
+    coretest::CoreTestBed bed;
+    VTLGameSystem::SetServiceAssembly(bed.engine, AssembleGameServices);
+    VTLGameSystem& system = VTLGameSystem::Instance();
+    engine::GameObject* videos = system.gameObject().FindChild("TapdaqVideoRequestService");
+    ASSERT_NE(videos, nullptr);
+    EXPECT_EQ(system.tapdaqVideoRequestService.get(), videos->GetComponent<VTLTapdaqVideoRequestService>());
+    engine::GameObject* adapter = system.gameObject().FindChild("TapdaqAdapterService");
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(system._tapdaqMediatorService.get(), adapter->GetComponent<VTLTapdaqAdapter>());
+    EXPECT_NE(system.interstitialSystem, nullptr);
+    // The request service finds the adapter when it starts.
+    bed.runner.Step(1);
+    EXPECT_EQ(system.tapdaqVideoRequestService->admobMediatorVideo.get(),
+              system._tapdaqMediatorService.get());
 }
 
 TEST(GameServiceAssemblyTest, BuildsTheGameServerClientTheProgressPullAndTheSignInAndConnectsTheSave) {

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "tools/artgen/AdCreatives.h"
 #include "tools/artgen/ContactSheet.h"
 #include "tools/artgen/Manifest.h"
 #include "tools/artgen/SoundCatalog.h"
@@ -79,7 +80,8 @@ std::filesystem::path SoundsFolder(const std::filesystem::path& contentDir) {
 
 GenerateResult GenerateContent(const GenerateOptions& options) {
     GenerateResult result;
-    result.ok = WriteSprites(options, result) && WriteSounds(options, result);
+    result.ok = WriteSprites(options, result) && WriteSounds(options, result) &&
+                WriteAdCreatives(options.contentDir, result.error);
     return result;
 }
 

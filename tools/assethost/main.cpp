@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tools/assethost/AdServer.h"
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/HostOptions.h"
@@ -35,13 +36,16 @@ bool WritePortFile(const std::filesystem::path& file, int port) {
 
 int main(int argc, char** argv) {
     using namespace assethost;
-    const assethost::ParsedOptions parsed = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    AdServer ads(arguments);
+    const assethost::ParsedOptions parsed = ParseHostOptions(arguments);
     if (parsed.outcome == ParseOutcome::Help) {
-        std::cout << kHostUsage << kOnlineServicesUsage;
+        std::cout << kHostUsage << kOnlineServicesUsage << kAdServerUsage;
         return 0;
     }
-    if (parsed.outcome == ParseOutcome::Error) {
-        std::cerr << "spotwell-host: " << parsed.error << "\n" << kHostUsage << kOnlineServicesUsage;
+    if (parsed.outcome == ParseOutcome::Error || !ads.error().empty()) {
+        std::cerr << "spotwell-host: " << (ads.error().empty() ? parsed.error : ads.error()) << "\n"
+                  << kHostUsage << kOnlineServicesUsage << kAdServerUsage;
         return 2;
     }
 
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
         OnlineServices::Open(parsed.options.stateDir, parsed.options.online);
     if (!online) return 1;
     online->AddRoutes(host.Server());
+    ads.AddRoutes(host.Server(), parsed.options.root);
     if (!host.Start()) return 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
         engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());

@@ -1,0 +1,346 @@
+#include "engine/ads/ServerAdMediation.h"
+
+#include <chrono>
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PlatformServices.h"
+
+namespace engine::ads {
+namespace {
+
+// Error codes of the layer's own failures; a server's refusal carries its HTTP status instead, and
+// a request that got no reply -1.
+constexpr int kNotConfigured = 10;
+constexpr int kNoFill = 20;
+constexpr int kBadReply = 30;
+constexpr int kBadCreative = 31;
+constexpr int kNotReady = 40;
+constexpr int kExpired = 41;
+constexpr int kAlreadyShowing = 42;
+
+std::string Escaped(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+const char* SizeText(BannerSize size) {
+    switch (size) {
+        case BannerSize::Standard:
+            return "standard";
+        case BannerSize::Leaderboard:
+            return "leaderboard";
+        case BannerSize::Smart:
+            return "smart";
+    }
+    return "smart";
+}
+
+bool IsFullScreenType(const std::string& type) {
+    return type == kStaticInterstitialType || type == kVideoType || type == kRewardedVideoType;
+}
+
+WebClientOptions ClientOptions(const std::string& caFile) {
+    WebClientOptions options;
+    options.extraCaFile = caFile;
+    return options;
+}
+
+AdLayerError ErrorOf(const AdReply& reply) { return {reply.code, reply.error, {}}; }
+
+}  // namespace
+
+ServerAdMediation::ServerAdMediation(Engine& engine, AdMediationOptions options)
+    : engine_(engine), options_(std::move(options)), web_(ClientOptions(options_.caFile)), overlay_(engine) {
+    engine_.AddSystem(*this);
+}
+
+ServerAdMediation::~ServerAdMediation() { engine_.RemoveSystem(*this); }
+
+double ServerAdMediation::Now() const { return engine_.time().realtimeSinceStartup; }
+
+std::string ServerAdMediation::PrivacyQuery() const {
+    return "gdpr=" + std::to_string(static_cast<int>(gdpr_)) +
+           "&consent=" + std::to_string(static_cast<int>(consent_)) +
+           "&age_restricted=" + std::to_string(static_cast<int>(ageRestricted_));
+}
+
+// The server's base address's scheme and host, before a path that the server hands out.
+std::string ServerAdMediation::Absolute(const std::string& path) const {
+    if (path.rfind("https://", 0) == 0 || path.rfind("http://", 0) == 0) return path;
+    const size_t hostStart = options_.serverUrl.find("://");
+    const size_t pathStart =
+        hostStart == std::string::npos ? std::string::npos : options_.serverUrl.find('/', hostStart + 3);
+    return options_.serverUrl.substr(0, pathStart) + path;
+}
+
+void ServerAdMediation::Post(std::function<void()> raise) { pending_.push_back(std::move(raise)); }
+
+AdEvent ServerAdMediation::EventFor(const SlotKey& key, std::string message, AdLayerError error) const {
+    return AdEvent{key.first, std::move(message), key.second, std::move(error)};
+}
+
+void ServerAdMediation::Init() {
+    if (config_.active()) return;
+    if (options_.serverUrl.empty()) {
+        Post([this] { configurationFailed.Raise({kNotConfigured, "No ad server is configured", {}}); });
+        return;
+    }
+    config_ = AdFetch::Get(web_, options_.serverUrl + "/config?" + PrivacyQuery());
+}
+
+void ServerAdMediation::PollConfig() {
+    if (!config_.IsDone()) return;
+    const AdReply reply = config_.Take();
+    if (!reply.ok) {
+        AdLayerError error = ErrorOf(reply);
+        Post([this, error] { configurationFailed.Raise(error); });
+        return;
+    }
+    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+    if (!body.is_object() || !body.contains("placements")) {
+        Post([this] { configurationFailed.Raise({kBadReply, "The configuration could not be read", {}}); });
+        return;
+    }
+    configured_ = true;
+    Post([this] { configurationLoaded.Raise(); });
+}
+
+void ServerAdMediation::LoadBanner(const std::string& tag, BannerSize size) {
+    Slot& slot = slots_[{kBannerType, tag}];
+    if (slot.state != SlotState::Empty) return;
+    slot.size = size;
+    StartFill({kBannerType, tag}, slot);
+}
+
+void ServerAdMediation::Load(const std::string& type, const std::string& tag) {
+    if (!IsFullScreenType(type)) {
+        Post([this, event = EventFor({type, tag}, "Unknown ad type",
+                                     {kBadReply, "Unknown ad type " + type, {}})] { adError.Raise(event); });
+        return;
+    }
+    Slot& slot = slots_[{type, tag}];
+    if (slot.state == SlotState::Empty) StartFill({type, tag}, slot);
+}
+
+void ServerAdMediation::StartFill(const SlotKey& key, Slot& slot) {
+    if (!configured_) {
+        NotAvailable(key, slot, kNotConfigured, "The ad layer is not configured");
+        return;
+    }
+    std::string url = options_.serverUrl + "/fill?type=" + Escaped(key.first) +
+                      "&tag=" + Escaped(key.second) + "&" + PrivacyQuery();
+    if (key.first == kBannerType) url += std::string("&size=") + SizeText(slot.size);
+    slot.fetch = AdFetch::Get(web_, url);
+    slot.state = SlotState::Filling;
+}
+
+void ServerAdMediation::NotAvailable(const SlotKey& key, Slot& slot, int code, const std::string& message) {
+    const BannerSize size = slot.size;
+    slot = Slot{};
+    slot.size = size;
+    Post([this, event = EventFor(key, message, {code, message, {}})] { adNotAvailable.Raise(event); });
+}
+
+void ServerAdMediation::BeginFrame() {
+    PollConfig();
+    for (auto& [key, slot] : slots_) PollSlot(key, slot);
+    PollReward();
+    // Raised over a snapshot: what the handlers cause is raised at the next frame's start.
+    std::deque<std::function<void()>> due;
+    due.swap(pending_);
+    for (const auto& raise : due) raise();
+    // The interface has routed this frame's pointer to the full-screen advert; the game sees none.
+    if (overlay_.fullScreenVisible()) {
+        if (Input* input = Input::Current()) input->Swallow();
+    }
+}
+
+void ServerAdMediation::Animate() { overlay_.Advance(engine_.time().unscaledDeltaTime); }
+
+bool ServerAdMediation::AwaitsOutsideWork() const {
+    if (config_.active() || reward_.active()) return true;
+    for (const auto& [key, slot] : slots_) {
+        if (slot.fetch.active()) return true;
+    }
+    return false;
+}
+
+void ServerAdMediation::PollSlot(const SlotKey& key, Slot& slot) {
+    if (!slot.fetch.IsDone()) return;
+    if (slot.state == SlotState::Filling) {
+        TakeFill(key, slot);
+    } else if (slot.state == SlotState::Fetching) {
+        TakeCreative(key, slot);
+    }
+}
+
+void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
+    const AdReply reply = slot.fetch.Take();
+    if (!reply.ok) {
+        const AdLayerError error = ErrorOf(reply);
+        NotAvailable(key, slot, error.code, error.message);
+        return;
+    }
+    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+    if (!body.is_object() || !body.value("fill", false)) {
+        NotAvailable(key, slot, kNoFill, body.is_object() ? body.value("message", "No fill") : "No fill");
+        return;
+    }
+    Fill fill;
+    fill.id = body.value("id", "");
+    fill.creativeUrl = body.value("creative", "");
+    fill.link = body.value("link", "");
+    fill.frames = std::max(1, body.value("frames", 1));
+    fill.columns = std::max(1, body.value("columns", 1));
+    fill.seconds = std::max(0.0f, body.value("seconds", 0.0f));
+    fill.expiresAt = Now() + body.value("expiresInSeconds", 0.0);
+    if (fill.creativeUrl.empty()) {
+        NotAvailable(key, slot, kBadReply, "The fill names no creative");
+        return;
+    }
+    slot.fill = std::move(fill);
+    slot.fetch =
+        AdFetch::Creative(web_, Absolute(slot.fill.creativeUrl), slot.fill.frames, slot.fill.columns);
+    slot.state = SlotState::Fetching;
+}
+
+void ServerAdMediation::TakeCreative(const SlotKey& key, Slot& slot) {
+    AdReply reply = slot.fetch.Take();
+    if (!reply.ok) {
+        const AdLayerError error = ErrorOf(reply);
+        NotAvailable(key, slot, error.code, error.message);
+        return;
+    }
+    if (reply.frames.empty()) {
+        NotAvailable(key, slot, kBadCreative, "The creative is not a picture");
+        return;
+    }
+    slot.creative = Creative{std::move(reply.frames), slot.fill.seconds};
+    slot.state = SlotState::Ready;
+    Post([this, event = EventFor(key)] { adAvailable.Raise(event); });
+}
+
+bool ServerAdMediation::IsBannerReady(const std::string& tag) const { return IsReady(kBannerType, tag); }
+
+bool ServerAdMediation::IsReady(const std::string& type, const std::string& tag) const {
+    const auto it = slots_.find({type, tag});
+    return it != slots_.end() && it->second.state == SlotState::Ready;
+}
+
+void ServerAdMediation::ShowBanner(const std::string& tag, BannerPosition) {
+    const SlotKey key{kBannerType, tag};
+    Slot& slot = slots_[key];
+    if (slot.state != SlotState::Ready) {
+        Post([this, event = EventFor(key, "No banner is loaded", {kNotReady, "No banner is loaded", {}})] {
+            adDidFailToDisplay.Raise(event);
+        });
+        return;
+    }
+    if (Now() >= slot.fill.expiresAt) {
+        NotAvailable(key, slot, kExpired, "The banner has expired");
+        return;
+    }
+    if (overlay_.bannerVisible()) return;
+    overlay_.ShowBanner(slot.creative, slot.size,
+                        [this, key, link = slot.fill.link] { OpenLink(key, link); });
+    Post([this, event = EventFor(key)] { adDidDisplay.Raise(event); });
+}
+
+void ServerAdMediation::HideBanner(const std::string&) { overlay_.HideBanner(); }
+
+void ServerAdMediation::Show(const std::string& type, const std::string& tag) {
+    const SlotKey key{type, tag};
+    Slot& slot = slots_[key];
+    std::string failure;
+    int code = 0;
+    if (slot.state != SlotState::Ready) {
+        code = kNotReady;
+        failure = "No advert is loaded";
+    } else if (overlay_.fullScreenVisible()) {
+        code = kAlreadyShowing;
+        failure = "Another advert is on screen";
+    } else if (Now() >= slot.fill.expiresAt) {
+        code = kExpired;
+        failure = "The advert has expired";
+        slot = Slot{};
+    }
+    if (!failure.empty()) {
+        Post(
+            [this, event = EventFor(key, failure, {code, failure, {}})] { adDidFailToDisplay.Raise(event); });
+        return;
+    }
+    ShowFullScreen(key, slot);
+}
+
+void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
+    slot.state = SlotState::Showing;
+    Post([this, event = EventFor(key)] { adWillDisplay.Raise(event); });
+    const std::string fillId = slot.fill.id;
+    FullScreenCallbacks callbacks;
+    callbacks.clicked = [this, key, link = slot.fill.link] { OpenLink(key, link); };
+    callbacks.closed = [this, key] {
+        slots_[key] = Slot{};
+        Post([this, event = EventFor(key)] { adClosed.Raise(event); });
+    };
+    if (key.first == kRewardedVideoType)
+        callbacks.finished = [this, key, fillId] { FinishVideo(key, fillId); };
+    overlay_.ShowFullScreen(slot.creative, key.first == kRewardedVideoType, std::move(callbacks));
+    Post([this, event = EventFor(key)] { adDidDisplay.Raise(event); });
+}
+
+// The server validates the reward of a video watched to its end.
+void ServerAdMediation::FinishVideo(const SlotKey& key, const std::string& fillId) {
+    rewardKey_ = key;
+    reward_ = AdFetch::PostJson(web_, options_.serverUrl + "/reward?" + PrivacyQuery(),
+                                nlohmann::json{{"id", fillId}, {"tag", key.second}}.dump());
+}
+
+void ServerAdMediation::PollReward() {
+    if (!reward_.IsDone()) return;
+    const AdReply reply = reward_.Take();
+    if (!reply.ok) {
+        const AdLayerError error = ErrorOf(reply);
+        Post([this, event = EventFor(rewardKey_, "The reward could not be validated", error)] {
+            adError.Raise(event);
+        });
+        return;
+    }
+    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+    if (!body.is_object()) return;
+    AdReward reward;
+    reward.EventId = body.value("eventId", "");
+    reward.RewardName = body.value("rewardName", "");
+    reward.RewardAmount = body.value("rewardAmount", 0);
+    reward.Location = rewardKey_.second;
+    reward.Tag = body.value("tag", "");
+    reward.RewardValid = body.value("valid", false);
+    reward.RewardJson = reply.body;
+    Post([this, reward] { rewardValidated.Raise(reward); });
+}
+
+void ServerAdMediation::OpenLink(const SlotKey& key, const std::string& link) {
+    const std::string url = Absolute(link);
+    if (options_.openUrl) {
+        options_.openUrl(url);
+    } else {
+        PlatformServices::Of(engine_).OpenUrl(url);
+    }
+    Post([this, event = EventFor(key, url)] { adClicked.Raise(event); });
+}
+
+}  // namespace engine::ads

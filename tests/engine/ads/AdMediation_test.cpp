@@ -1,0 +1,177 @@
+#include "engine/ads/AdMediation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/RecordingPlatformServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "tests/engine/ads/AdLayerTestBed.h"
+
+namespace engine::ads::test {
+namespace {
+
+const std::string kTag = "default";
+
+const std::vector<std::string>& OpenedUrls(Engine& engine) {
+    return dynamic_cast<RecordingPlatformServices&>(PlatformServices::Of(engine)).openedUrls();
+}
+
+// What the game underneath sees: clicks on a button over the whole screen, and presses it reads
+// from the input itself.
+class GameUnderneath : public Component {
+  public:
+    int presses = 0;
+    int clicks = 0;
+
+  protected:
+    void Update() override {
+        if (Input::Current()->primaryDown()) ++presses;
+    }
+};
+
+GameUnderneath& BuildGameScreen(Engine& engine) {
+    GameObject& canvas = CreateCanvas(engine, "Game");
+    GameObject& button = Stretch(CreateUiObject(canvas, "Button")).gameObject();
+    button.AddComponent<Image>();
+    auto& game = canvas.AddComponent<GameUnderneath>();
+    button.AddComponent<Button>().onClick.Add([&game] { ++game.clicks; });
+    return game;
+}
+
+TEST(AdMediation, ShowsAFilledBannerOverTheBottomRoomAndOpensItsLinkOnAClick) {
+    AdLayerTestBed bed;
+    bed.Configure();
+    bed.ads->LoadBanner(kTag, BannerSize::Smart);
+    ASSERT_TRUE(bed.StepUntilEvent("available banner"));
+    bed.ads->ShowBanner(kTag, BannerPosition::Bottom);
+    bed.app.Step();
+
+    GameObject* banner = bed.Find("AdLayer/Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    // 540 pixels across a 1080-unit canvas: the 255-unit room is 127.5 pixels tall.
+    const auto corners = banner->GetComponent<RectTransform>()->GetWorldCorners();
+    const Vector2 low = bed.app.camera().WorldToScreenPoint(Vector3(corners[0])).XY();
+    const Vector2 high = bed.app.camera().WorldToScreenPoint(Vector3(corners[2])).XY();
+    EXPECT_NEAR(low.y, 0, 0.5);
+    EXPECT_NEAR(high.y, 127.5, 0.5);
+    EXPECT_NEAR(high.x - low.x, 540, 0.5);
+
+    bed.Tap("AdLayer/Banner");
+    bed.app.Step();
+    ASSERT_EQ(OpenedUrls(bed.app.engine()).size(), 1u);
+    // An age-restricted user gets the general creative, never the personalised one.
+    EXPECT_EQ(OpenedUrls(bed.app.engine())[0], bed.host.Url("/ads/click?creative=banner-smart-levels"));
+    EXPECT_TRUE(bed.Has("clicked banner"));
+
+    bed.ads->HideBanner(kTag);
+    bed.app.Step();
+    EXPECT_FALSE(banner->activeInHierarchy());
+    EXPECT_TRUE(bed.ads->IsBannerReady(kTag));
+}
+
+TEST(AdMediation, AFullScreenAdvertOpensAtOnceAndKeepsEveryTapFromTheGameUntilClosed) {
+    AdLayerTestBed bed;
+    GameUnderneath& game = BuildGameScreen(bed.app.engine());
+    bed.Configure();
+    bed.ads->Load(kStaticInterstitialType, kTag);
+    ASSERT_TRUE(bed.StepUntilEvent("available static_interstitial"));
+
+    bed.ads->Show(kStaticInterstitialType, kTag);
+    bed.app.Step();
+    EXPECT_TRUE(bed.ads->IsShowingFullScreen());
+    bool drawn = false;
+    for (const DrawQuad& quad : bed.app.ui().lastDrawList().quads)
+        drawn = drawn || (quad.texture && quad.texture->width() == 1080 && quad.texture->height() == 1920);
+    EXPECT_TRUE(drawn);
+
+    bed.TapScreen({270, 300});
+    bed.app.Step();
+    EXPECT_EQ(game.clicks, 0);
+    EXPECT_EQ(game.presses, 0);
+    EXPECT_TRUE(bed.Has("clicked static_interstitial"));
+    EXPECT_FALSE(bed.Has("closed static_interstitial"));
+
+    bed.Tap("AdLayer/FullScreen/Close");
+    bed.app.Step();
+    EXPECT_FALSE(bed.ads->IsShowingFullScreen());
+    EXPECT_TRUE(bed.Has("closed static_interstitial"));
+    EXPECT_FALSE(bed.ads->IsReady(kStaticInterstitialType, kTag));
+    bed.TapScreen({270, 300});
+    EXPECT_EQ(game.clicks, 1);
+    EXPECT_EQ(game.presses, 1);
+}
+
+TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) {
+    AdLayerTestBed bed({"--ad-video-seconds", "2"});
+    bed.Configure();
+    bed.ads->Load(kRewardedVideoType, kTag);
+    ASSERT_TRUE(bed.StepUntilEvent("available rewarded_video_interstitial"));
+    bed.ads->Show(kRewardedVideoType, kTag);
+    bed.app.Step();
+    Text* countdown = bed.Find("AdLayer/FullScreen/Countdown/Label")->GetComponent<Text>();
+    auto* picture = bed.Find("AdLayer/FullScreen/Creative")->GetComponent<Image>();
+    EXPECT_EQ(countdown->text(), "Reward in 2 s");
+    const SpritePtr firstFrame = picture->sprite();
+    bed.app.Step(60);
+    EXPECT_EQ(countdown->text(), "Reward in 1 s");
+    EXPECT_NE(picture->sprite(), firstFrame);
+    EXPECT_FALSE(bed.Has("reward valid"));
+    ASSERT_TRUE(bed.StepUntilEvent("reward valid"));
+    EXPECT_EQ(countdown->text(), "Reward earned");
+    bed.Tap("AdLayer/FullScreen/Close");
+    ASSERT_TRUE(bed.StepUntilEvent("closed rewarded_video_interstitial"));
+
+    bed.events.clear();
+    bed.ads->Load(kRewardedVideoType, kTag);
+    ASSERT_TRUE(bed.StepUntilEvent("available rewarded_video_interstitial"));
+    bed.ads->Show(kRewardedVideoType, kTag);
+    bed.app.Step();
+    bed.Tap("AdLayer/FullScreen/Close");
+    bed.app.Step(180);
+    EXPECT_EQ(bed.events,
+              (std::vector<std::string>{
+                  "available rewarded_video_interstitial", "will display rewarded_video_interstitial",
+                  "did display rewarded_video_interstitial", "closed rewarded_video_interstitial"}));
+}
+
+TEST(AdMediation, ReportsEachFailureOfTheServerOrTheAdvertAsItsOwnEvent) {
+    struct Case {
+        std::vector<std::string> flags;
+        std::function<void(AdLayerTestBed&)> act;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {{"--ad-fail-config", "5"}, [](AdLayerTestBed& bed) { bed.ads->Init(); }, "config failed 503"},
+        {{},
+         [](AdLayerTestBed& bed) { bed.ads->Load(kStaticInterstitialType, kTag); },
+         "not available static_interstitial"},
+        {{"--ad-no-fill", "banner"},
+         [](AdLayerTestBed& bed) {
+             bed.Configure();
+             bed.ads->LoadBanner(kTag, BannerSize::Leaderboard);
+         },
+         "not available banner"},
+        {{"--ad-fail-display", "static_interstitial"},
+         [](AdLayerTestBed& bed) {
+             bed.Configure();
+             bed.ads->Load(kStaticInterstitialType, kTag);
+             bed.StepUntilEvent("available static_interstitial");
+             bed.ads->Show(kStaticInterstitialType, kTag);
+         },
+         "failed to display static_interstitial"},
+    };
+    for (const Case& c : cases) {
+        AdLayerTestBed bed(c.flags);
+        c.act(bed);
+        EXPECT_TRUE(bed.StepUntilEvent(c.expected)) << c.expected;
+        EXPECT_FALSE(bed.ads->IsShowingFullScreen()) << c.expected;
+    }
+}
+
+}  // namespace
+}  // namespace engine::ads::test

@@ -1,0 +1,29 @@
+// Reading a texture's pixels back: exact channels, bottom row first, whatever format it was loaded in.
+#include "engine/render/Texture.h"
+
+#include <cstring>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(TextureTest, GetPixels32GivesEveryPixelExactlyFromTheBottomRowUp) {
+    // Three columns, two rows, in a 24-bit format without alpha that the texture converts.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+    const Uint8 rows[2][9] = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 254, 0, 255}};
+    for (int y = 0; y < 2; ++y) std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, rows[y], 9);
+    const Texture texture(s);
+    const std::vector<Color32> pixels = texture.GetPixels32();
+    const std::vector<Color32> expected = {{10, 11, 12, 255}, {13, 14, 15, 255}, {254, 0, 255, 255},
+                                           {1, 2, 3, 255},    {4, 5, 6, 255},    {7, 8, 9, 255}};
+    EXPECT_EQ(pixels, expected);
+
+    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    *static_cast<Uint32*>(clear->pixels) = SDL_MapRGBA(clear->format, 200, 100, 50, 0);
+    EXPECT_EQ(Texture(clear).GetPixels32(), (std::vector<Color32>{{200, 100, 50, 0}}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "online/VTLTapdaqAdapter.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "core/VTLAppConfigurationData.h"
+#include "core/VTLGameData.h"
+#include "engine/ui/Text.h"
+#include "tests/online/AdTestBed.h"
+
+namespace {
+
+using adtest::AdTestBed;
+using engine::ads::AdEvent;
+using engine::ads::BannerSize;
+constexpr auto kBottom = VTLTapdaqAdapter::BannerPosition::Bottom;
+
+bool BannerShown(AdTestBed& bed) {
+    engine::GameObject* banner = bed.Find("AdLayer/Banner");
+    return banner && banner->activeInHierarchy();
+}
+
+int MusicActions(AdTestBed& bed, const std::string& action) {
+    int count = 0;
+    for (const auto& record : bed.audio().records())
+        count += record.action == action && record.clip == "music";
+    return count;
+}
+
+void WatchToTheEnd(AdTestBed& bed) {
+    bed.videos().ShowVideoAds();
+    ASSERT_TRUE(bed.StepUntil([&] {
+        engine::GameObject* label = bed.Find("AdLayer/FullScreen/Countdown/Label");
+        return label && label->GetComponent<engine::Text>()->text() == "Reward earned";
+    }));
+}
+
+TEST(VTLTapdaqAdapter, AFailedConfigurationIsTriedAgainOnTheFirstOnlineFrame) {
+    AdTestBed bed({"--ad-fail-config", "1"});
+    bed.SetOnline(false);
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.adapter().isCantLoadConfig; }));
+    bed.RunFor(2);
+    EXPECT_TRUE(bed.adapter().isCantLoadConfig);
+    EXPECT_FALSE(bed.adapter().isIniting);
+
+    bed.SetOnline(true);
+    bed.Step();
+    EXPECT_TRUE(bed.adapter().isIniting);
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.adapter().isBannerOpen(); }));
+    EXPECT_FALSE(bed.adapter().isCantLoadConfig);
+    EXPECT_TRUE(BannerShown(bed));
+}
+
+TEST(VTLTapdaqAdapter, AHiddenBannerStaysLoadedAndOpenAndShowsAgainWithoutALoad) {
+    AdTestBed bed;
+    bed.StartAdverts();
+    EXPECT_EQ(bed.Count("banner open"), 1);
+    EXPECT_TRUE(BannerShown(bed));
+
+    bed.adapter().SetShowBanner(false, kBottom);
+    bed.Step();
+    EXPECT_FALSE(BannerShown(bed));
+    EXPECT_TRUE(bed.adapter().isBannerOpen());
+    EXPECT_TRUE(bed.adapter().isBannerLoad());
+    EXPECT_EQ(bed.adapter().bannerPosition, kBottom);
+
+    bed.adapter().SetShowBanner(true, VTLTapdaqAdapter::BannerPosition::Top);
+    bed.Step();
+    EXPECT_TRUE(BannerShown(bed));
+    EXPECT_EQ(bed.adapter().bannerPosition, VTLTapdaqAdapter::BannerPosition::Top);
+    EXPECT_EQ(bed.Count("banner open"), 1);
+}
+
+TEST(VTLTapdaqAdapter, ABannerWithNoFillIsAskedForAgainEightySecondsOfGameTimeLater) {
+    AdTestBed bed({"--ad-no-fill", "banner"});
+    bed.system();
+    ASSERT_TRUE(bed.StepUntilNoted("banner gone"));
+    EXPECT_FALSE(bed.adapter().isBannerOpen());
+    EXPECT_TRUE(bed.adapter().IsInvoking("RequestBanner"));
+    bed.RunFor(78);
+    EXPECT_EQ(bed.Count("banner gone"), 1);
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("banner gone") == 2; }, 300));
+    EXPECT_TRUE(bed.adapter().IsInvoking("RequestBanner"));
+    EXPECT_FALSE(BannerShown(bed));
+}
+
+TEST(VTLTapdaqAdapter, TheBannerSwitchedOffBySettingsIsDestroyedInsteadOfShown) {
+    AdTestBed bed;
+    VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();
+    bed.StartAdverts();
+    data.appConfigurationData->isBannerEnabled = false;
+    bed.adapter().SetShowBanner(true, kBottom);
+    bed.Step();
+    EXPECT_EQ(bed.noted.back(), "banner gone");
+    EXPECT_FALSE(bed.adapter().isBannerOpen());
+    EXPECT_FALSE(bed.adapter().isBannerLoad());
+    EXPECT_FALSE(BannerShown(bed));
+}
+
+TEST(VTLTapdaqAdapter, UprightPhonesGetTheSmartBannerAndWiderScreensTheLeaderboard) {
+    struct Case {
+        float aspect;
+        BannerSize size;
+    };
+    for (const Case& c : {Case{0.6f, BannerSize::Leaderboard},
+                          {1.5f, BannerSize::Leaderboard},
+                          {0.59f, BannerSize::Smart},
+                          {0.5625f, BannerSize::Smart},
+                          {std::nanf(""), BannerSize::Smart}})
+        EXPECT_EQ(VTLTapdaqAdapter::BannerSizeForAspect(c.aspect), c.size) << c.aspect;
+}
+
+TEST(VTLTapdaqAdapter, AVideoWatchedToTheEndCompletesOnceAtTheCloseAndTheMusicComesBackASecondLater) {
+    AdTestBed bed({"--ad-video-seconds", "1"});
+    bed.StartAdverts();
+    bed.sound->PlayMusic();
+    bed.noted.clear();
+    WatchToTheEnd(bed);
+    EXPECT_EQ(MusicActions(bed, "pause"), 1);
+    ASSERT_TRUE(bed.StepUntilNoted("rewarded"));
+    EXPECT_EQ(bed.noted, (std::vector<std::string>{"rewarded"}));
+    EXPECT_TRUE(bed.adapter().isVideoReceivedRewarded);
+
+    bed.Tap("AdLayer/FullScreen/Close");
+    ASSERT_TRUE(bed.StepUntilNoted("video complete", 5));
+    EXPECT_EQ(bed.noted, (std::vector<std::string>{"rewarded", "complete", "video complete"}));
+    bed.RunFor(0.9f);
+    EXPECT_EQ(MusicActions(bed, "resume"), 0);
+    bed.RunFor(0.2f);
+    EXPECT_EQ(MusicActions(bed, "resume"), 1);
+    // The next video is asked for at once.
+    EXPECT_TRUE(bed.StepUntil([&] { return bed.videos().isVideoReward(); }));
+    bed.RunFor(2);
+    EXPECT_EQ(bed.Count("video complete"), 1);
+}
+
+TEST(VTLTapdaqAdapter, AVideoClosedEarlyFailsOneSecondOfRealTimeLaterEvenWhileTheGameIsPaused) {
+    AdTestBed bed;
+    bed.StartAdverts();
+    bed.noted.clear();
+    bed.videos().ShowVideoAds();
+    bed.Step();
+    bed.Tap("AdLayer/FullScreen/Close");
+    bed.engine.time().timeScale = 0;
+    bed.Step(56);
+    EXPECT_TRUE(bed.noted.empty());
+    // A second close within the second replaces the first wait: one completion in all.
+    bed.adapter().AdClosed(AdEvent{VTLTapdaqAdapter::VIDEO_TYPE, "", "default", {}});
+    bed.Step(59);
+    EXPECT_TRUE(bed.noted.empty());
+    bed.Step(3);
+    EXPECT_EQ(bed.noted, (std::vector<std::string>{"incomplete", "video failed"}));
+    bed.Step(120);
+    EXPECT_EQ(bed.Count("incomplete"), 1);
+    EXPECT_EQ(bed.Count("video failed"), 1);
+}
+
+TEST(VTLTapdaqAdapter, ARewardValidatedJustAfterTheCloseStillCompletesTheVideo) {
+    AdTestBed bed({"--ad-video-seconds", "1", "--ad-latency-ms", "400"});
+    bed.StartAdverts();
+    bed.noted.clear();
+    WatchToTheEnd(bed);
+    // The server's validation is still on its way.
+    EXPECT_TRUE(bed.noted.empty());
+    bed.Tap("AdLayer/FullScreen/Close");
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.noted.size() >= 3; }, 120));
+    EXPECT_EQ(bed.noted, (std::vector<std::string>{"rewarded", "complete", "video complete"}));
+}
+
+TEST(VTLTapdaqAdapter, NoVideoReadyMeansNoOfferAndAShowRequestOnlyTurnsTheMusicBackOn) {
+    AdTestBed bed({"--ad-no-fill", "rewarded_video_interstitial"});
+    bed.system();
+    ASSERT_TRUE(bed.StepUntilNoted("video not load"));
+    EXPECT_FALSE(bed.videos().isVideoReward());
+    bed.sound->PlayMusic();
+    bed.videos().ShowVideoAds();
+    EXPECT_EQ(MusicActions(bed, "pause"), 1);
+    EXPECT_EQ(MusicActions(bed, "resume"), 1);
+    bed.RunFor(3);
+    EXPECT_EQ(bed.Count("video complete") + bed.Count("video failed"), 0);
+    EXPECT_FALSE(bed.ads().IsShowingFullScreen());
+}
+
+TEST(VTLTapdaqAdapter, AnUnavailableVideoIsAskedForAgainAMinuteLaterOnlyWhenOnline) {
+    AdTestBed bed({"--ad-no-fill", "rewarded_video_interstitial"});
+    bed.system();
+    // Asked for twice at start-up: by the request service and at the configuration.
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 2; }));
+    bed.RunFor(59);
+    EXPECT_EQ(bed.Count("video not load"), 2);
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 4; }, 300));
+
+    bed.SetOnline(false);
+    bed.RunFor(61);
+    bed.SetOnline(true);
+    bed.RunFor(120);
+    EXPECT_EQ(bed.Count("video not load"), 4);
+}
+
+TEST(VTLTapdaqAdapter, TheMinuteBeforeTheNextVideoRequestRunsOnTheSceneClockThatASceneChangeRestarts) {
+    AdTestBed bed({"--ad-no-fill", "rewarded_video_interstitial"});
+    bed.engine.scenes().Register("Other", [](engine::Engine&) {});
+    bed.system();
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 2; }));
+    bed.RunFor(30);
+    bed.engine.scenes().LoadScene("Other");
+    bed.RunFor(50);
+    EXPECT_EQ(bed.Count("video not load"), 2);
+    ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 4; }, 900));
+}
+
+TEST(VTLTapdaqAdapter, EventsOfAnotherAdTypeChangeNothing) {
+    AdTestBed bed;
+    bed.StartAdverts();
+    bed.noted.clear();
+    const AdEvent other{"offerwall", "", "default", {}};
+    bed.adapter().AdClosed(other);
+    bed.adapter().AdNotAvailable(other);
+    bed.adapter().AdAvailable(other);
+    bed.RunFor(2);
+    EXPECT_TRUE(bed.noted.empty());
+    EXPECT_TRUE(bed.adapter().isBannerOpen());
+}
+
+}  // namespace
