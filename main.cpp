@@ -1,12 +1,44 @@
 // The spotwell program: reads the command line, installs the run's stores and settings, registers
 // the scenes and runs the game, in a window or headless.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameStartUp.h"
 #include "engine/app/Application.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Settings.h"
+
+namespace {
+
+std::string SceneList(engine::Engine& engine) {
+    std::string list;
+    for (const std::string& name : engine.scenes().Names()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+// The flags, then the scenes and every setting key, all read from what the program registers.
+std::string HelpText() {
+    engine::Engine engine;
+    RegisterGameScenes(engine);
+    engine::Settings settings;
+    DefineGameSettings(settings);
+    return engine::UsageText("spotwell") + "\nScenes for --scene (default Loading): " + SceneList(engine) +
+           "\n\nSettings (--set KEY=VALUE, SPOTWELL_KEY in the environment, or settings.json), with "
+           "defaults:\n" +
+           settings.Describe();
+}
+
+// A value that is not allowed stops the program before anything runs, as a bad flag does.
+bool Refuses(const engine::Settings& settings) {
+    std::vector<std::string> refusals = settings.Refusals();
+    for (const std::string& refusal : refusals) std::fprintf(stderr, "%s\n", refusal.c_str());
+    return !refusals.empty();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,16 +49,19 @@ int main(int argc, char** argv) {
     }
     engine::LaunchOptions options = parsed.options;
     if (options.help) {
-        std::fputs(engine::UsageText("spotwell").c_str(), stdout);
+        std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
     if (options.scene.empty()) options.scene = "Loading";
 
+    std::unique_ptr<engine::Settings> settings = LoadGameSettings(options);
+    if (Refuses(*settings)) return 2;
     engine::Application app({.headless = options.headless});
-    InstallGameForLaunch(app.engine(), options);
+    InstallGameForLaunch(app.engine(), options, std::move(settings));
     RegisterGameScenes(app.engine());
     if (!app.engine().scenes().Has(options.scene)) {
-        std::fprintf(stderr, "There is no scene named '%s'.\n", options.scene.c_str());
+        std::fprintf(stderr, "There is no scene named '%s'. Known scenes: %s.\n", options.scene.c_str(),
+                     SceneList(app.engine()).c_str());
         return 2;
     }
     return app.Run(options);

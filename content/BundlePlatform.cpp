@@ -1,5 +1,7 @@
 #include "content/BundlePlatform.h"
 
+#include <algorithm>
+
 #include "core/CoreServices.h"
 #include "engine/bundle/BundleService.h"
 #include "engine/io/DataFolder.h"
@@ -12,13 +14,14 @@
 // Everything a download needs, in the order it must be built; the engine pumps the client first,
 // so that a finished download is taken up by the bundle requests in the same frame.
 struct BundlePlatformParts {
-    BundlePlatformParts(engine::Engine& engine, engine::WebClientOptions options, std::filesystem::path cacheFolder,
+    BundlePlatformParts(engine::Engine& engine, engine::WebClientOptions options,
+                        std::filesystem::path cacheFolder, uint64_t maxBundleBytes,
                         std::map<std::string, std::string> buckets, engine::NetworkMode mode,
                         std::vector<std::string> hosts)
         : engine_(engine),
           web(std::move(options)),
           cache(std::move(cacheFolder)),
-          bundles(web, cache),
+          bundles(web, cache, maxBundleBytes),
           storage(web, std::move(buckets)),
           reachability(mode, std::move(hosts)) {
         engine_.AddSystem(web);
@@ -44,24 +47,54 @@ struct BundlePlatformParts {
 
 namespace {
 
-void DefineOnce(engine::Settings& settings, const char* key, const char* value) {
-    if (!settings.IsDefined(key)) settings.Define(key, value);
+using engine::Settings;
+using engine::SettingType;
+
+constexpr const char* kDefaultBundleLimitMegabytes = "256";
+
+void DefineOnce(Settings& settings, const char* key, const char* value, const char* meaning,
+                SettingType type = SettingType::Text, engine::SettingCheck check = {}) {
+    if (!settings.IsDefined(key)) settings.Define(key, value, meaning, type, std::move(check));
+}
+
+// Empty means the asset host's own folder.
+engine::SettingCheck EmptyOrHttpsAddress() {
+    return [https = Settings::HttpsAddress(false)](const std::string& value) {
+        return value.empty() ? std::string() : https(value);
+    };
 }
 
 }  // namespace
 
-void BundlePlatform::DefineSettings(engine::Settings& settings) {
-    DefineOnce(settings, CA_FILE_SETTING, "");
-    DefineOnce(settings, NETWORK_SETTING, "auto");
-    DefineOnce(settings, BUNDLE_CACHE_SETTING, "");
-    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures");
-    DefineOnce(settings, STORAGE_HOST_SETTING, "");
-    DefineOnce(settings, TEST_BUNDLE_HOST_SETTING, "");
-    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "");
+void BundlePlatform::DefineSettings(Settings& settings) {
+    DefineOnce(settings, CA_FILE_SETTING, "",
+               "an extra certificate authority file to trust (the local asset host's)", SettingType::Text,
+               Settings::ExistingFileOrEmpty());
+    DefineOnce(settings, NETWORK_SETTING, "auto",
+               "online or offline pins the network flag; auto asks the machine", SettingType::Text,
+               Settings::OneOf({"auto", "online", "offline"}));
+    DefineOnce(settings, BUNDLE_CACHE_SETTING, "",
+               "the bundle cache's folder (empty: \"bundles\" in the data folder)");
+    DefineOnce(settings, BUNDLE_LIMIT_SETTING, kDefaultBundleLimitMegabytes,
+               "the largest picture bundle a download may bring, in megabytes", SettingType::WholeNumber,
+               Settings::PositiveNumber());
+    DefineOnce(settings, DEBUG_TEXT_SETTING, "off", "on shows the loading screen's developer lines",
+               SettingType::Text, Settings::OneOf({"off", "on"}));
+    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures",
+               "the cloud storage bucket of the pictures");
+    DefineOnce(settings, STORAGE_HOST_SETTING, "",
+               "the cloud storage objects' base address (empty: the asset host's /storage/)",
+               SettingType::Text, EmptyOrHttpsAddress());
+    DefineOnce(settings, TEST_BUNDLE_HOST_SETTING, "",
+               "the test web host's bundle folder (empty: the asset host's /test/assetbundles/)",
+               SettingType::Text, EmptyOrHttpsAddress());
+    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "",
+               "the reachability probe's page (empty: the asset host's root page)", SettingType::Text,
+               EmptyOrHttpsAddress());
 }
 
-void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
-                             const std::string& networkMode) {
+void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile,
+                             const std::string& cacheFolder, const std::string& networkMode) {
     engine::Settings& settings = CoreServices::Settings(engine);
     engine::WebClientOptions options;
     options.extraCaFile = caFile;
@@ -73,23 +106,30 @@ void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile, 
     std::map<std::string, std::string> buckets{
         {settings.Get(STORAGE_BUCKET_SETTING), OrAssetHostFolder(engine, STORAGE_HOST_SETTING, "/storage/")}};
     std::vector<std::string> hosts{settings.Get(CoreServices::ASSET_HOST_SETTING)};
-    engine::InstallService(engine, "BundlePlatform",
-                           std::make_unique<BundlePlatformParts>(engine, options, folder, buckets,
-                                                                 engine::Reachability::ModeFromText(networkMode), hosts));
+    if (!settings.IsDefined(BUNDLE_LIMIT_SETTING)) DefineSettings(settings);
+    const uint64_t maxBundleBytes = static_cast<uint64_t>(std::max(1, settings.GetInt(BUNDLE_LIMIT_SETTING)))
+                                    << 20;
+    engine::InstallService(
+        engine, "BundlePlatform",
+        std::make_unique<BundlePlatformParts>(engine, options, folder, maxBundleBytes, buckets,
+                                              engine::Reachability::ModeFromText(networkMode), hosts));
 }
 
 BundlePlatformParts& BundlePlatform::Parts(engine::Engine& engine) {
     if (auto* installed = engine::FindService<BundlePlatformParts>(engine)) return *installed;
     engine::Settings& settings = CoreServices::Settings(engine);
     if (!settings.IsDefined(CA_FILE_SETTING)) DefineSettings(settings);
-    Install(engine, settings.Get(CA_FILE_SETTING), settings.Get(BUNDLE_CACHE_SETTING), settings.Get(NETWORK_SETTING));
+    Install(engine, settings.Get(CA_FILE_SETTING), settings.Get(BUNDLE_CACHE_SETTING),
+            settings.Get(NETWORK_SETTING));
     return *engine::FindService<BundlePlatformParts>(engine);
 }
 
 engine::WebClient& BundlePlatform::Web(engine::Engine& engine) { return Parts(engine).web; }
 engine::BundleService& BundlePlatform::Bundles(engine::Engine& engine) { return Parts(engine).bundles; }
 engine::CloudStorage& BundlePlatform::Storage(engine::Engine& engine) { return Parts(engine).storage; }
-engine::Reachability& BundlePlatform::Reachability(engine::Engine& engine) { return Parts(engine).reachability; }
+engine::Reachability& BundlePlatform::Reachability(engine::Engine& engine) {
+    return Parts(engine).reachability;
+}
 bool BundlePlatform::IsNetworkReachable(engine::Engine& engine) { return Reachability(engine).IsReachable(); }
 
 std::string BundlePlatform::AssetHostAddress(engine::Engine& engine) {

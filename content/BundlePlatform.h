@@ -18,13 +18,17 @@ class WebClient;
 struct BundlePlatformParts;
 
 class BundlePlatform {
-public:
+  public:
     // An extra certificate authority to trust (the local asset host's); empty trusts the system's only.
     static constexpr const char* CA_FILE_SETTING = "ca-file";
     // "online", "offline" or "auto" (the machine's interfaces decide).
     static constexpr const char* NETWORK_SETTING = "network";
     // The bundle cache's folder; empty for "bundles" in the data folder.
     static constexpr const char* BUNDLE_CACHE_SETTING = "bundle-cache";
+    // The largest bundle reply kept, in megabytes: a bigger one fails instead of filling memory.
+    static constexpr const char* BUNDLE_LIMIT_SETTING = "bundle-limit-mb";
+    // "on" shows the loading screen's developer lines; "off" (the default) leaves them out.
+    static constexpr const char* DEBUG_TEXT_SETTING = "debug-text";
     // The cloud storage bucket and the base address its objects are served under (empty: the asset
     // host's "/storage/" folder).
     static constexpr const char* STORAGE_BUCKET_SETTING = "storage-bucket";
@@ -54,7 +58,7 @@ public:
     static void Install(engine::Engine& engine, const std::string& caFile, const std::string& cacheFolder,
                         const std::string& networkMode);
 
-private:
+  private:
     static BundlePlatformParts& Parts(engine::Engine& engine);
     // The setting's value, or the asset host's `folder` when it is empty.
     static std::string OrAssetHostFolder(engine::Engine& engine, const char* key, const char* folder);

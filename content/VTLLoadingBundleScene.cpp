@@ -3,13 +3,16 @@
 // in a corner. Without the generated interface art every picture falls back to a plain colour.
 #include "content/VTLLoadingBundleScene.h"
 
+#include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLServiceLoader.h"
 #include "content/VTLServiceLoaderInBackground.h"
+#include "core/CoreServices.h"
 #include "core/PackagedSprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -90,6 +93,7 @@ engine::Slider& AddProgressBar(engine::GameObject& canvas) {
     return slider;
 }
 
+// Developer text: the loader finds and fills it either way, but it is drawn only with the debug setting on.
 engine::Text& AddDebugLog(engine::GameObject& canvas) {
     engine::Text& debugLog = AddText(canvas, "TextDebugLog", {640, 360}, {0, 0}, 20, {1, 1, 1, 0.45f},
                                      engine::TextAnchor::LowerLeft);
@@ -97,6 +101,9 @@ engine::Text& AddDebugLog(engine::GameObject& canvas) {
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
     rect.SetAnchoredPosition({20, 20});
+    engine::Settings& settings = CoreServices::Settings(canvas.engine());
+    if (!settings.IsDefined(BundlePlatform::DEBUG_TEXT_SETTING)) BundlePlatform::DefineSettings(settings);
+    debugLog.SetEnabled(settings.Get(BundlePlatform::DEBUG_TEXT_SETTING) == "on");
     return debugLog;
 }
 

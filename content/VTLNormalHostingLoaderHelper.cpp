@@ -1,5 +1,9 @@
 #include "content/VTLNormalHostingLoaderHelper.h"
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
 #include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLServiceLoader.h"
@@ -10,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kRetryLine = "Asset bundle is null, maybe there is an error while downloading, so try again....";
+constexpr const char* kRetryLine =
+    "Asset bundle is null, maybe there is an error while downloading, so try again....";
 
 // Debug lines go to the loading scene's developer log while it is there; later ones are dropped,
 // or a background download that keeps failing would grow the log for the rest of the run.
@@ -23,7 +28,8 @@ void SetDebugText(const std::string& text) {
 }  // namespace
 
 engine::Event<float, const std::string&> VTLNormalHostingLoaderHelper::onDownloadProgress;
-engine::Event<const std::shared_ptr<engine::ContentBundle>&, const std::string&> VTLNormalHostingLoaderHelper::onDownloaded;
+engine::Event<const std::shared_ptr<engine::ContentBundle>&, const std::string&>
+    VTLNormalHostingLoaderHelper::onDownloaded;
 
 void VTLNormalHostingLoaderHelper::LoadFromServer(const std::string& address, int bundleVersion) {
     url = address;
@@ -32,8 +38,16 @@ void VTLNormalHostingLoaderHelper::LoadFromServer(const std::string& address, in
     loadDataAsync = StartCoroutine(LoadDataAsync());
 }
 
-// Each pass is one attempt; a failed attempt starts the next at once, with no pause and no limit,
-// and each waits for its own request, so the main loop runs on meanwhile.
+// The first retry goes at once; later ones wait, so that a host that refuses every connection
+// costs neither a core nor a log line per frame. The cap is the internet wait's 10 s.
+float VTLNormalHostingLoaderHelper::RetryDelay(int failures) {
+    constexpr float kLongestDelay = 10.0f;
+    if (failures <= 1) return 0.0f;
+    return std::min(kLongestDelay, std::ldexp(1.0f, std::min(failures, 16) - 2));
+}
+
+// Each pass is one attempt, with no limit on attempts; each waits for its own request, so the main
+// loop runs on meanwhile.
 engine::Routine VTLNormalHostingLoaderHelper::LoadDataAsync() {
     engine::BundleService& bundles = BundlePlatform::Bundles(engine());
     for (;;) {
@@ -42,13 +56,16 @@ engine::Routine VTLNormalHostingLoaderHelper::LoadDataAsync() {
         SetDebugText("Start url requesting...");
         co_await engine::WaitFor(uwr);
         std::shared_ptr<engine::ContentBundle> result;
-        if (uwr->result() == engine::WebResult::ConnectionError || uwr->result() == engine::WebResult::ProtocolError) {
-            engine::Log::Error(uwr->error());
+        failure_.clear();
+        if (uwr->result() == engine::WebResult::ConnectionError ||
+            uwr->result() == engine::WebResult::ProtocolError) {
+            failure_ = uwr->error();
         } else {
             result = uwr->bundle();
         }
         uwr.reset();
         if (CompletedTask(result)) co_return;
+        if (float delay = RetryDelay(failedAttempts_); delay > 0) co_await engine::WaitForSeconds(delay);
     }
 }
 
@@ -58,9 +75,26 @@ bool VTLNormalHostingLoaderHelper::CompletedTask(const std::shared_ptr<engine::C
         engine().Destroy(gameObject());
         return true;
     }
-    engine::Log::Info(kRetryLine);
+    ReportFailure();
     SetDebugText(kRetryLine);
     return false;
+}
+
+// The first of a run of equal failures is logged in full; each repeat then gives one line with the
+// count and the wait before the next attempt.
+void VTLNormalHostingLoaderHelper::ReportFailure() {
+    ++failedAttempts_;
+    const bool repeated = failedAttempts_ > 1 && failure_ == previousFailure_;
+    previousFailure_ = failure_;
+    if (!repeated) {
+        if (!failure_.empty()) engine::Log::Error(failure_);
+        engine::Log::Info(kRetryLine);
+        return;
+    }
+    std::ostringstream line;
+    line << kRetryLine << " (" << failedAttempts_ << " failed attempts in a row; the next in "
+         << RetryDelay(failedAttempts_) << " s)";
+    engine::Log::Info(line.str());
 }
 
 void VTLNormalHostingLoaderHelper::Update() { onDownloadProgress.Raise(uwr ? uwr->progress() : 0.0f, url); }

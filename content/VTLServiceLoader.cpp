@@ -1,5 +1,7 @@
 #include "content/VTLServiceLoader.h"
 
+#include <algorithm>
+
 #include "content/BundlePlatform.h"
 #include "content/InternetWait.h"
 #include "content/LoaderWidgets.h"
@@ -20,8 +22,12 @@ std::shared_ptr<engine::ContentBundle> VTLServiceLoader::GetGameImagesBundle() c
     return found == doneTaskList.end() ? nullptr : found->second->bundle;
 }
 
+// Only the last lines are kept: the whole text is laid out again whenever it changes, and a host
+// that keeps failing would otherwise make every frame slower than the one before.
 void VTLServiceLoader::SetDebugText(const std::string& text) {
     allLogs = allLogs + "\n" + text;
+    const auto lines = std::count(allLogs.begin(), allLogs.end(), '\n');
+    for (auto extra = lines - DEBUG_TEXT_LINES; extra > 0; --extra) allLogs.erase(0, allLogs.find('\n', 1));
     if (textDebugLog) textDebugLog->SetText(allLogs);
 }
 
@@ -53,7 +59,8 @@ void VTLServiceLoader::InitLoader() {
 void VTLServiceLoader::CheckCacheAndInternet() {
     SetDebugText("check cache and internet!");
     const bool cached = BundlePlatform::Bundles(engine()).cache().IsCached(
-        VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(), engine::VersionKey::FromText(std::to_string(VERSION)));
+        VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(),
+        engine::VersionKey::FromText(std::to_string(VERSION)));
     SetDebugText(std::string("Cache is ") + (cached ? "True" : "False"));
     if (cached) {
         ShowWidget(slider.get(), false);

@@ -20,11 +20,13 @@ class Text;
 class VTLNormalHostingLoader;
 
 class VTLServiceLoader : public engine::Component {
-public:
+  public:
     static const std::string GAME_FIRST_LOAD_IMAGES;
     static int VERSION;
     // Raised once per run, when the first bundle is in.
     static engine::Event<const DoneTaskTable&> onDownloadCompleteAllTasks;
+    // How many of the latest debug lines `allLogs` keeps.
+    static constexpr int DEBUG_TEXT_LINES = 12;
 
     DoneTaskTable doneTaskList;
     engine::Ref<engine::Text> textProgress;
@@ -37,13 +39,14 @@ public:
 
     // The bundle filed under "firstload"; none before `onDownloadCompleteAllTasks`.
     std::shared_ptr<engine::ContentBundle> GetGameImagesBundle() const;
+    // Adds a line to `allLogs` (the latest DEBUG_TEXT_LINES only) and shows it in the debug widget.
     void SetDebugText(const std::string& text);
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine StartRoutine();
     void InitLoader();
     void CheckCacheAndInternet();

@@ -45,6 +45,13 @@ struct FlushedPreferences {
     PreferencesFlush flush;
 };
 
+// A run killed mid-save leaves its temporary file behind; without this they would pile up.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    if (int removed = engine::AtomicFile::RemoveStaleTemporaries(folder); removed > 0)
+        engine::Log::Info("Removed " + std::to_string(removed) +
+                          " temporary files of interrupted saves from " + folder.string());
+}
+
 }  // namespace
 
 engine::Preferences& CoreServices::Preferences(engine::Engine& engine) {
@@ -94,17 +101,29 @@ std::string CoreServices::DataFolderPath() {
     return root.string();
 }
 
-void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
-                                    const std::function<void(engine::Settings&)>& defineMoreSettings) {
-    Install(engine, std::make_unique<engine::DataFolder>(engine::DataFolder::ForLaunch(options)));
-    std::filesystem::path preferencesFile = options.dataDir.empty()
-                                                ? engine::Preferences::DefaultPath()
-                                                : std::filesystem::path(options.dataDir) / "preferences.json";
-    Install(engine, std::make_unique<engine::Preferences>(preferencesFile));
+std::unique_ptr<engine::Settings> CoreServices::LoadSettings(
+    const engine::LaunchOptions& options, const std::function<void(engine::Settings&)>& defineMoreSettings) {
     auto settings = std::make_unique<engine::Settings>();
     DefineSettings(*settings);
     if (defineMoreSettings) defineMoreSettings(*settings);
     settings->Load(options);
+    return settings;
+}
+
+void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                    const std::function<void(engine::Settings&)>& defineMoreSettings) {
+    InstallForLaunch(engine, options, LoadSettings(options, defineMoreSettings));
+}
+
+void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                    std::unique_ptr<engine::Settings> settings) {
+    Install(engine, std::make_unique<engine::DataFolder>(engine::DataFolder::ForLaunch(options)));
+    std::filesystem::path preferencesFile = options.dataDir.empty()
+                                                ? engine::Preferences::DefaultPath()
+                                                : std::filesystem::path(options.dataDir) / "preferences.json";
+    RemoveStaleTemporaries(engine::DataFolder::ForLaunch(options).Root());
+    RemoveStaleTemporaries(preferencesFile.parent_path());
+    Install(engine, std::make_unique<engine::Preferences>(preferencesFile));
     Install(engine, std::move(settings));
 }
 
@@ -130,7 +149,12 @@ void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::Reach
 }
 
 void CoreServices::DefineSettings(engine::Settings& settings) {
-    settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443");
-    settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443");
-    settings.Define(NETWORK_SETTING, "auto");
+    using engine::Settings;
+    settings.Define(API_HOST_SETTING, "https://127.0.0.1:8443", "the game API server, as an https address",
+                    engine::SettingType::Text, Settings::HttpsAddress(false));
+    settings.Define(ASSET_HOST_SETTING, "127.0.0.1:8443",
+                    "the picture bundles' host, as host:port or an https address", engine::SettingType::Text,
+                    Settings::HttpsAddress(true));
+    settings.Define(NETWORK_SETTING, "auto", "online or offline pins the network flag; auto asks the machine",
+                    engine::SettingType::Text, Settings::OneOf({"auto", "online", "offline"}));
 }

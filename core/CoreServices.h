@@ -41,9 +41,16 @@ class CoreServices {
     // The stores of a launch: the --data-dir folder (else the desktop's data folder), the
     // preferences inside a given --data-dir (else in the desktop's config folder), and the settings
     // with the core's keys and those of `defineMoreSettings` defined, then loaded from the launch's
-    // sources.
+    // sources; or the settings the caller loaded (and checked) already.
     static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
                                  const std::function<void(engine::Settings&)>& defineMoreSettings = {});
+    static void InstallForLaunch(engine::Engine& engine, const engine::LaunchOptions& options,
+                                 std::unique_ptr<engine::Settings> settings);
+    // The settings with the core's keys and those of `defineMoreSettings` defined, then loaded from
+    // the launch's sources.
+    static std::unique_ptr<engine::Settings> LoadSettings(
+        const engine::LaunchOptions& options,
+        const std::function<void(engine::Settings&)>& defineMoreSettings = {});
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Preferences> preferences);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::DataFolder> dataFolder);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Settings> settings);

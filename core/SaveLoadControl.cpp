@@ -19,8 +19,11 @@ void SaveLoadControl::saveJsonDirectly(const std::string& data, const std::strin
     saveFile(data, defaultPath + name);
 }
 
+// A text editor may put a byte-order mark before the text; it is no part of the JSON.
 std::string SaveLoadControl::LoadJsonFromDocumentDirectory(const std::string& fileName) {
-    return loadFile(defaultPath + fileName);
+    std::string text = loadFile(defaultPath + fileName);
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return text;
 }
 
 std::optional<std::string> SaveLoadControl::MoveAside(const std::string& fileName) {
@@ -61,7 +64,9 @@ void SaveLoadControl::saveFile(const std::string& contents, const std::string& p
 std::string SaveLoadControl::loadFile(const std::string& path) {
     engine::FileReadResult read = engine::WholeFile::Read(path);
     if (!read.bytes) {
-        engine::Log::Info(read.error);
+        // A new player has no files yet: that is no failure.
+        engine::Log::Info(read.missing ? path + " does not exist yet; nothing was saved there so far."
+                                       : read.error);
         return {};
     }
     return std::move(*read.bytes);

@@ -53,8 +53,8 @@ struct OnlinePlatformParts {
 
 namespace {
 
-void DefineOnce(engine::Settings& settings, const char* key, const char* value) {
-    if (!settings.IsDefined(key)) settings.Define(key, value);
+void DefineOnce(engine::Settings& settings, const char* key, const char* value, const char* meaning) {
+    if (!settings.IsDefined(key)) settings.Define(key, value, meaning, engine::SettingType::Text);
 }
 
 OnlinePlatformParts& Parts(engine::Engine& engine) {
@@ -68,13 +68,19 @@ OnlinePlatformParts& Parts(engine::Engine& engine) {
 }  // namespace
 
 void OnlinePlatform::DefineSettings(engine::Settings& settings) {
-    DefineOnce(settings, CA_FILE_SETTING, "");
-    DefineOnce(settings, GAME_COOKIE_SETTING, "spotwell sync key1");
-    DefineOnce(settings, SOCIAL_HOST_SETTING, "");
-    DefineOnce(settings, SOCIAL_APP_ID_SETTING, "spotwell-desktop");
-    DefineOnce(settings, SOCIAL_MAIL_DOMAIN_SETTING, "players.spotwell.example");
-    DefineOnce(settings, SHARE_CONTENT_LINK_SETTING, "https://spotwell.example/");
-    DefineOnce(settings, SHARE_PICTURE_LINK_SETTING, "https://spotwell.example/share.png");
+    DefineOnce(settings, CA_FILE_SETTING, "",
+               "an extra certificate authority file to trust (the local asset host's)");
+    DefineOnce(settings, GAME_COOKIE_SETTING, "spotwell sync key1",
+               "the \"Cookie\" value that every progress push carries");
+    DefineOnce(settings, SOCIAL_HOST_SETTING, "",
+               "the sign-in provider and graph host (empty: the game API host)");
+    DefineOnce(settings, SOCIAL_APP_ID_SETTING, "spotwell-desktop", "the game's id at the sign-in provider");
+    DefineOnce(settings, SOCIAL_MAIL_DOMAIN_SETTING, "players.spotwell.example",
+               "the domain of the e-mail made up for a profile without one");
+    DefineOnce(settings, SHARE_CONTENT_LINK_SETTING, "https://spotwell.example/",
+               "the page a shared post links to");
+    DefineOnce(settings, SHARE_PICTURE_LINK_SETTING, "https://spotwell.example/share.png",
+               "the picture a shared post shows");
 }
 
 std::string OnlinePlatform::Setting(engine::Engine& engine, const char* key) {

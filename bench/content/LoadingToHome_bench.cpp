@@ -1,6 +1,8 @@
 // The start-up's bundle road in a headless application running the real loading scene: how long
-// "Home" takes to open after the one-second wait when the first bundle is cached, and the longest
-// frame while a 20 MB first bundle downloads from the local asset host.
+// "Home" takes to open after the one-second wait when the first bundle is cached, the longest
+// frame while a 20 MB first bundle downloads from the local asset host, and that download's speed
+// inside the game's paced frames beside its floor (the same download, check and durable cache
+// store with nothing else to do).
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -18,6 +20,7 @@
 #include "engine/app/Application.h"
 #include "engine/bundle/BundleService.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebClient.h"
 #include "tests/engine/bundle/BundleFixtures.h"
 #include "tests/engine/net/HostProcess.h"
 
@@ -130,5 +133,56 @@ void BM_LongestFrameDuringDownload(benchmark::State& state) {
         benchmark::Counter(downloadFrames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LongestFrameDuringDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The floor: the web client and bundle service alone, polled without pause, into a cache of their own,
+// until the durable store has ended too (the game uses the bundle before that).
+double FloorMegabytesPerSecond(const test::HostProcess& host, size_t bytes) {
+    engine::WebClientOptions options;
+    options.extraCaFile = host.caFile();
+    engine::WebClient client(options);
+    test::TempFolder temp;
+    engine::BundleCache cache(temp.Path() / "cache");
+    engine::BundleService service(client, cache);
+    double best = 0;
+    for (int round = 1; round <= 5; ++round) {
+        const auto start = Clock::now();
+        auto request =
+            service.GetCached(host.Url("/") + kFirstBundle, engine::VersionKey::FromInteger(round));
+        while (!request->IsDone()) {
+            client.WaitAndPump(1);
+            service.Advance();
+        }
+        cache.AwaitStores();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (request->bundle()) best = std::max(best, bytes / seconds / 1e6);
+    }
+    return best;
+}
+
+// From the end of the loader's one-second wait to "Home", in frames paced at 60 a second as the
+// running game paces them while a download is under way.
+void BM_FirstDownloadInTheGame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    test::HostProcess host;
+    const test::Bytes bundle = TwentyMegabyteBundle();
+    host.Serve(kFirstBundle, bundle);
+    host.Serve(kSecondBundle, test::MakeBundle({{"spot031a", 64, 48}}));
+    double seconds = 0;
+    for (auto _ : state) {
+        test::TempFolder temp;
+        Game game(temp.Path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
+        for (int frame = 0; frame < 120 && !game.WaitIsOver(); ++frame) game.app.Step();
+        const auto start = Clock::now();
+        for (int frame = 0; frame < 3000 && !game.AtHome(); ++frame) game.app.Step();
+        if (!game.AtHome()) return state.SkipWithError("Home did not open");
+        const double taken = std::chrono::duration<double>(Clock::now() - start).count();
+        seconds += taken;
+        state.SetIterationTime(taken);
+    }
+    state.counters["MB/s"] = static_cast<double>(state.iterations() * bundle.size()) / seconds / 1e6;
+    state.counters["floor_MB/s"] = FloorMegabytesPerSecond(host, bundle.size());
+    state.counters["goal_MB/s"] = 250;
+}
+BENCHMARK(BM_FirstDownloadInTheGame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace

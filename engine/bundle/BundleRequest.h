@@ -15,7 +15,7 @@
 namespace engine {
 
 class BundleRequest {
-public:
+  public:
     // What a worker thread hands back after opening an archive.
     struct Opened {
         std::shared_ptr<ContentBundle> bundle;
@@ -29,13 +29,13 @@ public:
     WebResult result() const { return result_; }
     // Empty on success; otherwise why, e.g. "HTTP/1.1 404 Not Found".
     const std::string& error() const { return error_; }
-    // 0 to 1: the download's progress, 0 while no download runs, 1 when done.
+    // 0 to 1: the download's progress, 0 while no download runs; when done 1 with a bundle, else 0.
     float progress() const;
     // The bundle once done; none after a failure.
     const std::shared_ptr<ContentBundle>& bundle() const { return bundle_; }
     bool servedFromCache() const { return servedFromCache_; }
 
-private:
+  private:
     friend class BundleService;
     enum class Stage { OpeningCached, Downloading, OpeningDownload, OpeningFile, Done };
 

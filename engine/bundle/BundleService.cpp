@@ -3,9 +3,8 @@
 // frame, so it runs on a worker thread and the main thread only looks whether it has finished.
 #include "engine/bundle/BundleService.h"
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <zlib.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/WebClient.h"
@@ -19,7 +18,7 @@ bool IsReady(const std::future<BundleRequest::Opened>& future) {
 
 std::string ChecksumFault(std::span<const uint8_t> archive, uint32_t crc) {
     if (crc == 0) return {};
-    uLong actual = crc32(0L, archive.data(), static_cast<uInt>(archive.size()));
+    uLong actual = crc32_z(0L, archive.data(), archive.size());
     return actual == crc ? std::string() : "The bundle's CRC does not match";
 }
 
@@ -57,7 +56,8 @@ struct BundleOpening {
     }
 };
 
-std::shared_ptr<BundleRequest> BundleService::GetCached(const std::string& url, const VersionKey& version, uint32_t crc) {
+std::shared_ptr<BundleRequest> BundleService::GetCached(const std::string& url, const VersionKey& version,
+                                                        uint32_t crc) {
     auto request = std::shared_ptr<BundleRequest>(new BundleRequest(url));
     request->version_ = version;
     request->crc_ = crc;
@@ -72,7 +72,8 @@ std::shared_ptr<BundleRequest> BundleService::GetCached(const std::string& url, 
     return request;
 }
 
-std::shared_ptr<BundleRequest> BundleService::LoadFromCacheOrDownload(const std::string& url, int version, uint32_t crc) {
+std::shared_ptr<BundleRequest> BundleService::LoadFromCacheOrDownload(const std::string& url, int version,
+                                                                      uint32_t crc) {
     if (version < 0) {
         auto request = std::shared_ptr<BundleRequest>(new BundleRequest(url));
         Finish(*request, WebResult::DataProcessingError, "A bundle version cannot be negative", nullptr);
@@ -98,7 +99,7 @@ void BundleService::Advance() {
 
 void BundleService::StartDownload(BundleRequest& request) {
     request.stage_ = BundleRequest::Stage::Downloading;
-    request.download_ = client_.Get(request.url_);
+    request.download_ = client_.Get(request.url_, {}, maxBundleBytes_);
 }
 
 void BundleService::Step(BundleRequest& request) {
@@ -111,21 +112,25 @@ void BundleService::Step(BundleRequest& request) {
                 request.servedFromCache_ = true;
                 return Finish(request, WebResult::Success, {}, std::move(opened.bundle));
             }
-            Log::Error("The cached bundle of " + request.url_ + " is damaged (" + opened.error + "); it is fetched again.");
+            Log::Error("The cached bundle of " + request.url_ + " is damaged (" + opened.error +
+                       "); it is fetched again.");
             cache_.Drop(request.url_, request.version_);
             return StartDownload(request);
         }
         case Stage::Downloading: {
             const auto& download = request.download_;
             if (!download->IsDone()) return;
-            if (download->result() != WebResult::Success) return Finish(request, download->result(), download->error(), nullptr);
+            if (download->result() != WebResult::Success)
+                return Finish(request, download->result(), download->error(), nullptr);
             request.stage_ = Stage::OpeningDownload;
-            request.opening_ = std::async(std::launch::async, [download, crc = request.crc_, url = request.url_,
-                                                               version = request.version_, cache = &cache_] {
-                BundleRequest::Opened opened = BundleOpening::OpenBytes(download->data(), crc);
-                if (opened.bundle) cache->Store(url, version, download->data());
-                return opened;
-            });
+            request.opening_ =
+                std::async(std::launch::async, [download, crc = request.crc_, url = request.url_,
+                                                version = request.version_, cache = &cache_] {
+                    BundleRequest::Opened opened = BundleOpening::OpenBytes(download->data(), crc);
+                    // The durable write takes longer than the rest; the bundle is in use meanwhile.
+                    if (opened.bundle) cache->StoreInBackground(url, version, download->data(), download);
+                    return opened;
+                });
             return;
         }
         case Stage::OpeningDownload:

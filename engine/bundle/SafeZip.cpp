@@ -3,9 +3,9 @@
 // size, so a lying entry costs no more than an honest one.
 #include "engine/bundle/SafeZip.h"
 
-#include <zip.h>
-
 #include <memory>
+
+#include <zip.h>
 
 #include "engine/io/RelativePath.h"
 
@@ -48,14 +48,17 @@ ZipHandle OpenArchive(std::span<const uint8_t> archive, std::string& error) {
 bool IsFolderEntry(const std::string& name) { return !name.empty() && name.back() == '/'; }
 
 // Checks every declared size and name before a byte is inflated.
-std::optional<std::vector<EntryInfo>> DeclaredEntries(zip_t* archive, const ZipLimits& limits, std::string& error) {
+std::optional<std::vector<EntryInfo>> DeclaredEntries(zip_t* archive, const ZipLimits& limits,
+                                                      std::string& error) {
     zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || static_cast<uint64_t>(count) > limits.maxEntries) {
-        error = "Too many entries: " + std::to_string(count) + " (at most " + std::to_string(limits.maxEntries) + ")";
+        error = "Too many entries: " + std::to_string(count) + " (at most " +
+                std::to_string(limits.maxEntries) + ")";
         return std::nullopt;
     }
     std::vector<EntryInfo> entries;
     uint64_t total = 0;
+    uint64_t totalCompressed = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -74,12 +77,19 @@ std::optional<std::vector<EntryInfo>> DeclaredEntries(zip_t* archive, const ZipL
             return std::nullopt;
         }
         if (stat.size > limits.ratioFloorBytes && stat.size > limits.maxCompressionRatio * stat.comp_size) {
-            error = "Entry " + name + " inflates more than " + std::to_string(limits.maxCompressionRatio) + " to 1";
+            error = "Entry " + name + " inflates more than " + std::to_string(limits.maxCompressionRatio) +
+                    " to 1";
             return std::nullopt;
         }
         total += stat.size;
+        totalCompressed += stat.comp_size;
         if (stat.size > limits.maxTotalBytes || total > limits.maxTotalBytes) {
             error = "Archive inflates beyond " + std::to_string(limits.maxTotalBytes) + " bytes";
+            return std::nullopt;
+        }
+        // Many entries each just under the floor must not add up to a bomb.
+        if (total > limits.ratioFloorBytes && total > limits.maxCompressionRatio * totalCompressed) {
+            error = "Archive inflates more than " + std::to_string(limits.maxCompressionRatio) + " to 1";
             return std::nullopt;
         }
         if (IsFolderEntry(name)) continue;
@@ -119,7 +129,8 @@ bool IsSafeEntryName(const std::string& name) {
     return !HasParentPart(name);
 }
 
-std::optional<ZipEntries> ReadZip(std::span<const uint8_t> archive, std::string& error, const ZipLimits& limits) {
+std::optional<ZipEntries> ReadZip(std::span<const uint8_t> archive, std::string& error,
+                                  const ZipLimits& limits) {
     ZipHandle handle = OpenArchive(archive, error);
     if (!handle) return std::nullopt;
     auto declared = DeclaredEntries(handle.get(), limits, error);

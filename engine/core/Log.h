@@ -1,4 +1,5 @@
-// The platform log: two levels, written to stderr and kept in a capture that tests read.
+// The platform log: two levels, written to stderr with the time since start, and kept in a capture
+// that tests read. Addresses lose their user part ("user:secret@") before a line is kept anywhere.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Error(std::string_view text);
 
@@ -25,6 +26,11 @@ public:
     static void ClearCapture();
     // Tests silence stderr so their own output stays readable; the capture keeps every line.
     static void SetEcho(bool echo);
+
+    // "[  1234 ms] [error] text": milliseconds since the process started, then the level.
+    static std::string Format(LogLevel level, long long milliseconds, std::string_view text);
+    // The text with the user part of every "scheme://user:password@host" address removed.
+    static std::string WithoutCredentials(std::string_view text);
 };
 
 }  // namespace engine

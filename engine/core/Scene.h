@@ -16,12 +16,12 @@ class Engine;
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     std::string name_;
@@ -32,9 +32,15 @@ private:
 using SceneBuilder = std::function<void(Engine&)>;
 
 class SceneManager {
-public:
+  public:
     void Register(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
     bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+    // Every registered scene name, in ascending order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& [name, builder] : builders_) names.push_back(name);
+        return names;
+    }
     // The switch happens at the end of the current frame; the last request of a frame wins.
     void LoadScene(const std::string& name) { pending_ = name; }
     const std::string& activeSceneName() const { return active_->name(); }
@@ -43,7 +49,7 @@ public:
     // Raised with the scene's name after a scene has been built.
     Event<const std::string&> sceneLoaded;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     std::map<std::string, SceneBuilder> builders_;

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -16,13 +18,41 @@ std::string Failure(std::string_view action, const std::filesystem::path& path, 
     return std::string(action) + " " + path.string() + ": " + std::generic_category().message(code);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // A name nobody else uses: the process id tells processes apart, the counter threads and calls.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path, int attempt) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1)) + "-" + std::to_string(attempt);
+    std::string name = "." + path.filename().string() + std::string(kTemporaryMark) +
+                       std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) + "-" +
+                       std::to_string(attempt);
     return path.parent_path() / name;
 }
+
+// The writer's process id of a name TemporaryNameFor made ("." name ".tmp-" pid "-" n "-" n); none
+// for any other name.
+std::optional<pid_t> WriterOf(const std::string& name) {
+    if (!name.starts_with('.')) return std::nullopt;
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark < 2) return std::nullopt;
+    long long pid = 0;
+    int dashes = 0;
+    for (size_t i = mark + kTemporaryMark.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '-') {
+            if (++dashes > 2 || name[i - 1] == '-') return std::nullopt;
+        } else if (c < '0' || c > '9') {
+            return std::nullopt;
+        } else if (dashes == 0) {
+            pid = pid * 10 + (c - '0');
+            if (pid > 1 << 30) return std::nullopt;
+        }
+    }
+    if (dashes != 2 || name.back() == '-' || pid <= 0) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+bool IsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -86,6 +116,17 @@ std::optional<std::string> AtomicFile::CreateFolders(const std::filesystem::path
     if (!std::filesystem::is_directory(folder, ignored))
         return Failure("Cannot create folder", folder, ENOTDIR);
     return std::nullopt;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::optional<pid_t> writer = WriterOf(entry.path().filename().string());
+        if (!writer || IsRunning(*writer) || !entry.is_regular_file(error)) continue;
+        removed += std::filesystem::remove(entry.path(), error) ? 1 : 0;
+    }
+    return removed;
 }
 
 }  // namespace engine

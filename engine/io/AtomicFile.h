@@ -23,6 +23,10 @@ class AtomicFile {
 
     // Creates the folder and any missing parents, new ones readable by the owner alone.
     static std::optional<std::string> CreateFolders(const std::filesystem::path& folder);
+
+    // Removes the temporary files that Write left in `folder` when its process was killed: those
+    // whose writer is no longer running. Gives how many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

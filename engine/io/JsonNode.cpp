@@ -36,6 +36,12 @@ bool FitsFloat(double value) { return std::abs(value) < 0x1.ffffffp127; }
 }  // namespace
 
 std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string* error) {
+    // nlohmann takes a NUL byte for the end of the text and ignores what follows; no JSON text holds
+    // one (not even inside a string), so text after it is refused like any other.
+    if (text.find('\0') != std::string_view::npos) {
+        Report(error, "JSON text does not parse: a NUL byte before the end of the text");
+        return std::nullopt;
+    }
     try {
         auto tree = std::make_shared<const Tree>(Tree::parse(text));
         const void* root = tree.get();

@@ -7,7 +7,7 @@
 namespace engine {
 
 Preferences::Preferences(std::filesystem::path file)
-    : file_(std::move(file), FileAccess::Shared, "Preferences"), entries_(file_.Load()) {}
+    : file_(std::move(file), FileAccess::OwnerOnly, "Preferences"), entries_(file_.Load()) {}
 
 std::filesystem::path Preferences::DefaultPath(const EnvironmentReader& environment) {
     return UserFolders::AppConfigFolder(environment) / "preferences.json";

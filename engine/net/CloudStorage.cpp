@@ -64,7 +64,9 @@ std::optional<StorageReference> StorageReference::Child(const std::string& child
     return StorageReference(*storage_, bucket_, *path);
 }
 
-std::shared_ptr<StorageTask> StorageReference::GetDownloadUrlAsync() const { return storage_->FetchDownloadUrl(*this); }
+std::shared_ptr<StorageTask> StorageReference::GetDownloadUrlAsync() const {
+    return storage_->FetchDownloadUrl(*this);
+}
 
 CloudStorage::CloudStorage(WebClient& client, std::map<std::string, std::string> buckets)
     : client_(client), buckets_(std::move(buckets)) {}
@@ -78,7 +80,8 @@ CloudStorage::~CloudStorage() {
 CloudStorage* CloudStorage::DefaultInstance() { return DefaultSlot(); }
 void CloudStorage::SetDefaultInstance(CloudStorage* storage) { DefaultSlot() = storage; }
 
-std::optional<StorageReference> CloudStorage::GetReferenceFromUrl(const std::string& url, std::string& error) {
+std::optional<StorageReference> CloudStorage::GetReferenceFromUrl(const std::string& url,
+                                                                  std::string& error) {
     if (url.rfind(kScheme, 0) != 0) {
         error = "Not a cloud storage address: " + url;
         return std::nullopt;

@@ -1,8 +1,12 @@
 #include "engine/net/WebClient.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdlib.h>
 #include <unistd.h>
@@ -86,13 +90,26 @@ std::string WriteCaBundleFile(const std::string& bundle) {
 
 }  // namespace
 
+// One request in flight. Once handed to the transfer thread only that thread touches it, until it
+// comes back through the exchange's finished list.
 struct WebClient::Transfer {
+    using Clock = std::chrono::steady_clock;
+
     std::shared_ptr<WebRequest> request;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
-    uint64_t maxBodyBytes = 0;
-    bool tooLarge = false;
+    uint64_t limitBytes = 0;
+    long averageBytesPerSecond = 0;
+    long averageSeconds = 0;
+    // Filled on the transfer thread.
+    std::vector<uint8_t> body;
+    std::string statusLine;
+    std::string limitError;
+    int curlCode = CURLE_OK;
+    long responseCode = 0;
+    std::optional<Clock::time_point> windowStart;
+    uint64_t windowStartBytes = 0;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -101,41 +118,86 @@ struct WebClient::Transfer {
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         Transfer& transfer = *static_cast<Transfer*>(self);
-        WebRequest& request = *transfer.request;
-        size_t bytes = size * count;
-        if (transfer.maxBodyBytes > 0 && request.body_.size() + bytes > transfer.maxBodyBytes) {
-            transfer.tooLarge = true;
-            return 0;
-        }
+        const size_t bytes = size * count;
+        if (transfer.body.size() + bytes > transfer.limitBytes) return transfer.RefuseAsTooLarge();
         // An exception must not unwind through libcurl; a short count fails the transfer instead.
         try {
-            uint64_t wanted = std::min(request.expectedBytes_, kLargestReservation);
-            if (request.body_.capacity() < wanted) request.body_.reserve(wanted);
-            request.body_.insert(request.body_.end(), data, data + bytes);
+            uint64_t wanted =
+                std::min({transfer.request->expectedBytes_.load(), transfer.limitBytes, kLargestReservation});
+            if (transfer.body.capacity() < wanted) transfer.body.reserve(wanted);
+            transfer.body.insert(transfer.body.end(), data, data + bytes);
         } catch (const std::bad_alloc&) {
             return 0;
         }
+        transfer.request->receivedBytes_ = transfer.body.size();
         return bytes;
     }
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
-        WebRequest& request = *static_cast<Transfer*>(self)->request;
+        Transfer& transfer = *static_cast<Transfer*>(self);
         std::string line(data, size * count);
         // After a redirect a new status line starts a new reply.
-        if (StartsWith(line, "HTTP/")) request.statusLine_ = Trimmed(line);
+        if (StartsWith(line, "HTTP/")) transfer.statusLine = Trimmed(line);
         return size * count;
     }
-    static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
-        WebRequest& request = *static_cast<Transfer*>(self)->request;
+    static int OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t sent) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        WebRequest& request = *transfer.request;
+        if (total > 0 && static_cast<uint64_t>(total) > transfer.limitBytes) {
+            transfer.RefuseAsTooLarge();
+            return 1;
+        }
         if (total > 0) request.expectedBytes_ = static_cast<uint64_t>(total);
+        if (transfer.AveragesTooSlow(static_cast<uint64_t>(now + sent))) return 1;
         return request.aborted_ ? 1 : 0;
+    }
+
+    size_t RefuseAsTooLarge() {
+        limitError = "The reply from " + request->url() + " is larger than the limit of " +
+                     std::to_string(limitBytes) + " bytes";
+        std::vector<uint8_t>().swap(body);
+        return 0;
+    }
+
+    // Judged over whole windows, so that a slow start (the connection, the TLS handshake) is no failure
+    // alone.
+    bool AveragesTooSlow(uint64_t moved) {
+        if (averageSeconds <= 0 || averageBytesPerSecond <= 0) return false;
+        const auto now = Clock::now();
+        if (!windowStart) {
+            windowStart = now;
+            windowStartBytes = moved;
+            return false;
+        }
+        if (now - *windowStart < std::chrono::seconds(averageSeconds)) return false;
+        if (moved - windowStartBytes <
+            static_cast<uint64_t>(averageBytesPerSecond) * static_cast<uint64_t>(averageSeconds)) {
+            limitError = "The transfer from " + request->url() + " averaged under " +
+                         std::to_string(averageBytesPerSecond) + " bytes per second for " +
+                         std::to_string(averageSeconds) + " s";
+            return true;
+        }
+        windowStart = now;
+        windowStartBytes = moved;
+        return false;
     }
 };
 
-WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
+// What the main thread and the transfer thread share, under the mutex.
+struct WebClient::Exchange {
+    std::mutex mutex;
+    std::condition_variable finishedSignal;
+    std::vector<std::unique_ptr<Transfer>> incoming;
+    std::vector<std::unique_ptr<Transfer>> finished;
+    bool stopping = false;
+    CURLM* multi = nullptr;
+};
+
+WebClient::WebClient(WebClientOptions options)
+    : options_(std::move(options)), exchange_(std::make_unique<Exchange>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    exchange_->multi = curl_multi_init();
     if (options_.maxConnectionsPerHost > 0)
-        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, options_.maxConnectionsPerHost);
+        curl_multi_setopt(exchange_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, options_.maxConnectionsPerHost);
     caBundle_ = ReadWholeFile(kSystemCaBundle);
     if (!options_.extraCaFile.empty()) {
         std::string extra = ReadWholeFile(options_.extraCaFile);
@@ -145,23 +207,76 @@ WebClient::WebClient(WebClientOptions options) : options_(std::move(options)) {
         caBundle_ += "\n" + extra;
     }
     caBundleFile_ = WriteCaBundleFile(caBundle_);
+    thread_ = std::thread([this] { RunTransfers(); });
 }
 
 WebClient::~WebClient() {
-    // Whoever still waits on a request sees it end rather than wait forever.
-    for (auto& transfer : transfers_) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
-        transfer->request->result_ = WebResult::ConnectionError;
-        transfer->request->error_ = "Request aborted";
+    {
+        std::lock_guard lock(exchange_->mutex);
+        exchange_->stopping = true;
     }
-    transfers_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl_multi_wakeup(exchange_->multi);
+    thread_.join();
+    // Whoever still waits on a request sees it end rather than wait forever.
+    for (auto* list : {&exchange_->incoming, &exchange_->finished}) {
+        for (auto& transfer : *list) {
+            transfer->request->result_ = WebResult::ConnectionError;
+            transfer->request->error_ = "Request aborted";
+        }
+        list->clear();
+    }
+    curl_multi_cleanup(exchange_->multi);
     if (!caBundleFile_.empty()) ::unlink(caBundleFile_.c_str());
 }
 
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers) {
+// The transfer thread: takes new transfers in, moves all of them along, and hands finished ones back.
+// A wake-up from the main thread (a new request, an abort, the end) cuts the wait short.
+void WebClient::RunTransfers() {
+    CURLM* multi = exchange_->multi;
+    std::vector<std::unique_ptr<Transfer>> running;
+    for (;;) {
+        {
+            std::lock_guard lock(exchange_->mutex);
+            if (exchange_->stopping) break;
+            for (auto& transfer : exchange_->incoming) {
+                curl_multi_add_handle(multi, transfer->easy);
+                running.push_back(std::move(transfer));
+            }
+            exchange_->incoming.clear();
+        }
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto it = std::find_if(running.begin(), running.end(),
+                                   [&](const auto& t) { return t->easy == message->easy_handle; });
+            if (it == running.end()) continue;
+            (*it)->curlCode = message->data.result;
+            curl_easy_getinfo((*it)->easy, CURLINFO_RESPONSE_CODE, &(*it)->responseCode);
+            curl_multi_remove_handle(multi, (*it)->easy);
+            {
+                std::lock_guard lock(exchange_->mutex);
+                exchange_->finished.push_back(std::move(*it));
+            }
+            exchange_->finishedSignal.notify_all();
+            running.erase(it);
+        }
+        constexpr int kLongestWaitMs = 1000;
+        curl_multi_poll(multi, nullptr, 0, kLongestWaitMs, nullptr);
+    }
+    std::lock_guard lock(exchange_->mutex);
+    for (auto& transfer : running) {
+        curl_multi_remove_handle(multi, transfer->easy);
+        exchange_->finished.push_back(std::move(transfer));
+    }
+}
+
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebHeaders& headers,
+                                           uint64_t maxBodyBytes) {
     auto request = std::make_shared<WebRequest>(WebRequest::Method::Get, url);
     request->requestHeaders_ = headers;
+    request->maxBodyBytes_ = maxBodyBytes;
     return Begin(std::move(request));
 }
 
@@ -265,7 +380,11 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    transfer->maxBodyBytes = options_.maxBodyBytes;
+    // A HEAD reply announces the length of a body it does not send.
+    const uint64_t limit = request->maxBodyBytes_ > 0 ? request->maxBodyBytes_ : options_.maxBodyBytes;
+    transfer->limitBytes = request->method_ == WebRequest::Method::Head || limit == 0 ? UINT64_MAX : limit;
+    transfer->averageBytesPerSecond = options_.averageBytesPerSecond;
+    transfer->averageSeconds = options_.averageSeconds;
     CURL* easy = transfer->easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
@@ -277,7 +396,7 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // From a file, libcurl builds the certificate store once and keeps it for later connections;
-    // from a blob it would parse every authority again in each TLS handshake, on the main thread.
+    // from a blob it would parse every authority again in each TLS handshake.
     curl_blob blob{caBundle_.data(), caBundle_.size(), CURL_BLOB_NOCOPY};
     if (caBundleFile_.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
@@ -310,61 +429,68 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
     }
     if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
-    transfers_.push_back(std::move(transfer));
+    {
+        std::lock_guard lock(exchange_->mutex);
+        exchange_->incoming.push_back(std::move(transfer));
+    }
+    ++outstanding_;
+    curl_multi_wakeup(exchange_->multi);
     return request;
 }
 
 void WebClient::Abort(const std::shared_ptr<WebRequest>& request) {
-    if (request && !request->IsDone()) request->aborted_ = true;
+    if (!request || request->IsDone()) return;
+    request->aborted_ = true;
+    curl_multi_wakeup(exchange_->multi);
 }
 
-void WebClient::Complete(Transfer& transfer, int curlCode) {
+// On the main thread, once the transfer thread has let go of the transfer.
+void WebClient::Complete(Transfer& transfer) {
     WebRequest& request = *transfer.request;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.responseCode_);
+    request.responseCode_ = transfer.responseCode;
+    const bool completed = transfer.curlCode == CURLE_OK && transfer.limitError.empty() && !request.aborted_;
     if (request.aborted_) {
         request.result_ = WebResult::ConnectionError;
         request.error_ = "Request aborted";
-    } else if (transfer.tooLarge) {
+    } else if (!transfer.limitError.empty()) {
         request.result_ = WebResult::ConnectionError;
-        request.error_ = "Reply larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
-    } else if (curlCode != CURLE_OK) {
+        request.error_ = transfer.limitError;
+    } else if (!completed) {
         request.result_ = WebResult::ConnectionError;
-        request.error_ =
-            transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        request.error_ = transfer.errorText[0] ? transfer.errorText
+                                               : curl_easy_strerror(static_cast<CURLcode>(transfer.curlCode));
     } else if (request.responseCode_ >= 400) {
         request.result_ = WebResult::ProtocolError;
-        request.error_ = StartsWith(request.statusLine_, "HTTP/1.1 ") && request.statusLine_.size() > 13
-                             ? request.statusLine_
+        request.error_ = StartsWith(transfer.statusLine, "HTTP/1.1 ") && transfer.statusLine.size() > 13
+                             ? transfer.statusLine
                              : "HTTP/1.1 " + std::to_string(request.responseCode_) + " " +
                                    ReasonPhrase(request.responseCode_);
     } else {
         request.result_ = WebResult::Success;
     }
+    if (completed) request.body_ = std::move(transfer.body);
 }
 
 void WebClient::Pump() {
-    if (transfers_.empty()) return;
-    CURLM* multi = static_cast<CURLM*>(multi_);
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        auto it = std::find_if(transfers_.begin(), transfers_.end(),
-                               [&](const auto& t) { return t->easy == message->easy_handle; });
-        if (it == transfers_.end()) continue;
-        Complete(**it, message->data.result);
-        curl_multi_remove_handle(multi, (*it)->easy);
-        transfers_.erase(it);
+    if (outstanding_ == 0) return;
+    std::vector<std::unique_ptr<Transfer>> finished;
+    {
+        std::lock_guard lock(exchange_->mutex);
+        finished.swap(exchange_->finished);
+    }
+    for (auto& transfer : finished) {
+        Complete(*transfer);
+        --outstanding_;
     }
 }
 
-size_t WebClient::activeCount() const { return transfers_.size(); }
-
 void WebClient::WaitAndPump(int milliseconds) {
-    if (transfers_.empty()) return;
-    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);
+    if (outstanding_ == 0) return;
+    {
+        std::unique_lock lock(exchange_->mutex);
+        exchange_->finishedSignal.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                           [this] { return !exchange_->finished.empty(); });
+    }
     Pump();
 }
 

@@ -96,6 +96,16 @@ TEST(VTLDataLoaderTest, ADamagedSaveIsMovedAsideAndEarlierCopiesAreKept) {
     EXPECT_EQ(coretest::ReadText(bed.dataFolder() / "data.json.corrupt.2"), damaged[2]);
 }
 
+// A text editor's byte-order mark made the whole progress look damaged.
+TEST(VTLDataLoaderTest, ASaveThatBeginsWithAByteOrderMarkIsRead) {
+    CoreTestBed bed;
+    bed.WriteSave("\xEF\xBB\xBF[{\"level\":2}]");
+    VTLLevelModelList records = VTLDataLoader().LoadLevelModels();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->level, 2);
+    EXPECT_TRUE(std::filesystem::exists(bed.savePath()));
+}
+
 TEST(VTLDataLoaderTest, EmptyRecordsInTheSaveAreLeftOut) {
     CoreTestBed bed;
     bed.WriteSave(R"([null,{"level":2},null])");

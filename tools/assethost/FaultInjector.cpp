@@ -57,7 +57,9 @@ constexpr uint64_t kPacingSlicesPerSecond = 20;
 }  // namespace
 
 BodyFaults::BodyFaults(const FaultSettings& settings, uint64_t bodyLength)
-    : bytesPerSecond_(static_cast<uint64_t>(settings.bandwidthKbps) * 1000 / 8) {
+    : bytesPerSecond_(settings.trickleBytesPerSecond > 0
+                          ? settings.trickleBytesPerSecond
+                          : static_cast<uint64_t>(settings.bandwidthKbps) * 1000 / 8) {
     const auto consider = [&](const std::optional<uint64_t>& at, Cut cut) {
         if (!at || *at >= bodyLength) return;
         if (!cutAt_ || *at < *cutAt_) {

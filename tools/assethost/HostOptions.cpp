@@ -20,7 +20,9 @@ const char* const kHostUsage =
     "  --status N              answer every request with status N\n"
     "  --fail-every N          answer every Nth request with 500\n"
     "  --truncate-bytes N      announce the full length, send N body bytes, then close cleanly\n"
-    "  --drop-after-bytes N    reset the connection after N body bytes\n";
+    "  --drop-after-bytes N    reset the connection after N body bytes\n"
+    "  --trickle-bytes-per-second N  send file bodies at exactly N bytes per second\n"
+    "  --oversize-bytes N      answer files with N bytes and no length: the file, then zero bytes\n";
 
 namespace {
 
@@ -130,6 +132,11 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
         } else if (flag == "--drop-after-bytes") {
             ok = ParseNumber(*value, uint64_t{0}, kBytesMax, bytes);
             faults.dropAfterBytes = bytes;
+        } else if (flag == "--trickle-bytes-per-second") {
+            ok = ParseNumber(*value, uint64_t{1}, kBytesMax, faults.trickleBytesPerSecond);
+        } else if (flag == "--oversize-bytes") {
+            ok = ParseNumber(*value, uint64_t{1}, kBytesMax, bytes);
+            faults.oversizeBytes = bytes;
         } else {
             return Failure("unknown option " + flag);
         }

@@ -19,6 +19,10 @@ struct FaultSettings {
     int failEvery = 0;
     std::optional<uint64_t> truncateBytes;
     std::optional<uint64_t> dropAfterBytes;
+    // File bodies at exactly this many bytes per second (finer than bandwidthKbps, which it overrides).
+    uint64_t trickleBytesPerSecond = 0;
+    // File replies of this many bytes with no announced length: the file, then zero bytes.
+    std::optional<uint64_t> oversizeBytes;
 };
 
 struct HostOptions {

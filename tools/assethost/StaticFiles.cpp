@@ -67,6 +67,45 @@ class FileBody {
     std::vector<char> buffer_;
 };
 
+// The oversized reply: the file's bytes, then zero bytes up to `total`, in chunks with no announced
+// length, so that only the client's count of what arrived can stop it.
+class OversizedBody {
+  public:
+    OversizedBody(std::string file, uint64_t total) : file_(std::move(file)), total_(total) {}
+
+    bool Send(httplib::DataSink& sink) {
+        if (sent_ >= total_) {
+            sink.done();
+            return true;
+        }
+        const size_t part = static_cast<size_t>(std::min<uint64_t>(total_ - sent_, kSliceBytes));
+        if (filler_.empty()) filler_.assign(kSliceBytes, '\0');
+        const char* data = sent_ < file_.size() ? file_.data() + sent_ : filler_.data();
+        const size_t size = sent_ < file_.size() ? std::min<size_t>(part, file_.size() - sent_) : part;
+        if (!sink.write(data, size)) return false;
+        sent_ += size;
+        return true;
+    }
+
+  private:
+    std::string file_;
+    uint64_t total_;
+    uint64_t sent_ = 0;
+    std::string filler_;
+};
+
+std::string ReadAll(int fd, uint64_t length) {
+    std::string bytes(static_cast<size_t>(length), '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t part = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (part <= 0) break;
+        got += static_cast<size_t>(part);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 }  // namespace
 
 StaticFiles::StaticFiles(fs::path root, const FaultInjector& faults)
@@ -117,6 +156,13 @@ void StaticFiles::Serve(const httplib::Request& request, httplib::Response& resp
     const uint64_t length = static_cast<uint64_t>(info.st_size);
     const char* contentType = ContentTypeFor(resolved.file);
     response.status = 200;
+    if (const auto& oversize = faults_.Settings().oversizeBytes) {
+        auto body = std::make_shared<OversizedBody>(ReadAll(fd, length), *oversize);
+        ::close(fd);
+        response.set_chunked_content_provider(
+            contentType, [body](size_t, httplib::DataSink& sink) { return body->Send(sink); });
+        return;
+    }
     if (length == 0) {
         ::close(fd);
         response.set_content("", contentType);

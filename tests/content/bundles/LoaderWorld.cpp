@@ -102,7 +102,7 @@ VTLServiceLoader* LoaderWorld::Foreground() const {
 
 int LoaderWorld::Count(const std::string& logText) const {
     int count = 0;
-    for (const auto& line : engine::Log::Captured()) count += line.text == logText;
+    for (const auto& line : engine::Log::Captured()) count += line.text.rfind(logText, 0) == 0;
     return count;
 }
 

@@ -40,6 +40,7 @@ class LoaderWorld {
 
     std::string SceneName() const;
     VTLServiceLoader* Foreground() const;
+    // Log lines that begin with `logText` (a repeated failure's line adds its count after it).
     int Count(const std::string& logText) const;
 
     engine::test::TempFolder temp;

@@ -2,8 +2,11 @@
 // a first start downloads them and reaches "Home"; a later start offline opens "Home" from the cache.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <signal.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +16,6 @@
 
 #include "tests/engine/net/HostProcess.h"
 #include "tests/support/SpawnChild.h"
-
 
 namespace {
 
@@ -72,6 +74,11 @@ class SpotwellLaunch : public ::testing::Test {
     }
 
     ProgramRun Launch(const std::string& network, int frames = 800) {
+        return LaunchAgainst(host, network, frames);
+    }
+
+    ProgramRun LaunchAgainst(const engine::test::HostProcess& host, const std::string& network,
+                             int frames = 800) {
         const std::string address = host.Url("");
         return RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", std::to_string(frames), "--data-dir",
                            (temp.Path() / "data").string(), "--set", "asset-host=" + address, "--set",
@@ -104,6 +111,19 @@ TEST_F(SpotwellLaunch, AFirstStartDownloadsAndALaterOfflineStartOpensHomeFromThe
     EXPECT_EQ(offline.output.find("Internet not reachable!"), std::string::npos) << offline.output;
 }
 
+// The play command's host may come back on another port: the cache knows its bundles by file name,
+// so the host that now refuses every request is never asked and the cache does not grow.
+TEST_F(SpotwellLaunch, ALaterStartAgainstTheHostOnAnotherPortUsesTheCache) {
+    ASSERT_EQ(Launch("online").exitCode, 0);
+    ASSERT_EQ(CachedBundles(), 2u);
+    host.Stop();
+    engine::test::HostProcess refusing({"--status", "503"});
+    const ProgramRun again = LaunchAgainst(refusing, "online");
+    EXPECT_NE(again.output.find(kHomeLine), std::string::npos) << again.output;
+    EXPECT_EQ(again.output.find("503"), std::string::npos) << again.output;
+    EXPECT_EQ(CachedBundles(), 2u);
+}
+
 // The reachability flag says offline while the host still answers: the first loader keeps
 // checking, the background loader requests anyway after its one 10 s wait (800 frames are 13 s).
 TEST_F(SpotwellLaunch, AnOfflineStartWithAnEmptyCacheKeepsWaiting) {
@@ -113,6 +133,78 @@ TEST_F(SpotwellLaunch, AnOfflineStartWithAnEmptyCacheKeepsWaiting) {
     EXPECT_NE(run.output.find("Internet not reachable!"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Asset was loaded"), std::string::npos) << run.output;
     EXPECT_EQ(CachedBundles(), 1u) << "only the background bundle";
+}
+
+// A refused connection fails in no time; the waits between attempts keep it from becoming a retry
+// storm: 600 frames (10 s) give each loader its attempts at 0, 0, 1, 3 and 7 s, and the refusal is
+// logged in full once per loader.
+TEST_F(SpotwellLaunch, AnUnreachableHostIsRetriedWithGrowingWaits) {
+    host.Stop();
+    const ProgramRun run = Launch("online", 600);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find(kHomeLine), std::string::npos) << run.output;
+    size_t attempts = 0;
+    for (size_t at = run.output.find("Asset bundle is null"); at != std::string::npos;
+         at = run.output.find("Asset bundle is null", at + 1))
+        ++attempts;
+    EXPECT_GE(attempts, 8u) << run.output;
+    EXPECT_LE(attempts, 12u) << run.output;
+    size_t refusals = 0;
+    for (size_t at = run.output.find("Couldn't connect"); at != std::string::npos;
+         at = run.output.find("Couldn't connect", at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 2u) << run.output;
+}
+
+// The command line tells a new user what there is and refuses what is not allowed, before a window opens.
+TEST(SpotwellCommandLine, HelpListsTheScenesAndEverySetting) {
+    const ProgramRun help = RunProgram({SPOTWELL_PROGRAM, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* expected :
+         {"Demo", "Gallery", "Home", "Loading", "network = auto", "api-host = https://127.0.0.1:8443",
+          "ca-file = (empty)", "bundle-limit-mb = 256", "debug-text = off", "the game API server"})
+        EXPECT_NE(help.output.find(expected), std::string::npos) << expected << " in\n" << help.output;
+    std::ifstream readmeFile(fs::path(SPOTWELL_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(readmeFile)), std::istreambuf_iterator<char>());
+    std::istringstream lines(help.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(readme.find(line), std::string::npos) << "the README's option list lacks: " << line;
+    const ProgramRun unknown = RunProgram({SPOTWELL_PROGRAM, "--headless", "--scene", "Nowhere"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    const size_t known = unknown.output.find("Known scenes: Demo, ");
+    EXPECT_NE(known, std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("Loading", known), std::string::npos) << unknown.output;
+}
+
+TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCodeTwo) {
+    engine::test::TempFolder temp;
+    const std::string absent = (temp.Path() / "no-such-ca.pem").string();
+    struct Case {
+        std::string setting;
+        std::string message;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"network=bogus", "use one of auto, online, offline"},
+                           {"api-host=http://127.0.0.1:8443", "https is required"},
+                           {"asset-host=http://127.0.0.1:8443", "https is required"},
+                           {"ca-file=" + absent, "the file '" + absent + "' does not exist."}}) {
+        const ProgramRun run = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", "1", "--data-dir",
+                                           (temp.Path() / "data").string(), "--set", c.setting});
+        EXPECT_EQ(run.exitCode, 2) << c.setting << "\n" << run.output;
+        const size_t first = run.output.find(c.message);
+        EXPECT_NE(first, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(c.message, first + 1), std::string::npos) << "said once:\n" << run.output;
+    }
+    const fs::path file = temp.Path() / "settings.json";
+    std::ofstream(file) << R"({"network":5})";
+    const ProgramRun numbered = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", "1", "--data-dir",
+                                            (temp.Path() / "data").string(), "--settings", file.string()});
+    EXPECT_EQ(numbered.exitCode, 2) << numbered.output;
+    const std::string refusal = "Setting \"network\" in " + file.string() + " must be a text.";
+    const size_t first = numbered.output.find(refusal);
+    EXPECT_NE(first, std::string::npos) << numbered.output;
+    EXPECT_EQ(numbered.output.find(refusal, first + 1), std::string::npos) << "said once:\n"
+                                                                           << numbered.output;
 }
 
 }  // namespace

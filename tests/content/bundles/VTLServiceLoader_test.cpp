@@ -1,5 +1,7 @@
 #include "content/VTLServiceLoader.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "content/BundlePlatform.h"
@@ -79,38 +81,52 @@ TEST(VTLServiceLoader, WaitsTenSecondsBetweenChecksWhileOffline) {
     world.ServeBundle("firstload.hd", PictureBundle({"spot001a"}));
     world.SetOnline(false);
     world.Start();
-    auto checks = [&] { return Occurrences(world.Foreground()->allLogs, "check cache and internet!"); };
+    auto offlineChecks = [&] { return world.Count("Internet not reachable!"); };
     const std::vector<std::pair<float, int>> expected{{0.9f, 0},  {1.1f, 1},  {10.9f, 1},
                                                       {11.1f, 2}, {21.1f, 3}, {25.0f, 3}};
     float now = 1.0f / 60.0f;
     for (const auto& [at, count] : expected) {
         world.StepSeconds(at - now);
         now = at;
-        EXPECT_EQ(checks(), count) << "at " << at << " s";
+        EXPECT_EQ(offlineChecks(), count) << "at " << at << " s";
     }
-    EXPECT_EQ(world.Count("Internet not reachable!"), 3);
     EXPECT_TRUE(world.Foreground()->textDescription->gameObject().activeSelf());
     world.SetOnline(true);
     world.StepSeconds(30.9f - now);
-    EXPECT_EQ(checks(), 3);
+    EXPECT_EQ(world.Foreground()->allLogs.find("Start downloading!"), std::string::npos);
     EXPECT_EQ(world.SceneName(), "Loading");
     world.StepSeconds(0.2f);
-    EXPECT_EQ(checks(), 4);
+    EXPECT_NE(world.Foreground()->allLogs.find("Start downloading!"), std::string::npos);
+    EXPECT_EQ(offlineChecks(), 3);
     EXPECT_TRUE(world.StepUntil([&] { return world.SceneName() == "Home"; }));
 }
 
-TEST(VTLServiceLoader, AFailingHostKeepsTheLoadingSceneAndRetriesOncePerFailure) {
+// Retries go at once, then after 1, 2, 4 and 8 s, then every 10 s, for both loaders: each loader's
+// sixth attempt comes at least 15 s of game time after its first, where sending again at once made
+// hundreds of attempts by then. (A slow reply only adds to that time.) An error that repeats is
+// logged in full once, then once per wait with a count.
+TEST(VTLServiceLoader, AFailingHostKeepsTheLoadingSceneAndRetriesWithGrowingWaits) {
     LoaderWorld world({"--status", "503"});
     world.Start();
-    world.StepSeconds(1.1f);
-    ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= 6; }));
+    ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= 1; }));
+    const double firstFailure = world.engine.time().time;
+    ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= 12; }, 60 * 60));
+    EXPECT_GE(world.engine.time().time - firstFailure, 15.0 - 0.5);
     EXPECT_EQ(world.SceneName(), "Loading");
-    // Both loaders retry; each failed request logs its status line once and sends one new request.
-    const int failures = world.Count("HTTP/1.1 503 Service Unavailable");
-    const int retries = world.Count(kRetryLine);
-    EXPECT_GE(failures, retries);
-    EXPECT_LE(failures, retries + 2) << "at most one request of each loader may still be running";
-    EXPECT_GE(Occurrences(world.Foreground()->allLogs, kRetryLine), 2);
+    EXPECT_EQ(world.Count("HTTP/1.1 503 Service Unavailable"), 2) << "once for each loader";
+    EXPECT_GE(world.Count(std::string(kRetryLine) + " (3 failed attempts in a row; the next in 2 s)"), 1);
+    EXPECT_EQ(world.Foreground()->textProgress->text(), "0.00%") << "a failed attempt shows no progress";
+    const std::string& logs = world.Foreground()->allLogs;
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), '\n'), VTLServiceLoader::DEBUG_TEXT_LINES);
+    EXPECT_GE(Occurrences(logs, kRetryLine), 2);
+}
+
+TEST(VTLNormalHostingLoaderHelper, RetryDelaysDoubleFromOneSecondUpToTen) {
+    const std::vector<float> expected{0, 0, 1, 2, 4, 8, 10, 10};
+    for (int failures = 0; failures < static_cast<int>(expected.size()); ++failures)
+        EXPECT_EQ(VTLNormalHostingLoaderHelper::RetryDelay(failures), expected[static_cast<size_t>(failures)])
+            << failures;
+    EXPECT_EQ(VTLNormalHostingLoaderHelper::RetryDelay(1000), 10);
 }
 
 // The background download goes on after the loading scene; its retries must not pile up in a

@@ -1,9 +1,9 @@
 #include "engine/bundle/BundleService.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/WebClient.h"
@@ -20,9 +20,12 @@ const VersionKey kOne = VersionKey::FromText("1");
 
 // One host and cache per test; the client trusts the host's authority.
 class BundleServiceTest : public ::testing::Test {
-protected:
+  protected:
     explicit BundleServiceTest(std::vector<std::string> hostFlags = {})
-        : host_(std::move(hostFlags)), client_(Options()), cache_(temp_.Path() / "cache"), service_(client_, cache_) {
+        : host_(std::move(hostFlags)),
+          client_(Options()),
+          cache_(temp_.Path() / "cache"),
+          service_(client_, cache_) {
         Log::SetEcho(false);
         Log::ClearCapture();
     }
@@ -44,7 +47,9 @@ protected:
         ASSERT_TRUE(request->IsDone()) << request->url();
     }
 
-    std::string url(const std::string& file) const { return host_.Url("/uploads/assetbundles/android/version1.0.1/" + file); }
+    std::string url(const std::string& file) const {
+        return host_.Url("/uploads/assetbundles/android/version1.0.1/" + file);
+    }
     void Serve(const std::string& file, const Bytes& bytes) {
         host_.Serve("uploads/assetbundles/android/version1.0.1/" + file, bytes);
     }
@@ -64,7 +69,8 @@ TEST_F(BundleServiceTest, DownloadsStoresAndThenServesFromTheCacheOffline) {
     EXPECT_FALSE(first->servedFromCache());
     EXPECT_TRUE(first->bundle()->LoadSprite("spot001a"));
     EXPECT_TRUE(cache_.IsCached(url("firstload.hd"), kOne));
-    EXPECT_TRUE(cache_.IsCached(url("firstload.hd"), VersionKey::FromInteger(1))) << "\"1\" and 1 are one key";
+    EXPECT_TRUE(cache_.IsCached(url("firstload.hd"), VersionKey::FromInteger(1)))
+        << "\"1\" and 1 are one key";
 
     const std::string address = url("firstload.hd");
     host_.Stop();
@@ -79,13 +85,15 @@ TEST_F(BundleServiceTest, DownloadsStoresAndThenServesFromTheCacheOffline) {
 TEST_F(BundleServiceTest, ADamagedCacheEntryIsDroppedAndFetchedAgain) {
     const Bytes bundle = test::MakeBundle({{"spot001a"}});
     Serve("firstload.hd", bundle);
-    test::WriteBytes(cache_.EntryPath(url("firstload.hd"), kOne), Bytes(bundle.begin(), bundle.begin() + 100));
+    test::WriteBytes(cache_.EntryPath(url("firstload.hd"), kOne),
+                     Bytes(bundle.begin(), bundle.begin() + 100));
 
     auto request = service_.GetCached(url("firstload.hd"), kOne);
     Await(request);
     EXPECT_EQ(request->result(), WebResult::Success) << request->error();
     EXPECT_FALSE(request->servedFromCache());
     EXPECT_TRUE(Log::Contains("is damaged"));
+    cache_.AwaitStores();
     EXPECT_EQ(test::ReadBytes(cache_.EntryPath(url("firstload.hd"), kOne)), bundle);
 }
 
@@ -100,14 +108,16 @@ TEST_F(BundleServiceTest, FailuresGiveNoBundleAndStoreNothing) {
         WebResult result;
         std::string error;
     };
-    for (const Case& c : std::vector<Case>{{"missing.hd", WebResult::ProtocolError, "HTTP/1.1 404 Not Found"},
-                                           {"corrupt.hd", WebResult::DataProcessingError, "Damaged entry"},
-                                           {"text.hd", WebResult::DataProcessingError, "Not a zip archive"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"missing.hd", WebResult::ProtocolError, "HTTP/1.1 404 Not Found"},
+                           {"corrupt.hd", WebResult::DataProcessingError, "Damaged entry"},
+                           {"text.hd", WebResult::DataProcessingError, "Not a zip archive"}}) {
         auto request = service_.GetCached(url(c.file), kOne);
         Await(request);
         EXPECT_EQ(request->result(), c.result) << c.file;
         EXPECT_NE(request->error().find(c.error), std::string::npos) << c.file << ": " << request->error();
         EXPECT_FALSE(request->bundle()) << c.file;
+        EXPECT_EQ(request->progress(), 0.0f) << c.file << ": a failure is no finished download";
         EXPECT_FALSE(cache_.IsCached(url(c.file), kOne)) << c.file;
     }
 }
@@ -137,7 +147,7 @@ TEST_F(BundleServiceTest, ProgressIsZeroBeforeTheDownloadAndOneWhenDone) {
 }
 
 class TruncatingHostTest : public BundleServiceTest {
-protected:
+  protected:
     TruncatingHostTest() : BundleServiceTest({"--truncate-bytes", "200"}) {}
 };
 
@@ -150,11 +160,31 @@ TEST_F(TruncatingHostTest, ATruncatedDownloadIsANetworkErrorAndNotStored) {
     EXPECT_FALSE(cache_.IsCached(url("firstload.hd"), kOne));
 }
 
+class OversizedHostTest : public BundleServiceTest {
+  protected:
+    OversizedHostTest() : BundleServiceTest({"--oversize-bytes", "40000000"}) {}
+};
+
+TEST_F(OversizedHostTest, ABundleReplyPastTheLimitFailsAndIsNotStored) {
+    Serve("firstload.hd", test::MakeBundle({{"spot001a"}}));
+    BundleService limited(client_, cache_, 4u << 20);
+    auto request = limited.GetCached(url("firstload.hd"), kOne);
+    while (!request->IsDone()) {
+        client_.WaitAndPump(5);
+        limited.Advance();
+    }
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_NE(request->error().find("larger than the limit of 4194304 bytes"), std::string::npos)
+        << request->error();
+    EXPECT_FALSE(cache_.IsCached(url("firstload.hd"), kOne));
+}
+
 TEST_F(BundleServiceTest, LoadsAFileAsynchronously) {
     const auto file = temp_.Path() / "packaged" / "AssetBundles" / "Android" / "first load.hd";
     test::WriteBytes(file, test::MakeBundle({{"spot001a"}}));
-    for (const std::string& address : {file.string(), "file://" + file.string(),
-                                       "file://" + (temp_.Path() / "packaged/AssetBundles/Android/first%20load.hd").string()}) {
+    for (const std::string& address :
+         {file.string(), "file://" + file.string(),
+          "file://" + (temp_.Path() / "packaged/AssetBundles/Android/first%20load.hd").string()}) {
         auto request = service_.LoadFromFileAsync(address);
         Await(request);
         EXPECT_EQ(request->result(), WebResult::Success) << address << ": " << request->error();

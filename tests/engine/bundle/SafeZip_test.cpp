@@ -11,7 +11,8 @@ using test::MakeZip;
 using test::ToBytes;
 
 TEST(SafeZip, EntryNames) {
-    for (const char* safe : {"a.png", "pictures/a.png", "a..b.png", "..a", "a/..b/c"}) EXPECT_TRUE(IsSafeEntryName(safe)) << safe;
+    for (const char* safe : {"a.png", "pictures/a.png", "a..b.png", "..a", "a/..b/c"})
+        EXPECT_TRUE(IsSafeEntryName(safe)) << safe;
     for (const char* unsafe : {"", "..", "../a", "a/../b", "a/..", "/a", "\\a", "a\\b", "C:a", "c:/a"}) {
         EXPECT_FALSE(IsSafeEntryName(unsafe)) << unsafe;
     }
@@ -34,10 +35,21 @@ TEST(SafeZip, JudgesTheTotalOnDeclaredSizesBeforeReading) {
 TEST(SafeZip, RatioIsJudgedAboveTheFloorOnly) {
     const auto archive = MakeZip({{"zeros", test::Bytes(32 * 1024, 0), true}});
     std::string error;
-    EXPECT_TRUE(ReadZip(archive, error)) << "32 KB of zeros shrinks far past 100:1 but is harmless: " << error;
+    EXPECT_TRUE(ReadZip(archive, error))
+        << "32 KB of zeros shrinks far past 100:1 but is harmless: " << error;
     ZipLimits limits;
     limits.ratioFloorBytes = 1024;
     EXPECT_FALSE(ReadZip(archive, error, limits));
+}
+
+// Each entry sits at the floor, so only the archive's whole ratio gives the bomb away.
+TEST(SafeZip, ABombSplitIntoManySmallEntriesIsRefused) {
+    std::vector<test::ZipEntry> pieces;
+    for (int i = 0; i < 300; ++i)
+        pieces.push_back({"piece" + std::to_string(i), test::Bytes(64 * 1024, 0), true});
+    std::string error;
+    EXPECT_FALSE(ReadZip(MakeZip(pieces), error));
+    EXPECT_EQ(error, "Archive inflates more than 100 to 1");
 }
 
 TEST(SafeZip, LeavesFolderEntriesOut) {

@@ -2,6 +2,8 @@
 #include "engine/io/AtomicFile.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,24 @@ TEST(AtomicFileTest, CreateFoldersMakesPrivateParents) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     WriteText(folder / "file", "x");
     EXPECT_TRUE(AtomicFile::CreateFolders(folder / "file" / "sub"));
+}
+
+// A process killed between writing its temporary file and the rename leaves the file behind.
+TEST(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemovedAndNothingElse) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    TempFolder folder;
+    const std::string stale = ".data.json.tmp-" + std::to_string(ended) + "-4-0";
+    const std::vector<std::string> kept{"data.json", ".data.json.tmp-" + std::to_string(getpid()) + "-1-0",
+                                        "data.json.tmp-" + std::to_string(ended) + "-4-0", ".notes.tmp-x-1-0",
+                                        ".a.tmp-" + std::to_string(ended) + "-4"};
+    WriteText(folder / stale, "{\"cut");
+    for (const std::string& name : kept) WriteText(folder / name, "x");
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path()), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / stale));
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
 }
 
 TEST(WholeFileTest, ReadTellsMissingFromUnreadable) {

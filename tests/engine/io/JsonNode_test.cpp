@@ -113,6 +113,11 @@ TEST(JsonNodeTest, TextThatDoesNotParseGivesNoTree) {
         EXPECT_EQ(JsonNode::Parse(text, &error), std::nullopt) << text;
         EXPECT_NE(error.find("does not parse"), std::string::npos) << text;
     }
+    using namespace std::string_literals;
+    for (const std::string& text : {"{\"network\":\"offline\"}\0{{{"s, "{}\0"s, "[\"a\0b\"]"s}) {
+        std::string error;
+        EXPECT_EQ(JsonNode::Parse(text, &error), std::nullopt) << "a NUL byte ends no text: " << text;
+    }
     Log::SetEcho(false);
     Log::ClearCapture();
     EXPECT_EQ(JsonNode::Parse("[1"), std::nullopt);

@@ -107,6 +107,27 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
     }
 }
 
+// The tolerant reader took a NUL byte for the end of the text and kept what came before it.
+TEST_F(PreferencesTest, TextAfterANulByteIsDamage) {
+    using namespace std::string_literals;
+    WriteText(path_, "{\"user-email\":\"a@b.c\"}\0{{{"s);
+    Preferences preferences(path_);
+    EXPECT_FALSE(preferences.HasKey("user-email"));
+    EXPECT_TRUE(Log::Contains("is damaged"));
+}
+
+// The file holds the player's e-mail address: readable by the owner only, whatever the umask.
+TEST_F(PreferencesTest, TheFileIsWrittenForTheOwnerOnly) {
+    const mode_t previous = ::umask(0);
+    Preferences preferences(path_);
+    preferences.SetString("user-email", "player@example.com");
+    EXPECT_EQ(preferences.Flush(), std::nullopt);
+    ::umask(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat(path_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 TEST_F(PreferencesTest, SecondDamagedFileDoesNotReplaceTheFirst) {
     WriteText(path_, "first");
     Preferences{path_};

@@ -75,6 +75,8 @@ TEST_F(SettingsTest, DamagedFileKeepsDefaultsAndNeverLogsValues) {
         EXPECT_EQ(settings_.Get("asset-host"), "http://127.0.0.1:8080") << text;
         EXPECT_TRUE(Log::Contains("defaults apply")) << text;
     }
+    settings_.Load(WithFile(std::string("{\"network\":\"offline\"}\0{{{", 25)), FixedEnvironment({}));
+    EXPECT_EQ(settings_.Get("network"), "auto") << "text after a NUL byte is no settings file";
     settings_.Load(WithFile(R"({"cookie":"secret-cookie","typo-key":"secret-cookie","retry-count":[1]})"),
                    FixedEnvironment({}));
     EXPECT_EQ(settings_.Get("cookie"), "secret-cookie");
@@ -93,6 +95,54 @@ TEST_F(SettingsTest, BadValuesAndUnknownKeys) {
     EXPECT_TRUE(Log::Contains("Unknown setting \"unknown\" given with --set"));
     EXPECT_EQ(settings_.Get("never-defined"), "");
     EXPECT_TRUE(Log::Contains("Setting \"never-defined\" is not defined."));
+}
+
+// Each refusal names the key, where the value came from and why; allowed values give none.
+TEST(SettingsRefusals, ValuesThatAreNotAllowedAreRefusedByName) {
+    Log::SetEcho(false);
+    TempFolder folder;
+    WriteText(folder / "ca.pem", "x");
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> given;
+        std::string fileText;
+        std::string refusal;  // empty: none
+    };
+    const std::string absent = (folder / "absent.pem").string();
+    for (const Case& c : std::vector<Case>{
+             {{{"network", "bogus"}},
+              "{}",
+              "Setting \"network\" (from --set): 'bogus' is not allowed; use one of auto, online, offline."},
+             {{}, R"({"network":5})", "must be a text."},
+             {{}, R"({"limit-mb":"many"})", "must be a whole number."},
+             {{{"limit-mb", "0"}}, "{}", "'0' is not a whole number from 1 up."},
+             {{{"api-host", "http://127.0.0.1:1"}}, "{}", "https is required"},
+             {{{"api-host", "127.0.0.1:1"}}, "{}", "is not an https address"},
+             {{{"ca-file", absent}}, "{}", "the file '" + absent + "' does not exist."},
+             {{{"network", "offline"},
+               {"api-host", "https://a:1"},
+               {"ca-file", (folder / "ca.pem").string()}},
+              R"({"limit-mb":12})",
+              ""},
+         }) {
+        Settings settings;
+        settings.Define("network", "auto", "", SettingType::Text,
+                        Settings::OneOf({"auto", "online", "offline"}));
+        settings.Define("limit-mb", "256", "", SettingType::WholeNumber, Settings::PositiveNumber());
+        settings.Define("api-host", "https://h:1", "", SettingType::Text, Settings::HttpsAddress(false));
+        settings.Define("ca-file", "", "", SettingType::Text, Settings::ExistingFileOrEmpty());
+        WriteText(folder / "settings.json", c.fileText);
+        LaunchOptions options;
+        options.settingsFile = (folder / "settings.json").string();
+        options.settings = c.given;
+        settings.Load(options, FixedEnvironment({}));
+        std::vector<std::string> refusals = settings.Refusals();
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(refusals.empty()) << refusals.front();
+            continue;
+        }
+        ASSERT_EQ(refusals.size(), 1u) << c.fileText;
+        EXPECT_NE(refusals[0].find(c.refusal), std::string::npos) << refusals[0];
+    }
 }
 
 TEST_F(SettingsTest, EnvironmentNames) {

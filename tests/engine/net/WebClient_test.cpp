@@ -1,14 +1,14 @@
 #include "engine/net/WebClient.h"
 
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "engine/core/Log.h"
 #include "tests/engine/net/HostProcess.h"
@@ -40,7 +40,7 @@ WebClientOptions TrustingHost(const HostProcess& host) {
 
 // A plain HTTP server in this process, for replies the asset host does not give (echoes, redirects).
 class LocalServer {
-public:
+  public:
     explicit LocalServer(const std::function<void(httplib::Server&)>& routes) {
         routes(server_);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -51,16 +51,18 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
-private:
+  private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
 };
 
 class WebClientTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         Log::SetEcho(false);
         host_ = new HostProcess();
@@ -96,6 +98,11 @@ TEST_F(WebClientTest, HeadAsksWithoutTheBody) {
     EXPECT_EQ(found->result(), WebResult::Success);
     EXPECT_TRUE(found->data().empty());
     EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+    // The length a HEAD reply announces is no body, so the reply limit does not apply to it.
+    host_->Serve("uploads/large.bin", Pattern(3 << 20));
+    auto large = client.Head(host_->Url("/uploads/large.bin"));
+    Await(client, large);
+    EXPECT_EQ(large->result(), WebResult::Success) << large->error();
 }
 
 TEST_F(WebClientTest, AnUnknownAuthorityIsANetworkError) {
@@ -123,8 +130,9 @@ TEST(WebClient, InjectedStatusesGiveTheirStatusLines) {
         auto request = client.Get(host.Url("/anything"));
         Await(client, request);
         EXPECT_EQ(request->result(), WebResult::ProtocolError);
-        EXPECT_EQ(request->error(), std::string("HTTP/1.1 ") + status +
-                                        (std::string(status) == "500" ? " Internal Server Error" : " Service Unavailable"));
+        EXPECT_EQ(request->error(),
+                  std::string("HTTP/1.1 ") + status +
+                      (std::string(status) == "500" ? " Internal Server Error" : " Service Unavailable"));
     }
 }
 
@@ -151,6 +159,45 @@ TEST(WebClient, ATricklingHostEndsInANetworkError) {
     auto request = client.Get(host.Url("/slow.bin"));
     Await(client, request);
     EXPECT_EQ(request->result(), WebResult::ConnectionError);
+}
+
+// Just above the stall limit a transfer would run for ever; the average over a window ends it.
+TEST(WebClient, AHostTricklingAboveTheStallLimitFailsOnTheAverageFloor) {
+    Log::SetEcho(false);
+    HostProcess host({"--trickle-bytes-per-second", "1100"});
+    host.Serve("slow.bin", Pattern(64 * 1024));
+    WebClientOptions options = TrustingHost(host);
+    options.averageBytesPerSecond = 16 * 1024;
+    options.averageSeconds = 2;
+    WebClient client(options);
+    auto request = client.Get(host.Url("/slow.bin"));
+    Await(client, request, 10);
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_NE(request->error().find("averaged under 16384 bytes per second"), std::string::npos)
+        << request->error();
+    EXPECT_EQ(request->downloadProgress(), 0.0f);
+}
+
+// An announced length past the limit fails before the body; an unannounced one (chunks) as the
+// count passes it. Either way nothing of the reply is kept.
+TEST(WebClient, AReplyPastItsLimitFailsAndKeepsNothing) {
+    Log::SetEcho(false);
+    struct Case {
+        std::vector<std::string> flags;
+        uint64_t limit;
+    };
+    for (const Case& c : {Case{{}, 0}, Case{{"--oversize-bytes", "50000000"}, 2u << 20}}) {
+        HostProcess host(c.flags);
+        host.Serve("big.bin", Pattern(1536 * 1024));
+        WebClient client(TrustingHost(host));
+        auto request = client.Get(host.Url("/big.bin"), {}, c.limit);
+        Await(client, request);
+        EXPECT_EQ(request->result(), WebResult::ConnectionError);
+        EXPECT_NE(request->error().find("is larger than the limit of"), std::string::npos)
+            << request->error();
+        EXPECT_TRUE(request->data().empty());
+        EXPECT_LE(request->downloadedBytes(), c.limit == 0 ? 1u << 20 : c.limit);
+    }
 }
 
 // A socket that listens but never accepts: the TCP handshake completes, TLS never does.
@@ -234,7 +281,8 @@ TEST(WebClient, RefusesAddressesOutsideTheWebAndThePackagedFolders) {
     for (const std::string& refused :
          {base + "/secret.txt", base + "/packaged/../secret.txt", base + "/packaged/%2e%2e/secret.txt",
           base + "/packaged/%2E%2E%2Fsecret.txt", base + "/packaged/a.hd%00", base + "/packaged/a.hd?x",
-          std::string("file://otherhost/etc/passwd"), std::string("ftp://127.0.0.1/a"), std::string("gopher://x/")}) {
+          std::string("file://otherhost/etc/passwd"), std::string("ftp://127.0.0.1/a"),
+          std::string("gopher://x/")}) {
         auto request = client.Get(refused);
         EXPECT_TRUE(request->IsDone()) << refused;
         EXPECT_EQ(request->result(), WebResult::ConnectionError) << refused;
@@ -247,9 +295,13 @@ TEST(WebClient, RefusesAddressesOutsideTheWebAndThePackagedFolders) {
 TEST_F(WebClientTest, FollowsRedirectsToHttpsOnly) {
     const std::string target = host_->Url("/uploads/file.bin");
     LocalServer server([&](httplib::Server& routes) {
-        routes.Get("/to-https", [&](const httplib::Request&, httplib::Response& reply) { reply.set_redirect(target); });
-        routes.Get("/to-http", [](const httplib::Request&, httplib::Response& reply) { reply.set_redirect("/plain"); });
-        routes.Get("/plain", [](const httplib::Request&, httplib::Response& reply) { reply.set_content("plain", "text/plain"); });
+        routes.Get("/to-https",
+                   [&](const httplib::Request&, httplib::Response& reply) { reply.set_redirect(target); });
+        routes.Get("/to-http",
+                   [](const httplib::Request&, httplib::Response& reply) { reply.set_redirect("/plain"); });
+        routes.Get("/plain", [](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content("plain", "text/plain");
+        });
     });
     WebClient client(TrustingHost(*host_));
     auto toHttps = client.Get(server.Url("/to-https"));
@@ -265,8 +317,8 @@ TEST_F(WebClientTest, FollowsRedirectsToHttpsOnly) {
 TEST(WebClient, PostsFormsAndJsonWithHeaders) {
     LocalServer server([](httplib::Server& routes) {
         routes.Post("/echo", [](const httplib::Request& request, httplib::Response& reply) {
-            reply.set_content(request.get_header_value("Content-Type") + "|" + request.get_header_value("Authorization") +
-                                  "|" + request.body,
+            reply.set_content(request.get_header_value("Content-Type") + "|" +
+                                  request.get_header_value("Authorization") + "|" + request.body,
                               "text/plain");
         });
     });

@@ -21,10 +21,10 @@ TEST(HostOptions, DefaultsServeTheContentHostFolderOnAnyPort) {
 }
 
 TEST(HostOptions, ReadsEveryFlagInBothForms) {
-    const ParsedOptions parsed =
-        Parse({"--root", "/srv/root", "--port=8443", "--port-file", "/tmp/p", "--log", "--latency-ms", "5",
-               "--bandwidth-kbps=64", "--status", "503", "--fail-every", "4", "--truncate-bytes", "0",
-               "--drop-after-bytes=123"});
+    const ParsedOptions parsed = Parse(
+        {"--root", "/srv/root", "--port=8443", "--port-file", "/tmp/p", "--log", "--latency-ms", "5",
+         "--bandwidth-kbps=64", "--status", "503", "--fail-every", "4", "--truncate-bytes", "0",
+         "--drop-after-bytes=123", "--trickle-bytes-per-second", "1100", "--oversize-bytes=3000000000"});
     ASSERT_EQ(parsed.outcome, ParseOutcome::Run) << parsed.error;
     const HostOptions& options = parsed.options;
     EXPECT_EQ(options.root, "/srv/root");
@@ -38,14 +38,27 @@ TEST(HostOptions, ReadsEveryFlagInBothForms) {
     EXPECT_EQ(options.faults.failEvery, 4);
     EXPECT_EQ(options.faults.truncateBytes, 0u);
     EXPECT_EQ(options.faults.dropAfterBytes, 123u);
+    EXPECT_EQ(options.faults.trickleBytesPerSecond, 1100u);
+    EXPECT_EQ(options.faults.oversizeBytes, 3000000000u);
 }
 
 TEST(HostOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--port", "70000"},  {"--port", "-1"},           {"--port", "80x"},     {"--port"},
-        {"--status", "99"},   {"--status", "600"},        {"--fail-every", "0"}, {"--bandwidth-kbps", "0"},
-        {"--latency-ms", ""}, {"--truncate-bytes", "-5"}, {"--log=yes"},         {"--bogus"},
+        {"--port", "70000"},
+        {"--port", "-1"},
+        {"--port", "80x"},
+        {"--port"},
+        {"--status", "99"},
+        {"--status", "600"},
+        {"--fail-every", "0"},
+        {"--bandwidth-kbps", "0"},
+        {"--latency-ms", ""},
+        {"--truncate-bytes", "-5"},
+        {"--log=yes"},
+        {"--bogus"},
         {"--root="},
+        {"--trickle-bytes-per-second", "0"},
+        {"--oversize-bytes", "0"},
     };
     for (const auto& arguments : bad) {
         const ParsedOptions parsed = Parse(arguments);
