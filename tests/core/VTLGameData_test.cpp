@@ -1,12 +1,11 @@
 #include "core/VTLGameData.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include <limits>
 
 #include "core/VTLBundleAvailability.h"
 #include "engine/core/GameObject.h"
