@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds everything (content included), runs every test, runs each
-# benchmark once briefly so that it is known to work, then runs every test again in a build with
-# the address and undefined-behaviour sanitizers and in a Debug build with Clang. Warnings are
-# errors in these builds only: a packager's build with another compiler version still builds.
+# Installs what the build needs, checks the formatting, builds everything (content included), runs
+# every test, runs each benchmark once briefly so that it is known to work, then runs every test
+# again in a build with the address and undefined-behaviour sanitizers and in a Debug build with
+# Clang. Warnings are errors in these builds only: a packager's build with another compiler version
+# still builds.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
+# Fails fast, before any build, on a file that differs from .clang-format.
+"$SPOTWELL_ROOT/scripts/check-format.sh"
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 sw_build "$werror"
 ctest --test-dir "$SPOTWELL_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 600
