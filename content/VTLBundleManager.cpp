@@ -9,8 +9,7 @@ engine::Ref<VTLBundleManager> VTLBundleManager::manager;
 
 bool VTLBundleManager::HasSecondBundle() {
     VTLBundleManager* registered = manager.get();
-    return registered && registered->serviceLoaderInBackground &&
-           registered->serviceLoaderInBackground->bundle;
+    return registered && registered->serviceLoaderInBackground && registered->serviceLoaderInBackground->bundle;
 }
 
 void VTLBundleManager::Awake() {

@@ -1,7 +1,7 @@
 // The main of every test program: tests run headless unless the caller chose other drivers.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

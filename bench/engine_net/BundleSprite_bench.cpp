@@ -1,8 +1,7 @@
 // Loading one level picture from a loaded bundle (the decode the level start pays), and how fast
 // a zip bomb is turned away.
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "engine/bundle/ContentBundle.h"
 #include "tests/engine/bundle/BundleFixtures.h"
@@ -15,8 +14,7 @@ void BM_LoadPictureSprite(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     std::string error;
-    auto bundle = ContentBundle::Open(
-        test::MakeBundle({{"spot001a", width, height}, {"spot001b", width, height}}), error);
+    auto bundle = ContentBundle::Open(test::MakeBundle({{"spot001a", width, height}, {"spot001b", width, height}}), error);
     if (!bundle) return state.SkipWithError(error.c_str());
     for (auto _ : state) benchmark::DoNotOptimize(bundle->LoadSprite("spot001a"));
 }

@@ -116,8 +116,7 @@ GameObject* Engine::Find(std::string_view name) const {
             stack.pop_back();
             if (!object->activeInHierarchy_ || object->destroyed_) continue;
             if (object->name == name) return object;
-            for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
-                stack.push_back(it->get());
+            for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it) stack.push_back(it->get());
         }
     }
     return nullptr;
@@ -127,8 +126,7 @@ void Engine::AddSystem(FrameSystem& system) { systems_.push_back(&system); }
 void Engine::RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
 bool Engine::AwaitsOutsideWork() const {
-    return std::any_of(systems_.begin(), systems_.end(),
-                       [](const FrameSystem* system) { return system->AwaitsOutsideWork(); });
+    return std::any_of(systems_.begin(), systems_.end(), [](const FrameSystem* system) { return system->AwaitsOutsideWork(); });
 }
 
 void Engine::Register(Component& component) {
@@ -145,8 +143,7 @@ void Engine::Awaken(Component& component) {
     if (component.awoken_ || component.destroyed_) return;
     component.awoken_ = true;
     RunGuarded([&] { component.Awake(); });
-    if (component.enabled_ && !component.destroyed_ && component.owner_->activeInHierarchy_)
-        EnableComponent(component);
+    if (component.enabled_ && !component.destroyed_ && component.owner_->activeInHierarchy_) EnableComponent(component);
 }
 
 void Engine::EnableComponent(Component& component) {
@@ -320,8 +317,7 @@ void Engine::SetApplicationPaused(bool paused) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component && component->isActiveAndEnabled())
-            RunGuarded([&] { component->OnApplicationPause(paused); });
+        if (component && component->isActiveAndEnabled()) RunGuarded([&] { component->OnApplicationPause(paused); });
     }
 }
 

@@ -13,7 +13,7 @@ class Component;
 struct Time;
 
 class Invoker {
-  public:
+public:
     explicit Invoker(const Time& time) : time_(time) {}
 
     void Invoke(Component& target, std::string name, float seconds);
@@ -23,7 +23,7 @@ class Invoker {
     // Calls every due entry, in the order of their due times (ties in order of request).
     void RunDue();
 
-  private:
+private:
     struct Entry {
         Ref<Component> target;
         const Component* key;

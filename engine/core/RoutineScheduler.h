@@ -14,7 +14,7 @@ class Component;
 struct Time;
 
 class RoutineScheduler {
-  public:
+public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
 
@@ -30,7 +30,7 @@ class RoutineScheduler {
     void Sweep();
     size_t runningCount() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         Ref<Component> owner;
         const Component* ownerKey;

@@ -123,8 +123,7 @@ std::optional<std::string> SocialSdk::AccessTokenValue() const {
 std::optional<SocialAccessToken> SocialSdk::CurrentAccessToken() const {
     if (!AccessTokenValue()) return std::nullopt;
     std::string parseError;
-    const JsonNode entry =
-        JsonNode::Parse(*credentials_.Get(ACCESS_TOKEN_KEY), &parseError).value_or(JsonNode());
+    const JsonNode entry = JsonNode::Parse(*credentials_.Get(ACCESS_TOKEN_KEY), &parseError).value_or(JsonNode());
     SocialAccessToken token;
     token.userId = entry["userId"].IsString() ? entry["userId"].AsString() : std::string();
     token.expires = std::chrono::system_clock::from_time_t(
@@ -195,12 +194,11 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     while (!login->listener.is_running() && !login->listenerDone) std::this_thread::yield();
     login->redirectUri = "http://127.0.0.1:" + std::to_string(port) + "/callback";
     login->deadline = std::chrono::steady_clock::now() + config_.signInTimeout;
-    const std::string url = config_.authorizeUrl +
-                            "?response_type=code&client_id=" + engine::PercentEncoded(config_.appId) +
-                            "&redirect_uri=" + engine::PercentEncoded(login->redirectUri) +
-                            "&scope=" + engine::PercentEncoded(Joined(login->permissions, ',')) +
-                            "&state=" + engine::PercentEncoded(login->state) +
-                            "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
+    const std::string url =
+        config_.authorizeUrl + "?response_type=code&client_id=" + engine::PercentEncoded(config_.appId) +
+        "&redirect_uri=" + engine::PercentEncoded(login->redirectUri) +
+        "&scope=" + engine::PercentEncoded(Joined(login->permissions, ',')) + "&state=" + engine::PercentEncoded(login->state) +
+        "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
     login_ = std::move(login);
     if (onHide_) onHide_(false);
     if (!openUrl_ || !openUrl_(url)) FinishLogin(SocialLoginResult{false, "Cannot open the browser"});
@@ -262,9 +260,8 @@ void SocialSdk::TakeTokenReply() {
     if (!accessToken.IsString() || accessToken.AsString().empty())
         return FinishLogin(SocialLoginResult{false, "The token reply held no access token"});
     const long expiresIn = static_cast<long>(reply["expires_in"].AsWholeNumber().value_or(3600));
-    StoreToken(accessToken.AsString(),
-               reply["user_id"].IsString() ? reply["user_id"].AsString() : std::string(), login_->permissions,
-               expiresIn);
+    StoreToken(accessToken.AsString(), reply["user_id"].IsString() ? reply["user_id"].AsString() : std::string(),
+               login_->permissions, expiresIn);
     FinishLogin(SocialLoginResult{});
 }
 
@@ -285,8 +282,7 @@ void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& titl
                           const std::string& description, const std::string& pictureUrl,
                           std::function<void(const SocialShareResult&)> callback) {
     const std::string url = config_.shareUrl + "?app_id=" + engine::PercentEncoded(config_.appId) +
-                            "&href=" + engine::PercentEncoded(contentUrl) +
-                            "&title=" + engine::PercentEncoded(title) +
+                            "&href=" + engine::PercentEncoded(contentUrl) + "&title=" + engine::PercentEncoded(title) +
                             "&description=" + engine::PercentEncoded(description) +
                             "&picture=" + engine::PercentEncoded(pictureUrl);
     const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url);

@@ -1,11 +1,12 @@
 #include "core/VTLGameData.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "core/VTLBundleAvailability.h"
 #include "engine/core/GameObject.h"

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <signal.h>
-#include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
+
+#include <string>
 #include <vector>
 
 namespace testsupport {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Host : public Component {
-  public:
+public:
     std::vector<std::string> steps;
     int64_t frameOf(const std::string& step) const {
         for (const auto& [name, frame] : stamped) {
@@ -76,7 +76,7 @@ class Host : public Component {
 };
 
 class RoutineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
@@ -113,8 +113,7 @@ TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsParent) {
     host.StartCoroutine(host.Parent());
     EXPECT_EQ(host.steps, (std::vector<std::string>{"parent-begin", "child-begin"}));
     runner.Step(1);
-    EXPECT_EQ(host.steps,
-              (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
+    EXPECT_EQ(host.steps, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
 }
 
 TEST_F(RoutineTest, StopsAndPredicates) {
