@@ -1,6 +1,7 @@
 #include "engine/ads/ServerAdMediation.h"
 
 #include <chrono>
+#include <initializer_list>
 
 #include <SDL_image.h>
 
@@ -29,6 +30,28 @@ constexpr int kAlreadyShowing = 42;
 JsonNode ParsedReply(const AdReply& reply) {
     std::string error;
     return JsonNode::Parse(reply.body, &error).value_or(JsonNode());
+}
+
+// A member of the wrong type makes the reply as bad as one that is not JSON; an absent one takes
+// its default.
+bool MembersAre(const JsonNode& body, std::initializer_list<const char*> keys, bool (JsonNode::*is)() const) {
+    for (const char* key : keys) {
+        const JsonNode member = body[key];
+        if (!member.IsAbsent() && !(member.*is)()) return false;
+    }
+    return true;
+}
+
+bool FillIsWellTyped(const JsonNode& body) {
+    return MembersAre(body, {"fill"}, &JsonNode::IsBool) &&
+           MembersAre(body, {"id", "creative", "link", "message"}, &JsonNode::IsString) &&
+           MembersAre(body, {"frames", "columns", "seconds", "expiresInSeconds"}, &JsonNode::IsNumber);
+}
+
+bool RewardIsWellTyped(const JsonNode& body) {
+    return MembersAre(body, {"valid"}, &JsonNode::IsBool) &&
+           MembersAre(body, {"eventId", "rewardName", "tag"}, &JsonNode::IsString) &&
+           MembersAre(body, {"rewardAmount"}, &JsonNode::IsNumber);
 }
 
 std::string RewardRequest(const std::string& fillId, const std::string& tag) {
@@ -210,6 +233,10 @@ void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
         return;
     }
     const JsonNode body = ParsedReply(reply);
+    if (!FillIsWellTyped(body)) {
+        NotAvailable(key, slot, kBadReply, "The fill could not be read");
+        return;
+    }
     if (!body["fill"].AsBool()) {
         NotAvailable(key, slot, kNoFill, body["message"].AsString("No fill"));
         return;
@@ -337,6 +364,11 @@ void ServerAdMediation::PollReward() {
     }
     const JsonNode body = ParsedReply(reply);
     if (!body.IsObject()) return;
+    if (!RewardIsWellTyped(body)) {
+        Post([this, event = EventFor(rewardKey_, "The reward could not be read",
+                                     {kBadReply, "The reward could not be read", {}})] { adError.Raise(event); });
+        return;
+    }
     AdReward reward;
     reward.EventId = body["eventId"].AsString();
     reward.RewardName = body["rewardName"].AsString();
