@@ -109,6 +109,16 @@ TEST_F(HelpersTest, WhileZoomedAHintZoomsOutFirstAndMarksHalfASecondLater) {
     EXPECT_LT(Zoom("ViewBottom").currentZoom(), 1.05f) << "zoomed out, settling";
 }
 
+TEST_F(HelpersTest, HintMarksOfALeftLevelDoNotComeBackWithTheNextStart) {
+    play.bed.Tap("Canvas/PanelActions/ButtonHint");
+    play.bed.RunFor(kBounce);
+    ASSERT_EQ(HintMarks().size(), 6u);
+    play.bed.PressBack();
+    play.StartLevel(1);
+    play.bed.RunFor(4);
+    EXPECT_TRUE(HintMarks().empty());
+}
+
 TEST_F(HelpersTest, ACompletedVideoGivesTwoHintsAndAFailedOneNothing) {
     play.data().selectedModel->hintRemaining = 0;
     Hint().EventClicked();
