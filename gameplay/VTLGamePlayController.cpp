@@ -56,7 +56,12 @@ void VTLGamePlayController::OnEnable() {
     data.SetGamePlayCounter(data.GamePlayCounter() + 1);
 }
 
-void VTLGamePlayController::OnDisable() { GameplayActions::LogScreen("Leave game play screen"); }
+// A hint still waiting for the zoom-out belongs to the level being left: given later, it would
+// take one from the record's stock unseen.
+void VTLGamePlayController::OnDisable() {
+    StopCoroutine(hintWait_);
+    GameplayActions::LogScreen("Leave game play screen");
+}
 
 void VTLGamePlayController::StartPlaying() {
     VTLGameData& data = GameplayActions::Data();
@@ -261,7 +266,7 @@ void VTLGamePlayController::GiveHint() {
         if (self->hintButton) self->hintButton->EventClicked();
     };
     if (scale && scale->ShouldZoomOut()) {
-        StartCoroutine(WaitZoomOutFinished(show));
+        hintWait_ = StartCoroutine(WaitZoomOutFinished(show));
     } else {
         show();
     }

@@ -119,6 +119,19 @@ TEST_F(HelpersTest, HintMarksOfALeftLevelDoNotComeBackWithTheNextStart) {
     EXPECT_TRUE(HintMarks().empty());
 }
 
+TEST_F(HelpersTest, LeavingDuringTheZoomOutBeforeAHintGivesNoHint) {
+    play.bed.Tap("Canvas/PanelActions/ButtonZoom");
+    play.bed.RunFor(1.5f);
+    play.bed.Tap("Canvas/PanelActions/ButtonHint");
+    play.bed.RunFor(kBounce);
+    ASSERT_TRUE(HintMarks().empty());
+    play.bed.PressBack();
+    play.bed.RunFor(1);
+    EXPECT_EQ(play.data().selectedModel->hintRemaining, 2);
+    play.StartLevel(1);
+    EXPECT_TRUE(HintMarks().empty());
+}
+
 TEST_F(HelpersTest, ACompletedVideoGivesTwoHintsAndAFailedOneNothing) {
     play.data().selectedModel->hintRemaining = 0;
     Hint().EventClicked();
