@@ -132,6 +132,26 @@ TEST_F(HelpersTest, LeavingDuringTheZoomOutBeforeAHintGivesNoHint) {
     EXPECT_TRUE(HintMarks().empty());
 }
 
+// The back key does not wait for a button's bounce; what the button would have done belongs to the
+// level that was left.
+TEST_F(HelpersTest, LeavingDuringAButtonsBounceSkipsItsWork) {
+    play.bed.Tap("Canvas/PanelActions/ButtonPause");
+    play.bed.PressBack();
+    play.bed.RunFor(kBounce);
+    ASSERT_TRUE(play.bed.Find("Canvas/PanelLevelSelect")->activeSelf());
+    EXPECT_FALSE(play.bed.Find("Canvas/PanelPause")->activeSelf());
+    EXPECT_NE(play.data().gameStat, GAME_STAT::PAUSE);
+
+    play.StartLevel(1);
+    play.bed.Tap("Canvas/PanelActions/ButtonHint");
+    play.bed.PressBack();
+    play.bed.RunFor(kBounce);
+    EXPECT_EQ(play.data().selectedModel->hintRemaining, 2);
+    play.StartLevel(1);
+    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    EXPECT_TRUE(HintMarks().empty());
+}
+
 TEST_F(HelpersTest, ACompletedVideoGivesTwoHintsAndAFailedOneNothing) {
     play.data().selectedModel->hintRemaining = 0;
     Hint().EventClicked();
