@@ -232,6 +232,17 @@ TEST_F(HelpersTest, PausingStopsTapsShowsTheCreditAndTheBackKeyResumesWithoutACl
     EXPECT_EQ(play.data().differenceRemaining, 4);
 }
 
+TEST_F(HelpersTest, TheBackKeyDuringTheGridButtonsBounceResumesPlay) {
+    play.bed.Tap("Canvas/PanelActions/ButtonPause");
+    play.bed.RunFor(kBounce);
+    play.bed.Tap("Canvas/PanelPause/Window/ButtonLevelSelect");
+    play.bed.PressBack();
+    play.bed.RunFor(kBounce);
+    EXPECT_FALSE(play.bed.Find("Canvas/PanelLevelSelect")->activeSelf());
+    EXPECT_TRUE(play.bed.Find("Canvas/PanelGamePlay")->activeSelf());
+    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+}
+
 TEST_F(HelpersTest, TheSoundSwitchClicksBeforeTurningOffAndIsStored) {
     play.bed.Tap("Canvas/PanelActions/ButtonPause");
     play.bed.RunFor(kBounce);
