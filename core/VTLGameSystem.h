@@ -36,7 +36,7 @@ class VTLGameSystem : public engine::Component {
     // with no services.
     static void SetServiceAssembly(engine::Engine& engine, ServiceAssembly assembly);
 
-    // Filled by the service assembly; none for a service that is not built yet.
+    // Filled by the service assembly; none for a service it does not add.
     std::shared_ptr<VTLFacebookService> facebookService;
     std::shared_ptr<VTLInterstialSystem> interstitialSystem;
     engine::Ref<VTLTapdaqVideoRequestService> tapdaqVideoRequestService;
