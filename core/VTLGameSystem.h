@@ -44,9 +44,9 @@ class VTLGameSystem : public engine::Component {
     engine::Ref<VTLServerParsingService> serverParsingService;
     std::shared_ptr<VTLDataServerService> dataServerService;
     engine::Ref<VTLTapdaqAdapter> _tapdaqMediatorService;
+    std::shared_ptr<Vantrel::HelpModule::VTLHelpManager> _helpService;
     // Set by the start-up components, not by the service assembly.
     std::shared_ptr<MossburyVersionUpdateManager> _mossburyVersionUpdateManager;
-    std::shared_ptr<Vantrel::HelpModule::VTLHelpManager> _helpService;
 
     // Stored in the preference "isMigratedFromOldVersion": true only for a stored 1.
     bool isMigratedFromOldVersion() const;

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameStartUp.h"
+#include "app/HomeScene.h"
 #include "app/LoadingScene.h"
 #include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
@@ -42,7 +43,7 @@ struct Game {
             {"asset-host", host}, {"api-host", host}, {"ca-file", caFile}, {"network", network}};
         InstallGameForLaunch(app.engine(), options);
         RegisterLoadingScene(app.engine());
-        RegisterPlaceholderHomeScene(app.engine());
+        RegisterHomeScene(app.engine());
         app.engine().scenes().LoadScene("Loading");
     }
 

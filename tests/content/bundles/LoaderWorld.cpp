@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/HomeScene.h"
 #include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLLoadingBundleScene.h"
@@ -47,7 +48,7 @@ LoaderWorld::LoaderWorld(std::vector<std::string> hostFlags, bool migrated) : ho
     CoreServices::Install(engine, std::move(settings));
     BundlePlatform::Install(engine, host.caFile(), (temp.Path() / "cache").string(), "online");
     engine.scenes().Register("Loading", [](engine::Engine& built) { AddBundleLoaders(built); });
-    RegisterPlaceholderHomeScene(engine);
+    RegisterHomeScene(engine);
 }
 
 LoaderWorld::~LoaderWorld() { VTLServiceLoader::onDownloadCompleteAllTasks.RemoveAll(this); }
