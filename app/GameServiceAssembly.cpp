@@ -10,6 +10,7 @@
 #include "online/VTLDataServerService.h"
 #include "online/VTLFacebookService.h"
 #include "online/VTLFireBaseManager.h"
+#include "online/VTLHelpManager.h"
 #include "online/VTLInterstialSystem.h"
 #include "online/VTLServerParsingService.h"
 #include "online/VTLTapdaqAdapter.h"
@@ -67,6 +68,12 @@ void AddFlurryHelper(VTLGameSystem& system) {
     system.gameObject().CreateChild("FlurryHelper").AddComponent<StandaloneAnalyticsStartup>();
 }
 
+// The help and feedback mail, last; it reads the device facts and the support address once.
+void AddHelpService(VTLGameSystem& system) {
+    system._helpService = std::make_shared<Vantrel::HelpModule::VTLHelpManager>(system.engine());
+    system._helpService->Initialize();
+}
+
 }  // namespace
 
 // The order is the services' start-up order; after the analytics comes the help mail
@@ -82,4 +89,5 @@ void AssembleGameServices(VTLGameSystem& system) {
     system.interstitialSystem = std::make_shared<VTLInterstialSystem>();
     AddFireBaseManager(system);
     AddFlurryHelper(system);
+    AddHelpService(system);
 }

@@ -5,6 +5,7 @@
 #include "app/EditorScene.h"
 #include "app/GamePlayScene.h"
 #include "app/GameServiceAssembly.h"
+#include "app/HomeScene.h"
 #include "app/LoadingScene.h"
 #include "content/BundlePlatform.h"
 #include "content/VTLLoadingBundleScene.h"
@@ -48,7 +49,7 @@ void InstallGameForLaunch(engine::Engine& engine, const engine::LaunchOptions& o
 
 void RegisterGameScenes(engine::Engine& engine) {
     RegisterLoadingScene(engine);
-    RegisterPlaceholderHomeScene(engine);
+    RegisterHomeScene(engine);
     RegisterGamePlayScene(engine);
     engine::RegisterUiDemoScene(engine);
     RegisterGalleryScene(engine);

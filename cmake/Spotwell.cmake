@@ -23,9 +23,17 @@ function(sw_add_subfolders)
   endforeach()
 endfunction()
 
-# Our own code builds warning-free; third-party headers come in as system includes.
+# Our own code builds warning-free; third-party headers come in as system includes. Warnings turn
+# into errors only where asked (-DCMAKE_COMPILE_WARNING_AS_ERROR=ON, as the test command does), so a
+# packager's build with another compiler version still builds.
 function(sw_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 at -O3 takes `"text" + std::string(...)` for an overlapping copy inside libstdc++
+    # (a known bug of GCC 12); the warning names no line of ours.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(SPOTWELL_SANITIZE)
     # GCC 12 reports false maybe-uninitialized warnings in std::regex and std::function under ASan.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized)

@@ -8,13 +8,11 @@
 #include "content/VTLServiceLoader.h"
 #include "content/VTLServiceLoaderInBackground.h"
 #include "core/CoreServices.h"
-#include "core/LocalizedText.h"
 #include "core/PackagedSprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -109,20 +107,6 @@ engine::Text& AddDebugLog(engine::GameObject& canvas) {
     return debugLog;
 }
 
-// Until the real home screen exists, the way to the level grid.
-void AddPlayButton(engine::GameObject& canvas) {
-    engine::RectTransform& rect = engine::CreateUiObject(canvas, "ButtonPlay", {440, 156});
-    rect.SetAnchoredPosition({0, -120});
-    AddPicture(rect.gameObject(), "UI/button_green", {0.3f, 0.75f, 0.35f, 1}, engine::Image::Type::Sliced)
-        .raycastTarget = true;
-    engine::Text& label =
-        AddText(rect.gameObject(), "Text", {400, 110}, {0, 6}, 56, kWhite, engine::TextAnchor::MiddleCenter);
-    label.fontStyle = engine::FontStyle::Bold;
-    label.gameObject().AddComponent<LocalizedText>().txtTag = "txt-play";
-    rect.gameObject().AddComponent<engine::Button>().onClick.Add(
-        [&engine = canvas.engine()] { engine.scenes().LoadScene("GamePlay"); });
-}
-
 }  // namespace
 
 void AddBundleLoaders(engine::Engine& engine) {
@@ -151,19 +135,4 @@ void AddBundleLoaders(engine::Engine& engine) {
     auto& background = loaders.AddComponent<VTLServiceLoaderInBackground>();
     manager.serviceLoader = engine::RefTo(&foreground);
     manager.serviceLoaderInBackground = engine::RefTo(&background);
-}
-
-void RegisterPlaceholderHomeScene(engine::Engine& engine) {
-    if (engine.scenes().Has("Home")) return;
-    engine.scenes().Register("Home", [](engine::Engine& built) {
-        engine::GameObject& canvas = engine::CreateCanvas(built, "HomeCanvas");
-        engine::RectTransform& backdrop = engine::CreateUiObject(canvas, "Backdrop");
-        engine::Stretch(backdrop);
-        backdrop.gameObject().AddComponent<engine::Image>().SetColor({0.09f, 0.11f, 0.17f, 1});
-        AddText(canvas, "Title", {900, 120}, {0, 200}, 84, {1, 1, 1, 1}, engine::TextAnchor::MiddleCenter)
-            .SetText("Home");
-        AddPlayButton(canvas);
-        // Headless runs and their tests tell from this line that the game got past the loading screen.
-        engine::Log::Info("Home scene opened");
-    });
 }

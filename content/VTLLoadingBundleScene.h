@@ -1,6 +1,6 @@
 // The loading scene's part of the picture-bundle download: the progress text, description text,
 // slider and developer log "TextDebugLog", and the persistent object that carries the bundle
-// manager with the two loaders. Also a stand-in "Home" scene while the game has none.
+// manager with the two loaders.
 #pragma once
 
 namespace engine {
@@ -9,5 +9,3 @@ class Engine;
 
 // Builds the widgets and loaders into the scene being built; call it from the loading scene's builder.
 void AddBundleLoaders(engine::Engine& engine);
-// Registers a plain "Home" scene when no other has been registered.
-void RegisterPlaceholderHomeScene(engine::Engine& engine);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/BundlePlatform.h"
+#include "content/InternetWait.h"
 #include "content/LoaderWidgets.h"
 #include "content/VTLNormalHostingLoader.h"
 #include "engine/bundle/BundleService.h"
@@ -82,14 +83,7 @@ void VTLServiceLoader::CheckCacheAndInternet() {
 }
 
 engine::Routine VTLServiceLoader::WaitingInternet(std::function<void()> callBack) {
-    co_await engine::WaitForSeconds(2.0f);
-    checkingInternetDelay = 6;
-    while (checkingInternetDelay > 0) {
-        co_await engine::WaitForSeconds(1.0f);
-        --checkingInternetDelay;
-    }
-    co_await engine::WaitForSeconds(2.0f);
-    callBack();
+    return WaitForInternet(checkingInternetDelay, std::move(callBack));
 }
 
 void VTLServiceLoader::StartDownloading() {

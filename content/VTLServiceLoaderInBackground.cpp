@@ -1,6 +1,7 @@
 #include "content/VTLServiceLoaderInBackground.h"
 
 #include "content/BundlePlatform.h"
+#include "content/InternetWait.h"
 #include "content/VTLNormalHostingLoader.h"
 #include "content/VTLNormalHostingLoaderHelper.h"
 #include "engine/bundle/BundleService.h"
@@ -22,14 +23,7 @@ void VTLServiceLoaderInBackground::CheckAndStartDownloadSecondAssetsInBackground
 }
 
 engine::Routine VTLServiceLoaderInBackground::WaitingInternet(std::function<void()> callBack) {
-    co_await engine::WaitForSeconds(2.0f);
-    checkingInternetDelay = 6;
-    while (checkingInternetDelay > 0) {
-        co_await engine::WaitForSeconds(1.0f);
-        --checkingInternetDelay;
-    }
-    co_await engine::WaitForSeconds(2.0f);
-    callBack();
+    return WaitForInternet(checkingInternetDelay, std::move(callBack));
 }
 
 void VTLServiceLoaderInBackground::StartTask() {

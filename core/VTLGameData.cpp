@@ -246,7 +246,7 @@ void VTLGameData::PushDataToServer() {
 }
 
 void VTLGameData::PushData(const VTLLevelModelList& list) {
-    // Unset until the game-server client is built; nothing is pushed meanwhile.
+    // Unset without a game-server client above the data model (tools, most tests): nothing is pushed.
     if (pushToServer) pushToServer(list);
 }
 

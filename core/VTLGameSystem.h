@@ -36,7 +36,7 @@ class VTLGameSystem : public engine::Component {
     // with no services.
     static void SetServiceAssembly(engine::Engine& engine, ServiceAssembly assembly);
 
-    // Filled by the service assembly; none for a service that is not built yet.
+    // Filled by the service assembly; none for a service it does not add.
     std::shared_ptr<VTLFacebookService> facebookService;
     std::shared_ptr<VTLInterstialSystem> interstitialSystem;
     engine::Ref<VTLTapdaqVideoRequestService> tapdaqVideoRequestService;
@@ -44,9 +44,9 @@ class VTLGameSystem : public engine::Component {
     engine::Ref<VTLServerParsingService> serverParsingService;
     std::shared_ptr<VTLDataServerService> dataServerService;
     engine::Ref<VTLTapdaqAdapter> _tapdaqMediatorService;
+    std::shared_ptr<Vantrel::HelpModule::VTLHelpManager> _helpService;
     // Set by the start-up components, not by the service assembly.
     std::shared_ptr<MossburyVersionUpdateManager> _mossburyVersionUpdateManager;
-    std::shared_ptr<Vantrel::HelpModule::VTLHelpManager> _helpService;
 
     // Stored in the preference "isMigratedFromOldVersion": true only for a stored 1.
     bool isMigratedFromOldVersion() const;

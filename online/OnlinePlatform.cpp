@@ -81,6 +81,15 @@ void OnlinePlatform::DefineSettings(engine::Settings& settings) {
                "the page a shared post links to");
     DefineOnce(settings, SHARE_PICTURE_LINK_SETTING, "https://spotwell.example/share.png",
                "the picture a shared post shows");
+    DefineOnce(settings, SUPPORT_MAIL_SETTING, "support@spotwell.example", "the address help mails go to");
+    DefineOnce(settings, MAIL_RELAY_URL_SETTING, "https://127.0.0.1:8443/mail/relay",
+               "the web mail relay of a transport the game does not install");
+    DefineOnce(settings, MAIL_RELAY_SENDER_SETTING, "noreply@spotwell.example",
+               "the web mail relay's sender");
+    DefineOnce(settings, STORE_HOST_SETTING, "",
+               "the store's web host of the rating prompt's store page (empty: the game API host)");
+    DefineOnce(settings, LIKE_PAGE_SETTING, "",
+               "the developer's social page (empty: /social/spotwell on the game API host)");
 }
 
 std::string OnlinePlatform::Setting(engine::Engine& engine, const char* key) {

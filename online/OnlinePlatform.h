@@ -26,6 +26,14 @@ class OnlinePlatform {
     static constexpr const char* SOCIAL_MAIL_DOMAIN_SETTING = "social-mail-domain";
     static constexpr const char* SHARE_CONTENT_LINK_SETTING = "share-content-link";
     static constexpr const char* SHARE_PICTURE_LINK_SETTING = "share-picture-link";
+    // The help mail's support address, and the web mail relay's address and sender (a transport the
+    // game does not install).
+    static constexpr const char* SUPPORT_MAIL_SETTING = "support-mail";
+    static constexpr const char* MAIL_RELAY_URL_SETTING = "mail-relay-url";
+    static constexpr const char* MAIL_RELAY_SENDER_SETTING = "mail-relay-sender";
+    // The store's web host and the developer's social page; empty: pages of the game API host.
+    static constexpr const char* STORE_HOST_SETTING = "store-host";
+    static constexpr const char* LIKE_PAGE_SETTING = "like-page-url";
     static constexpr unsigned long MAX_REPLY_BYTES = 1024 * 1024;
 
     // Defines the keys above that are not defined yet.

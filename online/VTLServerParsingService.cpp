@@ -7,6 +7,7 @@
 #include "engine/io/JsonNode.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/SecureStore.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
 #include "online/OnlinePlatform.h"
 #include "online/VTLDataPlayerModel.h"
@@ -35,21 +36,6 @@ std::string MemberText(const engine::JsonNode& node) {
     return "null";
 }
 
-std::string PercentEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 bool VTLServerParsingService::IsOnline() { return CoreServices::Reachability(engine()).IsReachable(); }
@@ -65,7 +51,7 @@ void VTLServerParsingService::SetServerToken(const std::string& value) {
 std::string VTLServerParsingService::UpdatePlayerDataUrl(const std::string& socialId) {
     std::string url = VTLAPIConstant::URL_UPDATE_PLAYER_DATA();
     constexpr std::string_view placeholder = "{socialId}";
-    url.replace(url.find(placeholder), placeholder.size(), PercentEncoded(socialId));
+    url.replace(url.find(placeholder), placeholder.size(), engine::PercentEncoded(socialId));
     return url;
 }
 

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds everything (content included), runs every test, runs each
-# benchmark once briefly so that it is known to work, then runs every test again in a build with
-# the address and undefined-behaviour sanitizers.
+# Installs what the build needs, checks the formatting, builds everything (content included), runs
+# every test, runs each benchmark once briefly so that it is known to work, then runs every test
+# again in a build with the address and undefined-behaviour sanitizers and in a Debug build with
+# Clang. Warnings are errors in these builds only: a packager's build with another compiler version
+# still builds.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
-sw_build
+# Fails fast, before any build, on a file that differs from .clang-format.
+"$SPOTWELL_ROOT/scripts/check-format.sh"
+werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+sw_build "$werror"
 ctest --test-dir "$SPOTWELL_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 600
 if [ -d "$SPOTWELL_BUILD/bench-bin" ]; then
   for bench in "$SPOTWELL_BUILD"/bench-bin/*; do
@@ -16,5 +21,11 @@ fi
 
 # Fontconfig (under Cairo and SDL_ttf) keeps its caches until exit; that is not ours to free.
 export LSAN_OPTIONS="suppressions=$SPOTWELL_ROOT/cmake/lsan-suppressions.txt"
-SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF
+SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build "$werror" -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF
 ctest --test-dir "$SPOTWELL_ROOT/build-sanitize" --output-on-failure --parallel "$(nproc)" --timeout 900
+
+# Another compiler at another optimisation level: Debug keeps out-of-line what the others inline.
+SPOTWELL_BUILD="$SPOTWELL_ROOT/build-clang" sw_build "$werror" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSPOTWELL_BENCH=OFF
+ctest --test-dir "$SPOTWELL_ROOT/build-clang" --output-on-failure --parallel "$(nproc)" --timeout 900
+echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."

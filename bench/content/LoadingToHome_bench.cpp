@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameStartUp.h"
+#include "app/HomeScene.h"
 #include "app/LoadingScene.h"
 #include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
@@ -42,7 +43,7 @@ struct Game {
             {"asset-host", host}, {"api-host", host}, {"ca-file", caFile}, {"network", network}};
         InstallGameForLaunch(app.engine(), options);
         RegisterLoadingScene(app.engine());
-        RegisterPlaceholderHomeScene(app.engine());
+        RegisterHomeScene(app.engine());
         app.engine().scenes().LoadScene("Loading");
     }
 
@@ -62,7 +63,7 @@ void BM_CachedFirstBundleToHome(benchmark::State& state) {
         test::ReadBytes(std::filesystem::path(SPOTWELL_CONTENT_DIR) / "host" / kFirstBundle);
     for (auto _ : state) {
         test::TempFolder temp;
-        Game game(temp.path(), "127.0.0.1:9", "", "offline");
+        Game game(temp.Path(), "127.0.0.1:9", "", "offline");
         BundlePlatform::Bundles(game.app.engine())
             .cache()
             .Store(VTLNormalHostingLoader::Get_BUNDLE_URL_FIRST_LOAD(), engine::VersionKey::FromText("1"),
@@ -114,7 +115,7 @@ void BM_LongestFrameDuringDownload(benchmark::State& state) {
     int downloadFrames = 0;
     for (auto _ : state) {
         test::TempFolder temp;
-        Game game(temp.path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
+        Game game(temp.Path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
         for (int frame = 0; frame < 3000 && !game.AtHome(); ++frame) {
             const auto start = Clock::now();
             game.app.engine().Frame(engine::Application::kFixedStep);
@@ -141,7 +142,7 @@ double FloorMegabytesPerSecond(const test::HostProcess& host, size_t bytes) {
     options.extraCaFile = host.caFile();
     engine::WebClient client(options);
     test::TempFolder temp;
-    engine::BundleCache cache(temp.path() / "cache");
+    engine::BundleCache cache(temp.Path() / "cache");
     engine::BundleService service(client, cache);
     double best = 0;
     for (int round = 1; round <= 5; ++round) {
@@ -170,7 +171,7 @@ void BM_FirstDownloadInTheGame(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         test::TempFolder temp;
-        Game game(temp.path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
+        Game game(temp.Path(), "127.0.0.1:" + std::to_string(host.port()), host.caFile(), "online");
         for (int frame = 0; frame < 120 && !game.WaitIsOver(); ++frame) game.app.Step();
         const auto start = Clock::now();
         for (int frame = 0; frame < 3000 && !game.AtHome(); ++frame) game.app.Step();

@@ -1,13 +1,16 @@
 #include "engine/ads/ServerAdMediation.h"
 
 #include <chrono>
+#include <initializer_list>
 
 #include <SDL_image.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/io/JsonNode.h"
+#include "engine/io/JsonWriter.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/platform/PlatformServices.h"
 
 namespace engine::ads {
@@ -23,19 +26,44 @@ constexpr int kNotReady = 40;
 constexpr int kExpired = 41;
 constexpr int kAlreadyShowing = 42;
 
-std::string Escaped(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
+// A reply that is not JSON reads as an absent node, whose members all give their defaults.
+JsonNode ParsedReply(const AdReply& reply) {
+    std::string error;
+    return JsonNode::Parse(reply.body, &error).value_or(JsonNode());
+}
+
+// A member of the wrong type makes the reply as bad as one that is not JSON; an absent one takes
+// its default.
+bool MembersAre(const JsonNode& body, std::initializer_list<const char*> keys, bool (JsonNode::*is)() const) {
+    for (const char* key : keys) {
+        const JsonNode member = body[key];
+        if (!member.IsAbsent() && !(member.*is)()) return false;
     }
-    return out;
+    return true;
+}
+
+bool FillIsWellTyped(const JsonNode& body) {
+    return MembersAre(body, {"fill"}, &JsonNode::IsBool) &&
+           MembersAre(body, {"id", "creative", "link", "message"}, &JsonNode::IsString) &&
+           MembersAre(body, {"frames", "columns", "seconds", "expiresInSeconds"}, &JsonNode::IsNumber);
+}
+
+bool RewardIsWellTyped(const JsonNode& body) {
+    return MembersAre(body, {"valid"}, &JsonNode::IsBool) &&
+           MembersAre(body, {"eventId", "rewardName", "tag"}, &JsonNode::IsString) &&
+           MembersAre(body, {"rewardAmount"}, &JsonNode::IsNumber);
+}
+
+std::string RewardRequest(const std::string& fillId, const std::string& tag) {
+    std::string body;
+    JsonWriter writer(body);
+    writer.BeginObject();
+    writer.Key("id");
+    writer.String(fillId);
+    writer.Key("tag");
+    writer.String(tag);
+    writer.EndObject();
+    return body;
 }
 
 const char* SizeText(BannerSize size) {
@@ -117,8 +145,8 @@ void ServerAdMediation::PollConfig() {
         Post([this, error] { configurationFailed.Raise(error); });
         return;
     }
-    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-    if (!body.is_object() || !body.contains("placements")) {
+    const JsonNode body = ParsedReply(reply);
+    if (!body.Has("placements")) {
         Post([this] { configurationFailed.Raise({kBadReply, "The configuration could not be read", {}}); });
         return;
     }
@@ -148,8 +176,8 @@ void ServerAdMediation::StartFill(const SlotKey& key, Slot& slot) {
         NotAvailable(key, slot, kNotConfigured, "The ad layer is not configured");
         return;
     }
-    std::string url = options_.serverUrl + "/fill?type=" + Escaped(key.first) +
-                      "&tag=" + Escaped(key.second) + "&" + PrivacyQuery();
+    std::string url = options_.serverUrl + "/fill?type=" + PercentEncoded(key.first) +
+                      "&tag=" + PercentEncoded(key.second) + "&" + PrivacyQuery();
     if (key.first == kBannerType) url += std::string("&size=") + SizeText(slot.size);
     slot.fetch = AdFetch::Get(web_, url);
     slot.state = SlotState::Filling;
@@ -204,25 +232,23 @@ void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
         NotAvailable(key, slot, error.code, error.message);
         return;
     }
-    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-    Fill fill;
-    // A member of the wrong type throws; such a reply is as bad as one that is not JSON.
-    try {
-        if (!body.is_object() || !body.value("fill", false)) {
-            NotAvailable(key, slot, kNoFill, body.is_object() ? body.value("message", "No fill") : "No fill");
-            return;
-        }
-        fill.id = body.value("id", "");
-        fill.creativeUrl = body.value("creative", "");
-        fill.link = body.value("link", "");
-        fill.frames = std::max(1, body.value("frames", 1));
-        fill.columns = std::max(1, body.value("columns", 1));
-        fill.seconds = std::max(0.0f, body.value("seconds", 0.0f));
-        fill.expiresAt = Now() + body.value("expiresInSeconds", 0.0);
-    } catch (const nlohmann::json::exception&) {
+    const JsonNode body = ParsedReply(reply);
+    if (!FillIsWellTyped(body)) {
         NotAvailable(key, slot, kBadReply, "The fill could not be read");
         return;
     }
+    if (!body["fill"].AsBool()) {
+        NotAvailable(key, slot, kNoFill, body["message"].AsString("No fill"));
+        return;
+    }
+    Fill fill;
+    fill.id = body["id"].AsString();
+    fill.creativeUrl = body["creative"].AsString();
+    fill.link = body["link"].AsString();
+    fill.frames = std::max(1, body["frames"].AsInt(1));
+    fill.columns = std::max(1, body["columns"].AsInt(1));
+    fill.seconds = std::max(0.0f, body["seconds"].AsFloat());
+    fill.expiresAt = Now() + body["expiresInSeconds"].AsDouble();
     if (fill.creativeUrl.empty()) {
         NotAvailable(key, slot, kBadReply, "The fill names no creative");
         return;
@@ -323,7 +349,7 @@ void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
 void ServerAdMediation::FinishVideo(const SlotKey& key, const std::string& fillId) {
     rewardKey_ = key;
     reward_ = AdFetch::PostJson(web_, options_.serverUrl + "/reward?" + PrivacyQuery(),
-                                nlohmann::json{{"id", fillId}, {"tag", key.second}}.dump());
+                                RewardRequest(fillId, key.second));
 }
 
 void ServerAdMediation::PollReward() {
@@ -336,23 +362,20 @@ void ServerAdMediation::PollReward() {
         });
         return;
     }
-    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-    if (!body.is_object()) return;
-    AdReward reward;
-    try {
-        reward.EventId = body.value("eventId", "");
-        reward.RewardName = body.value("rewardName", "");
-        reward.RewardAmount = body.value("rewardAmount", 0);
-        reward.Tag = body.value("tag", "");
-        reward.RewardValid = body.value("valid", false);
-    } catch (const nlohmann::json::exception&) {
+    const JsonNode body = ParsedReply(reply);
+    if (!body.IsObject()) return;
+    if (!RewardIsWellTyped(body)) {
         Post([this, event = EventFor(rewardKey_, "The reward could not be read",
-                                     {kBadReply, "The reward could not be read", {}})] {
-            adError.Raise(event);
-        });
+                                     {kBadReply, "The reward could not be read", {}})] { adError.Raise(event); });
         return;
     }
+    AdReward reward;
+    reward.EventId = body["eventId"].AsString();
+    reward.RewardName = body["rewardName"].AsString();
+    reward.RewardAmount = body["rewardAmount"].AsInt();
     reward.Location = rewardKey_.second;
+    reward.Tag = body["tag"].AsString();
+    reward.RewardValid = body["valid"].AsBool();
     reward.RewardJson = reply.body;
     Post([this, reward] { rewardValidated.Raise(reward); });
 }

@@ -1,6 +1,6 @@
 #include "engine/bundle/BundleManifest.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/JsonNode.h"
 
 namespace engine {
 namespace {
@@ -8,46 +8,40 @@ namespace {
 constexpr const char* kFormat = "spotwell-bundle";
 constexpr int kVersion = 1;
 
-bool IsText(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
-}
+bool IsText(const JsonNode& object, const char* key) { return object[key].IsString() && !object[key].AsString().empty(); }
 
 }  // namespace
 
 std::optional<std::vector<BundleAsset>> ParseBundleManifest(std::string_view text, std::string& error) {
-    // nlohmann stops at a NUL byte as if the text ended there; what follows it must not pass.
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || text.find('\0') != std::string_view::npos) {
+    std::string parseError;
+    std::optional<JsonNode> root = JsonNode::Parse(text, &parseError);
+    if (!root || !root->IsObject()) {
         error = "The manifest is not a JSON object";
         return std::nullopt;
     }
-    // value() throws when the member is there but not a text; a hostile manifest must not crash.
-    auto format = root.find("format");
-    if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat) {
+    const JsonNode format = (*root)["format"];
+    if (!format.IsString() || format.AsString() != kFormat) {
         error = std::string("The manifest's format is not \"") + kFormat + "\"";
         return std::nullopt;
     }
-    auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || version->get<int>() != kVersion) {
+    if ((*root)["version"].AsWholeNumber() != kVersion) {
         error = "The manifest's version is not " + std::to_string(kVersion);
         return std::nullopt;
     }
-    auto assets = root.find("assets");
-    if (assets == root.end() || !assets->is_array()) {
+    const JsonNode assets = (*root)["assets"];
+    if (!assets.IsArray()) {
         error = "The manifest has no asset list";
         return std::nullopt;
     }
     std::vector<BundleAsset> result;
-    result.reserve(assets->size());
-    for (const auto& asset : *assets) {
-        if (!asset.is_object() || !IsText(asset, "name") || !IsText(asset, "type") ||
-            !IsText(asset, "file")) {
+    result.reserve(assets.Size());
+    for (std::size_t i = 0; i < assets.Size(); ++i) {
+        const JsonNode asset = assets[i];
+        if (!IsText(asset, "name") || !IsText(asset, "type") || !IsText(asset, "file")) {
             error = "Asset " + std::to_string(result.size()) + " of the manifest lacks a name, type or file";
             return std::nullopt;
         }
-        result.push_back({asset["name"].get<std::string>(), asset["type"].get<std::string>(),
-                          asset["file"].get<std::string>()});
+        result.push_back({asset["name"].AsString(), asset["type"].AsString(), asset["file"].AsString()});
     }
     return result;
 }

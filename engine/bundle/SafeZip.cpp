@@ -7,6 +7,8 @@
 
 #include <zip.h>
 
+#include "engine/io/RelativePath.h"
+
 namespace engine {
 namespace {
 
@@ -124,14 +126,7 @@ bool IsSafeEntryName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
     if (name.find('\0') != std::string::npos) return false;
     if (name.size() >= 2 && name[1] == ':') return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
+    return !HasParentPart(name);
 }
 
 std::optional<ZipEntries> ReadZip(std::span<const uint8_t> archive, std::string& error,

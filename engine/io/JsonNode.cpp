@@ -85,19 +85,23 @@ std::vector<std::string> JsonNode::Keys() const {
 bool JsonNode::AsBool(bool fallback) const { return IsBool() ? TreeOf(node_)->get<bool>() : fallback; }
 
 int JsonNode::AsInt(int fallback) const {
-    if (!IsNumber()) return fallback;
+    if (std::optional<std::int64_t> whole = AsWholeNumber())
+        return FitsInt(static_cast<double>(*whole)) ? static_cast<int>(*whole) : fallback;
+    if (!IsNumber() || !TreeOf(node_)->is_number_float()) return fallback;
+    double value = std::trunc(TreeOf(node_)->get<double>());
+    return FitsInt(value) ? static_cast<int>(value) : fallback;
+}
+
+std::optional<std::int64_t> JsonNode::AsWholeNumber() const {
+    if (!IsNumber()) return std::nullopt;
     const Tree& tree = *TreeOf(node_);
     if (tree.is_number_unsigned()) {
         auto value = tree.get<std::uint64_t>();
-        return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value)
-                                                                                    : fallback;
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return static_cast<std::int64_t>(value);
     }
-    if (tree.is_number_integer()) {
-        auto value = tree.get<std::int64_t>();
-        return FitsInt(static_cast<double>(value)) ? static_cast<int>(value) : fallback;
-    }
-    double value = std::trunc(tree.get<double>());
-    return FitsInt(value) ? static_cast<int>(value) : fallback;
+    if (!tree.is_number_integer()) return std::nullopt;
+    return tree.get<std::int64_t>();
 }
 
 float JsonNode::AsFloat(float fallback) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class JsonNode {
     bool AsBool(bool fallback = false) const;
     // A number within the int range; a fractional number is cut toward zero.
     int AsInt(int fallback = 0) const;
+    // A number written as a whole number (no fraction, no exponent) within the 64-bit signed range;
+    // none for anything else, so that a stored 2.5 is told apart from a real value.
+    std::optional<std::int64_t> AsWholeNumber() const;
     // A number beyond the float range gives the fallback.
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;

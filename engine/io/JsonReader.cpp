@@ -3,32 +3,13 @@
 
 #include <algorithm>
 
+#include "engine/io/Utf8.h"
+
 namespace engine {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the well-formed UTF-8 sequence at text[i], or 0 when it is not well formed.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    auto continuation = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
-    unsigned char lead = byte(i);
-    if (lead >= 0xC2 && lead <= 0xDF) return continuation(i + 1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (!continuation(i + 1) || !continuation(i + 2)) return 0;
-        if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;
-        if (lead == 0xED && byte(i + 1) >= 0xA0) return 0;
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
-        if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;
-        if (lead == 0xF4 && byte(i + 1) >= 0x90) return 0;
-        return 4;
-    }
-    return 0;
-}
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -242,7 +223,7 @@ bool JsonReader::ReadStringInto(std::string_view& out, std::string& scratch) {
             continue;
         }
         if (c >= 0x80) {
-            std::size_t length = Utf8Length(text_, position_);
+            std::size_t length = Utf8SequenceLength(text_, position_);
             if (length == 0) return Fail("invalid UTF-8 in string");
             position_ += length;
             continue;

@@ -3,9 +3,8 @@
 
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/io/JsonNode.h"
 #include "engine/io/JsonWriter.h"
 #include "engine/io/WholeFile.h"
 
@@ -13,42 +12,35 @@ namespace engine {
 
 namespace {
 
-// A whole number within the int range. The parser holds non-negative numbers unsigned; read as
-// signed, those above the signed range would wrap into it.
-std::optional<int> Int32Of(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(number);
-    }
-    if (!value.is_number_integer()) return std::nullopt;
-    auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+// A whole number within the int range.
+std::optional<int> Int32Of(const JsonNode& value) {
+    std::optional<std::int64_t> number = value.AsWholeNumber();
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
         return std::nullopt;
-    return static_cast<int>(number);
+    return static_cast<int>(*number);
 }
 
 // Parses the file's text; none when it is not an object of int32 and text members.
 std::optional<KeyValueMap> ParseEntries(const std::string& text, std::string& reason) {
-    // nlohmann stops at a NUL byte as if the text ended there; what follows it must not pass.
-    nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
-    if (tree.is_discarded() || text.find('\0') != std::string::npos) {
+    std::string parseError;
+    std::optional<JsonNode> tree = JsonNode::Parse(text, &parseError);
+    if (!tree) {
         reason = "it is not JSON text";
         return std::nullopt;
     }
-    if (!tree.is_object()) {
+    if (!tree->IsObject()) {
         reason = "it is not a JSON object";
         return std::nullopt;
     }
     KeyValueMap entries;
-    for (auto member = tree.begin(); member != tree.end(); ++member) {
-        const nlohmann::json& value = member.value();
-        if (value.is_string()) {
-            entries.emplace(member.key(), value.get<std::string>());
+    for (const std::string& key : tree->Keys()) {
+        const JsonNode value = (*tree)[key];
+        if (value.IsString()) {
+            entries.emplace(key, value.AsString());
         } else if (std::optional<int> number = Int32Of(value)) {
-            entries.emplace(member.key(), *number);
+            entries.emplace(key, *number);
         } else {
-            reason = "the value of \"" + member.key() + "\" is neither a 32-bit integer nor a text";
+            reason = "the value of \"" + key + "\" is neither a 32-bit integer nor a text";
             return std::nullopt;
         }
     }

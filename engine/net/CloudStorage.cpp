@@ -4,10 +4,9 @@
 // dead address.
 #include "engine/net/CloudStorage.h"
 
-#include <cctype>
-
-#include <nlohmann/json.hpp>
-
+#include "engine/io/JsonNode.h"
+#include "engine/io/RelativePath.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
 
 namespace engine {
@@ -22,33 +21,17 @@ CloudStorage*& DefaultSlot() {
 
 // "/a/b" from any mix of slashes; none when a part is "..".
 std::optional<std::string> NormalPath(const std::string& path) {
+    if (HasParentPart(path)) return std::nullopt;
     std::string normal;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
         std::string part = path.substr(start, end - start);
-        if (part == "..") return std::nullopt;
         if (!part.empty() && part != ".") normal += "/" + part;
         start = end + 1;
     }
     return normal;
-}
-
-// The whole path as one query value: "/" is escaped too.
-std::string EscapedQueryValue(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -124,7 +107,7 @@ std::shared_ptr<StorageTask> CloudStorage::FetchDownloadUrl(const StorageReferen
     if (base.empty() || base.back() != '/') base += '/';
     task->path_ = reference.path();
     task->client_ = &client_;
-    task->probe_ = client_.Get(base + "download-url?path=" + EscapedQueryValue(reference.path()));
+    task->probe_ = client_.Get(base + "download-url?path=" + PercentEncoded(reference.path()));
     pending_.push_back(task);
     return task;
 }
@@ -138,14 +121,14 @@ std::string DownloadAddressIn(const WebRequest& reply, std::string& error) {
         error = reply.error();
         return {};
     }
-    // nlohmann stops at a NUL byte as if the text ended there; what follows it must not pass.
-    const nlohmann::json body = nlohmann::json::parse(reply.text(), nullptr, false);
-    if (!body.is_object() || reply.text().find('\0') != std::string::npos || !body.contains("downloadUrl") ||
-        !body["downloadUrl"].is_string()) {
+    std::string parseError;
+    const std::optional<JsonNode> body = JsonNode::Parse(reply.text(), &parseError);
+    const JsonNode downloadUrl = body ? (*body)["downloadUrl"] : JsonNode();
+    if (!downloadUrl.IsString()) {
         error = "the storage host's reply holds no download address";
         return {};
     }
-    std::string address = body["downloadUrl"].get<std::string>();
+    std::string address = downloadUrl.AsString();
     if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0) {
         error = "the storage host gave an address that is not a web address";
         return {};

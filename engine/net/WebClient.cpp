@@ -1,7 +1,6 @@
 #include "engine/net/WebClient.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <curl/curl.h>
 
 #include "engine/core/Log.h"
+#include "engine/net/PercentEncoding.h"
 
 namespace engine {
 namespace {
@@ -32,21 +32,10 @@ std::string ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
+// Form fields: a space is "+", everything else but the unreserved bytes percent-encoded.
 std::string FormEscape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else if (c == ' ') {
-            out.push_back('+');
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
+    std::string out = PercentEncoded(text, " ");
+    std::replace(out.begin(), out.end(), ' ', '+');
     return out;
 }
 

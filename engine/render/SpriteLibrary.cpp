@@ -2,10 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-
-#include <nlohmann/json.hpp>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonNode.h"
 
 namespace engine {
 namespace {
@@ -19,22 +20,22 @@ std::string PicturePath(const std::string& path) {
 
 std::map<std::string, SpriteBorder> ReadManifest(const fs::path& file) {
     std::map<std::string, SpriteBorder> borders;
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return borders;
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_array()) {
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string parseError;
+    std::optional<JsonNode> root = JsonNode::Parse(text, &parseError);
+    const JsonNode sprites = root ? (*root)["sprites"] : JsonNode();
+    if (!sprites.IsArray()) {
         Log::Error("The sprite manifest '" + file.string() + "' has no sprite list.");
         return borders;
     }
-    for (const auto& entry : root["sprites"]) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
-        if (!entry.contains("border") || !entry["border"].is_object()) continue;
-        const auto& b = entry["border"];
-        auto side = [&](const char* key) {
-            return b.contains(key) && b[key].is_number() ? b[key].get<float>() : 0.0f;
-        };
-        borders[entry["name"].get<std::string>()] = {side("left"), side("bottom"), side("right"),
-                                                     side("top")};
+    for (std::size_t i = 0; i < sprites.Size(); ++i) {
+        const JsonNode entry = sprites[i];
+        const JsonNode border = entry["border"];
+        if (!entry["name"].IsString() || !border.IsObject()) continue;
+        auto side = [&](const char* key) { return border[key].AsFloat(0.0f); };
+        borders[entry["name"].AsString()] = {side("left"), side("bottom"), side("right"), side("top")};
     }
     return borders;
 }

@@ -5,18 +5,18 @@
 #include <thread>
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "engine/io/JsonNode.h"
+#include "engine/io/JsonWriter.h"
 #include "engine/io/SecureStore.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
 
 namespace engine {
 namespace {
-
-using nlohmann::json;
 
 std::string Base64Url(const unsigned char* bytes, size_t size) {
     std::string out(4 * ((size + 2) / 3) + 1, '\0');
@@ -40,21 +40,6 @@ std::string Challenge(const std::string& verifier) {
     return Base64Url(digest, sizeof digest);
 }
 
-std::string QueryEscaped(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 std::string Joined(const std::vector<std::string>& parts, char separator) {
     std::string out;
     for (const std::string& part : parts) out += (out.empty() ? "" : std::string(1, separator)) + part;
@@ -63,22 +48,20 @@ std::string Joined(const std::vector<std::string>& parts, char separator) {
 
 // The provider's own description of a refused call, else the transport's.
 std::string ErrorOf(const WebRequest& request) {
-    const json body = json::parse(request.text(), nullptr, false);
-    if (body.is_object() && body.contains("error")) {
-        const json& error = body["error"];
-        if (error.is_object() && error.contains("message") && error["message"].is_string())
-            return error["message"].get<std::string>();
-        if (error.is_string()) return error.get<std::string>();
-    }
+    std::string parseError;
+    const std::optional<JsonNode> body = JsonNode::Parse(request.text(), &parseError);
+    const JsonNode error = body ? (*body)["error"] : JsonNode();
+    if (error["message"].IsString()) return error["message"].AsString();
+    if (error.IsString()) return error.AsString();
     return request.error();
 }
 
 // The account id of a token reply as text; providers send it as a string or as a number.
-std::string AccountId(const json& reply) {
-    const auto id = reply.find("user_id");
-    if (id == reply.end()) return {};
-    if (id->is_string()) return id->get<std::string>();
-    return id->is_number_integer() ? id->dump() : std::string();
+std::string AccountId(const JsonNode& reply) {
+    const JsonNode id = reply["user_id"];
+    if (id.IsString()) return id.AsString();
+    const std::optional<std::int64_t> number = id.AsWholeNumber();
+    return number ? std::to_string(*number) : std::string();
 }
 
 constexpr const char* kClosePage =
@@ -135,36 +118,48 @@ void SocialSdk::Init(SocialConfig config, std::function<void()> onInitComplete, 
 std::optional<std::string> SocialSdk::AccessTokenValue() const {
     const std::optional<std::string> stored = credentials_.Get(ACCESS_TOKEN_KEY);
     if (!stored) return std::nullopt;
-    const json entry = json::parse(*stored, nullptr, false);
-    if (!entry.is_object() || !entry.contains("token") || !entry["token"].is_string() ||
-        !entry.contains("expires") || !entry["expires"].is_number_integer())
+    std::string parseError;
+    const std::optional<JsonNode> entry = JsonNode::Parse(*stored, &parseError);
+    if (!entry || !(*entry)["token"].IsString()) return std::nullopt;
+    const std::optional<std::int64_t> expires = (*entry)["expires"].AsWholeNumber();
+    if (!expires || std::chrono::system_clock::from_time_t(static_cast<std::time_t>(*expires)) <=
+                        std::chrono::system_clock::now())
         return std::nullopt;
-    if (std::chrono::system_clock::from_time_t(entry["expires"].get<std::time_t>()) <=
-        std::chrono::system_clock::now())
-        return std::nullopt;
-    return entry["token"].get<std::string>();
+    return (*entry)["token"].AsString();
 }
 
 std::optional<SocialAccessToken> SocialSdk::CurrentAccessToken() const {
     if (!AccessTokenValue()) return std::nullopt;
-    const json entry = json::parse(*credentials_.Get(ACCESS_TOKEN_KEY), nullptr, false);
+    std::string parseError;
+    const JsonNode entry = JsonNode::Parse(*credentials_.Get(ACCESS_TOKEN_KEY), &parseError).value_or(JsonNode());
     SocialAccessToken token;
-    token.userId = entry.value("userId", std::string());
-    token.expires = std::chrono::system_clock::from_time_t(entry["expires"].get<std::time_t>());
-    if (entry.contains("permissions") && entry["permissions"].is_array())
-        for (const json& permission : entry["permissions"])
-            if (permission.is_string()) token.permissions.push_back(permission.get<std::string>());
+    token.userId = entry["userId"].IsString() ? entry["userId"].AsString() : std::string();
+    token.expires = std::chrono::system_clock::from_time_t(
+        static_cast<std::time_t>(entry["expires"].AsWholeNumber().value_or(0)));
+    const JsonNode permissions = entry["permissions"];
+    for (std::size_t i = 0; i < permissions.Size(); ++i)
+        if (permissions[i].IsString()) token.permissions.push_back(permissions[i].AsString());
     return token;
 }
 
 void SocialSdk::StoreToken(const std::string& accessToken, const std::string& userId,
                            const std::vector<std::string>& permissions, long expiresIn) {
     const auto expires = std::chrono::system_clock::now() + std::chrono::seconds(expiresIn);
-    const json entry = {{"token", accessToken},
-                        {"userId", userId},
-                        {"permissions", permissions},
-                        {"expires", std::chrono::system_clock::to_time_t(expires)}};
-    credentials_.Set(ACCESS_TOKEN_KEY, entry.dump());
+    std::string entry;
+    JsonWriter writer(entry);
+    writer.BeginObject();
+    writer.Key("token");
+    writer.String(accessToken);
+    writer.Key("userId");
+    writer.String(userId);
+    writer.Key("permissions");
+    writer.BeginArray();
+    for (const std::string& permission : permissions) writer.String(permission);
+    writer.EndArray();
+    writer.Key("expires");
+    writer.Int(static_cast<std::int64_t>(std::chrono::system_clock::to_time_t(expires)));
+    writer.EndObject();
+    credentials_.Set(ACCESS_TOKEN_KEY, entry);
 }
 
 void SocialSdk::LogOut() { credentials_.Delete(ACCESS_TOKEN_KEY); }
@@ -207,9 +202,9 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     login->redirectUri = "http://127.0.0.1:" + std::to_string(port) + "/callback";
     login->deadline = std::chrono::steady_clock::now() + config_.signInTimeout;
     const std::string url =
-        config_.authorizeUrl + "?response_type=code&client_id=" + QueryEscaped(config_.appId) +
-        "&redirect_uri=" + QueryEscaped(login->redirectUri) +
-        "&scope=" + QueryEscaped(Joined(login->permissions, ',')) + "&state=" + QueryEscaped(login->state) +
+        config_.authorizeUrl + "?response_type=code&client_id=" + engine::PercentEncoded(config_.appId) +
+        "&redirect_uri=" + engine::PercentEncoded(login->redirectUri) +
+        "&scope=" + engine::PercentEncoded(Joined(login->permissions, ',')) + "&state=" + engine::PercentEncoded(login->state) +
         "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
     // Taken only now: a failure above still reports through `callback`.
     login->callback = std::move(callback);
@@ -268,14 +263,13 @@ void SocialSdk::TakeTokenReply() {
     if (!request.IsDone()) return;
     if (request.result() != WebResult::Success)
         return FinishLogin(SocialLoginResult{false, "The token exchange failed: " + ErrorOf(request)});
-    const json reply = json::parse(request.text(), nullptr, false);
-    if (!reply.is_object() || !reply.contains("access_token") || !reply["access_token"].is_string() ||
-        reply["access_token"].get<std::string>().empty())
+    std::string parseError;
+    const JsonNode reply = JsonNode::Parse(request.text(), &parseError).value_or(JsonNode());
+    const JsonNode accessToken = reply["access_token"];
+    if (!accessToken.IsString() || accessToken.AsString().empty())
         return FinishLogin(SocialLoginResult{false, "The token reply held no access token"});
-    const long expiresIn = reply.contains("expires_in") && reply["expires_in"].is_number_integer()
-                               ? reply["expires_in"].get<long>()
-                               : 3600;
-    StoreToken(reply["access_token"].get<std::string>(), AccountId(reply), login_->permissions, expiresIn);
+    const long expiresIn = static_cast<long>(reply["expires_in"].AsWholeNumber().value_or(3600));
+    StoreToken(accessToken.AsString(), AccountId(reply), login_->permissions, expiresIn);
     FinishLogin(SocialLoginResult{});
 }
 
@@ -295,10 +289,10 @@ void SocialSdk::Api(const std::string& query, std::function<void(const SocialGra
 void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& title,
                           const std::string& description, const std::string& pictureUrl,
                           std::function<void(const SocialShareResult&)> callback) {
-    const std::string url = config_.shareUrl + "?app_id=" + QueryEscaped(config_.appId) +
-                            "&href=" + QueryEscaped(contentUrl) + "&title=" + QueryEscaped(title) +
-                            "&description=" + QueryEscaped(description) +
-                            "&picture=" + QueryEscaped(pictureUrl);
+    const std::string url = config_.shareUrl + "?app_id=" + engine::PercentEncoded(config_.appId) +
+                            "&href=" + engine::PercentEncoded(contentUrl) + "&title=" + engine::PercentEncoded(title) +
+                            "&description=" + engine::PercentEncoded(description) +
+                            "&picture=" + engine::PercentEncoded(pictureUrl);
     const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url);
     nextFrame_.push_back([callback, opened] {
         if (callback) callback(SocialShareResult{false, opened ? "" : "Cannot open the share page", ""});

@@ -104,14 +104,14 @@ class GamePlayLaunch : public ::testing::Test {
     }
 
     ProgramRun Play(const std::vector<std::string>& steps, const std::string& network, int frames) {
-        const fs::path script = temp.path() / "script.txt";
+        const fs::path script = temp.Path() / "script.txt";
         std::ofstream out(script);
         for (const std::string& step : steps) out << step << "\n";
         out.close();
         ::setenv("SPOTWELL_INPUT_SCRIPT", script.c_str(), 1);
         const std::string address = host.Url("");
         ProgramRun run = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", std::to_string(frames),
-                                     "--data-dir", (temp.path() / "data").string(), "--set",
+                                     "--data-dir", (temp.Path() / "data").string(), "--set",
                                      "asset-host=" + address, "--set", "api-host=" + address, "--set",
                                      "ca-file=" + host.caFile(), "--set", "network=" + network});
         ::unsetenv("SPOTWELL_INPUT_SCRIPT");
@@ -119,7 +119,7 @@ class GamePlayLaunch : public ::testing::Test {
     }
 
     VTLLevelModelList Saved() {
-        return engine::Json::Deserialize<VTLLevelModelList>(ReadText(temp.path() / "data" / "data.json"))
+        return engine::Json::Deserialize<VTLLevelModelList>(ReadText(temp.Path() / "data" / "data.json"))
             .value_or(VTLLevelModelList{});
     }
     std::shared_ptr<VTLLevelModel> SavedLevel(int level) {

@@ -29,7 +29,7 @@ constexpr Color32 kClearRed{230, 57, 70, 0};
 // A hint picture drawn in the generator's own coordinates: x from the left, y from the bottom row.
 class HintPicture {
   public:
-    HintPicture(int width, int height, Color32 background) : width_(width), height_(height) {
+    HintPicture(int width, int height, Color32 background) : height_(height) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         Fill(0, width - 1, 0, height - 1, background);
     }
@@ -50,7 +50,6 @@ class HintPicture {
     }
 
   private:
-    int width_;
     int height_;
     SDL_Surface* surface_;
 };

@@ -177,7 +177,7 @@ void AddControlSprites(SpriteList& sprites) {
                                 {"alert_button_yes", palette::kGreen},
                                 {"alert_button_no", palette::kRed}}) {
         sprites.push_back({name, kButtonW, kButtonH, kButtonBorder,
-                           [swatch](cairo_t* cr, double w, double) { DrawWideButton(cr, w, swatch); }});
+                           [colour = swatch](cairo_t* cr, double w, double) { DrawWideButton(cr, w, colour); }});
     }
     for (const NamedSwatch& colour : kButtonColours) {
         Swatch swatch = colour.swatch;

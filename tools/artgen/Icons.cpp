@@ -11,7 +11,6 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kStroke = 0.115;
 
 double Rad(double degrees) { return degrees * kPi / 180; }
 

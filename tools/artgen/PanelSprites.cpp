@@ -145,11 +145,11 @@ void DrawLevelBadge(cairo_t* cr, double w) {
 }  // namespace
 
 void AddPanelSprites(SpriteList& sprites) {
-    constexpr Margins kPanelMargins{24, 16, 36};
+    static constexpr Margins kPanelMargins{24, 16, 36};
     sprites.push_back({"panel", 480, 480, CardBorder(kPanelMargins, 48), [](cairo_t* cr, double w, double h) {
                            DrawShadowedCard(cr, w, h, kPanelMargins, 48);
                        }});
-    constexpr Margins kAlertMargins{28, 20, 44};
+    static constexpr Margins kAlertMargins{28, 20, 44};
     sprites.push_back(
         {"alert_panel", 1000, 640, CardBorder(kAlertMargins, 56),
          [](cairo_t* cr, double w, double h) { DrawShadowedCard(cr, w, h, kAlertMargins, 56); }});

@@ -4,6 +4,8 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "engine/net/PercentEncoding.h"
+
 namespace assethost {
 namespace {
 
@@ -34,21 +36,6 @@ std::string HtmlEscaped(const std::string& text) {
                 break;
             default:
                 out += c;
-        }
-    }
-    return out;
-}
-
-std::string QueryEscaped(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
         }
     }
     return out;
@@ -112,7 +99,7 @@ struct AuthorizationRequest {
 
     std::string Redirect(const std::string& query) const {
         const char separator = redirectUri.find('?') == std::string::npos ? '?' : '&';
-        return redirectUri + separator + query + "&state=" + QueryEscaped(state);
+        return redirectUri + separator + query + "&state=" + engine::PercentEncoded(state);
     }
 };
 
@@ -203,9 +190,9 @@ void SignInRoutes::Decide(const httplib::Request& request, httplib::Response& re
                                       [&key](const TestAccount& candidate) { return candidate.key == key; });
     std::string query;
     if (request.get_param_value("action") != "continue" || options_.signInFaults.contains("cancel")) {
-        query = "error=access_denied&error_description=" + QueryEscaped("The player cancelled the sign-in.");
+        query = "error=access_denied&error_description=" + engine::PercentEncoded("The player cancelled the sign-in.");
     } else if (options_.signInFaults.contains("fail")) {
-        query = "error=server_error&error_description=" + QueryEscaped("The sign-in service failed.");
+        query = "error=server_error&error_description=" + engine::PercentEncoded("The sign-in service failed.");
     } else if (account == Accounts().end()) {
         return SendPage(response, 400, "Sign-in request refused", "<p>No such test account.</p>");
     } else {

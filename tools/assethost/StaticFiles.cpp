@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/RelativePath.h"
 
 namespace assethost {
 namespace {
@@ -18,17 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kSliceBytes = size_t{1} << 20;
-
-bool HasParentSegment(std::string_view path) {
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 bool IsInside(const fs::path& candidate, const fs::path& root) {
     auto [rootPart, candidatePart] =
@@ -126,7 +116,7 @@ ResolvedPath StaticFiles::Resolve(std::string_view requestPath) const {
     const std::string_view relative = requestPath.substr(1);
     if (relative.find('\0') != std::string_view::npos) return {PathCheck::Refused, {}};
     if (!relative.empty() && relative.front() == '/') return {PathCheck::Refused, {}};
-    if (HasParentSegment(relative)) return {PathCheck::Refused, {}};
+    if (engine::HasParentPart(relative)) return {PathCheck::Refused, {}};
 
     std::error_code error;
     const fs::path real = fs::canonical(root_ / fs::path(relative), error);

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/RelativePath.h"
+#include "engine/net/PercentEncoding.h"
+
 namespace assethost {
 namespace {
 
@@ -13,36 +16,10 @@ constexpr std::string_view kProductionFolder = "/AssetBundles/Production/";
 constexpr std::string_view kUploadsFolder = "/uploads/assetbundles/";
 constexpr std::string_view kStorageFolder = "/storage";
 
-bool HasParentSegment(std::string_view path) {
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
     for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lowered;
-}
-
-std::string EscapedPath(std::string_view path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 void AnswerJson(httplib::Response& response, int status, const nlohmann::json& body) {
@@ -60,7 +37,7 @@ StorageRoutes::StorageRoutes(const fs::path& root, std::function<int()> port) : 
 }
 
 std::optional<std::string> StorageRoutes::WebPathOf(std::string_view objectPath) {
-    if (objectPath.empty() || objectPath.front() != '/' || HasParentSegment(objectPath)) return std::nullopt;
+    if (objectPath.empty() || objectPath.front() != '/' || engine::HasParentPart(objectPath)) return std::nullopt;
     if (objectPath.rfind(kProductionFolder, 0) != 0)
         return std::string(kStorageFolder) + std::string(objectPath);
     const std::string_view rest = objectPath.substr(kProductionFolder.size());
@@ -83,7 +60,7 @@ void StorageRoutes::AnswerDownloadUrl(const httplib::Request& request, httplib::
         return AnswerJson(response, 404, {{"error", "No such object"}});
     }
     // The host's own loopback address, never the client's Host header.
-    const std::string address = "https://127.0.0.1:" + std::to_string(port_()) + EscapedPath(*webPath);
+    const std::string address = "https://127.0.0.1:" + std::to_string(port_()) + engine::PercentEncoded(*webPath, "/");
     AnswerJson(response, 200, {{"downloadUrl", address}});
 }
 

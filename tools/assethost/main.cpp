@@ -13,6 +13,7 @@
 #include "tools/assethost/HostOptions.h"
 #include "tools/assethost/OnlineServices.h"
 #include "tools/assethost/StorageRoutes.h"
+#include "tools/assethost/StorePages.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     if (!online) return 1;
     online->AddRoutes(host.Server());
     ads.AddRoutes(host.Server(), parsed.options.root);
+    StorePages::AddRoutes(host.Server());
     if (!host.Start()) return 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
         engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/HomeScene.h"
 #include "content/BundlePlatform.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLLoadingBundleScene.h"
@@ -34,8 +35,8 @@ LoaderWorld::LoaderWorld(std::vector<std::string> hostFlags, bool migrated) : ho
     engine::Engine::SetCurrent(&engine);
     engine::Log::SetEcho(false);
     engine::Log::ClearCapture();
-    CoreServices::Install(engine, std::make_unique<engine::DataFolder>(temp.path() / "data"));
-    auto preferences = std::make_unique<engine::Preferences>(temp.path() / "preferences.json");
+    CoreServices::Install(engine, std::make_unique<engine::DataFolder>(temp.Path() / "data"));
+    auto preferences = std::make_unique<engine::Preferences>(temp.Path() / "preferences.json");
     preferences->SetInt("isMigratedFromOldVersion", migrated ? 1 : 0);
     CoreServices::Install(engine, std::move(preferences));
     auto settings = std::make_unique<engine::Settings>();
@@ -45,9 +46,9 @@ LoaderWorld::LoaderWorld(std::vector<std::string> hostFlags, bool migrated) : ho
     options.settings = {{CoreServices::ASSET_HOST_SETTING, "127.0.0.1:" + std::to_string(host.port())}};
     settings->Load(options, [](const std::string&) { return std::optional<std::string>(); });
     CoreServices::Install(engine, std::move(settings));
-    BundlePlatform::Install(engine, host.caFile(), (temp.path() / "cache").string(), "online");
+    BundlePlatform::Install(engine, host.caFile(), (temp.Path() / "cache").string(), "online");
     engine.scenes().Register("Loading", [](engine::Engine& built) { AddBundleLoaders(built); });
-    RegisterPlaceholderHomeScene(engine);
+    RegisterHomeScene(engine);
 }
 
 LoaderWorld::~LoaderWorld() { VTLServiceLoader::onDownloadCompleteAllTasks.RemoveAll(this); }

@@ -81,7 +81,7 @@ class SpotwellLaunch : public ::testing::Test {
                              int frames = 800) {
         const std::string address = host.Url("");
         return RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", std::to_string(frames), "--data-dir",
-                           (temp.path() / "data").string(), "--set", "asset-host=" + address, "--set",
+                           (temp.Path() / "data").string(), "--set", "asset-host=" + address, "--set",
                            "api-host=" + address, "--set", "ca-file=" + host.caFile(), "--set",
                            "network=" + network});
     }
@@ -89,7 +89,7 @@ class SpotwellLaunch : public ::testing::Test {
     size_t CachedBundles() const {
         size_t count = 0;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(temp.path() / "data" / "bundles", error))
+        for (const auto& entry : fs::directory_iterator(temp.Path() / "data" / "bundles", error))
             count += entry.path().extension() == ".bundle";
         return count;
     }
@@ -178,7 +178,7 @@ TEST(SpotwellCommandLine, HelpListsTheScenesAndEverySetting) {
 
 TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCodeTwo) {
     engine::test::TempFolder temp;
-    const std::string absent = (temp.path() / "no-such-ca.pem").string();
+    const std::string absent = (temp.Path() / "no-such-ca.pem").string();
     struct Case {
         std::string setting;
         std::string message;
@@ -189,16 +189,16 @@ TEST(SpotwellCommandLine, SettingValuesThatAreNotAllowedStopTheProgramWithExitCo
                            {"asset-host=http://127.0.0.1:8443", "https is required"},
                            {"ca-file=" + absent, "the file '" + absent + "' does not exist."}}) {
         const ProgramRun run = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", "1", "--data-dir",
-                                           (temp.path() / "data").string(), "--set", c.setting});
+                                           (temp.Path() / "data").string(), "--set", c.setting});
         EXPECT_EQ(run.exitCode, 2) << c.setting << "\n" << run.output;
         const size_t first = run.output.find(c.message);
         EXPECT_NE(first, std::string::npos) << run.output;
         EXPECT_EQ(run.output.find(c.message, first + 1), std::string::npos) << "said once:\n" << run.output;
     }
-    const fs::path file = temp.path() / "settings.json";
+    const fs::path file = temp.Path() / "settings.json";
     std::ofstream(file) << R"({"network":5})";
     const ProgramRun numbered = RunProgram({SPOTWELL_PROGRAM, "--headless", "--frames", "1", "--data-dir",
-                                            (temp.path() / "data").string(), "--settings", file.string()});
+                                            (temp.Path() / "data").string(), "--settings", file.string()});
     EXPECT_EQ(numbered.exitCode, 2) << numbered.output;
     const std::string refusal = "Setting \"network\" in " + file.string() + " must be a text.";
     const size_t first = numbered.output.find(refusal);

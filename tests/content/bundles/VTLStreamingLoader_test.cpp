@@ -19,8 +19,8 @@ DownloadTaskInfo FileTask(const std::string& name, const std::filesystem::path& 
 
 TEST(VTLStreamingLoader, LoadsEveryFileInOrderAndHidesTheProgress) {
     LoaderWorld world;
-    engine::test::WriteBytes(world.temp.path() / "a.hd", PictureBundle({"spot001a"}));
-    engine::test::WriteBytes(world.temp.path() / "b.hd", PictureBundle({"spot031a"}));
+    engine::test::WriteBytes(world.temp.Path() / "a.hd", PictureBundle({"spot001a"}));
+    engine::test::WriteBytes(world.temp.Path() / "b.hd", PictureBundle({"spot031a"}));
     LoadingWidgets widgets(world.engine);
     auto& loader = world.engine.CreateObject("Loader").AddComponent<VTLStreamingLoader>();
     EventRecorder<const DoneTaskTable&> done{VTLStreamingLoader::DoneLoadFromStreaming};
@@ -29,7 +29,7 @@ TEST(VTLStreamingLoader, LoadsEveryFileInOrderAndHidesTheProgress) {
     EXPECT_TRUE(widgets.progress->gameObject().activeSelf());
     EXPECT_TRUE(widgets.slider->gameObject().activeSelf());
     loader.StartTasks(
-        {FileTask("first", world.temp.path() / "a.hd"), FileTask("second", world.temp.path() / "b.hd")});
+        {FileTask("first", world.temp.Path() / "a.hd"), FileTask("second", world.temp.Path() / "b.hd")});
     EXPECT_EQ(widgets.description->text(), "Loading...");
     ASSERT_TRUE(world.StepUntil([&] { return !done.raises.empty(); }));
 
@@ -46,12 +46,12 @@ TEST(VTLStreamingLoader, LoadsEveryFileInOrderAndHidesTheProgress) {
 
 TEST(VTLStreamingLoader, AMissingFileStopsTheLoaderAtThatTask) {
     LoaderWorld world;
-    engine::test::WriteBytes(world.temp.path() / "b.hd", PictureBundle({"spot031a"}));
+    engine::test::WriteBytes(world.temp.Path() / "b.hd", PictureBundle({"spot031a"}));
     auto& loader = world.engine.CreateObject("Loader").AddComponent<VTLStreamingLoader>();
     EventRecorder<const DoneTaskTable&> done{VTLStreamingLoader::DoneLoadFromStreaming};
     loader.InitLoaderWith(nullptr, nullptr, nullptr);
-    loader.StartTasks({FileTask("first", world.temp.path() / "missing.hd"),
-                       FileTask("second", world.temp.path() / "b.hd")});
+    loader.StartTasks({FileTask("first", world.temp.Path() / "missing.hd"),
+                       FileTask("second", world.temp.Path() / "b.hd")});
     world.StepUntil([] { return false; }, 200);
     EXPECT_TRUE(done.raises.empty());
     EXPECT_EQ(loader.completedTaskCounter, 0);

@@ -8,6 +8,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/TempFolder.h"
 
 using namespace engine;
 
@@ -18,11 +19,9 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
-        folder = wavfile::FreshFolder();
-        ASSERT_FALSE(folder.empty());
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
+    testsupport::TempFolder temp{"spotwell-audio"};
+    const std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(AudioLoadingTest, RecorderReadsTheLengthOfAWavAndRefusesAMissingFile) {

@@ -9,12 +9,6 @@
 
 namespace wavfile {
 
-inline std::filesystem::path FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-audio-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::path();
-}
-
 // A silent 16-bit mono file of `frames` frames at `rate` frames per second.
 inline std::string WriteSilence(const std::filesystem::path& folder, const std::string& name, uint32_t rate,
                                 uint32_t frames) {

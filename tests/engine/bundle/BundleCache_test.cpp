@@ -21,7 +21,7 @@ void AwaitReady(const BundleCache& cache) {
 
 TEST(BundleCache, StoresByAddressAndVersionAndDrops) {
     test::TempFolder temp;
-    BundleCache cache(temp.path() / "cache");
+    BundleCache cache(temp.Path() / "cache");
     AwaitReady(cache);
     const std::string url = "https://host/uploads/firstload.hd";
     const test::Bytes bytes = test::ToBytes("archive bytes");
@@ -45,7 +45,7 @@ TEST(BundleCache, StoresByAddressAndVersionAndDrops) {
 // each bundle again per launch.
 TEST(BundleCache, KeepsOneEntryPerBundleNameWhateverTheHost) {
     test::TempFolder temp;
-    BundleCache cache(temp.path() / "cache");
+    BundleCache cache(temp.Path() / "cache");
     AwaitReady(cache);
     const VersionKey one = VersionKey::FromInteger(1);
     ASSERT_TRUE(cache.Store("https://127.0.0.1:4001/v/firstload.hd", one, test::ToBytes("first")));
@@ -69,7 +69,7 @@ TEST(BundleCache, KeepsOneEntryPerBundleNameWhateverTheHost) {
 
 TEST(BundleCache, ClearsInterruptedStoresWhenPrepared) {
     test::TempFolder temp;
-    const fs::path folder = temp.path() / "cache";
+    const fs::path folder = temp.Path() / "cache";
     test::WriteBytes(folder / ".abc-def.bundle.tmp-99-1-0", test::ToBytes("half"));
     test::WriteBytes(folder / "kept.bundle", test::ToBytes("whole"));
     const std::string addressKeyed =
@@ -84,8 +84,8 @@ TEST(BundleCache, ClearsInterruptedStoresWhenPrepared) {
 
 TEST(BundleCache, AFolderThatCannotBeMadeStoresNothing) {
     test::TempFolder temp;
-    test::WriteBytes(temp.path() / "file", test::ToBytes("x"));
-    BundleCache cache(temp.path() / "file" / "cache");
+    test::WriteBytes(temp.Path() / "file", test::ToBytes("x"));
+    BundleCache cache(temp.Path() / "file" / "cache");
     AwaitReady(cache);
     EXPECT_FALSE(cache.Store("https://h/a.hd", VersionKey::FromInteger(1), test::ToBytes("x")));
     EXPECT_FALSE(cache.IsCached("https://h/a.hd", VersionKey::FromInteger(1)));

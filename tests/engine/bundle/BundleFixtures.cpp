@@ -173,15 +173,4 @@ Bytes ReadBytes(const std::filesystem::path& file) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-bundle-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-}
-
 }  // namespace engine::test

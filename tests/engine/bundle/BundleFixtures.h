@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/TempFolder.h"
+
 namespace engine::test {
 
 using Bytes = std::vector<uint8_t>;
@@ -50,17 +52,6 @@ Bytes MakeBundle(const std::vector<SpriteSpec>& sprites);
 void WriteBytes(const std::filesystem::path& file, const Bytes& bytes);
 Bytes ReadBytes(const std::filesystem::path& file);
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = ::testsupport::TempFolder;
 
 }  // namespace engine::test

@@ -24,7 +24,7 @@ class BundleServiceTest : public ::testing::Test {
     explicit BundleServiceTest(std::vector<std::string> hostFlags = {})
         : host_(std::move(hostFlags)),
           client_(Options()),
-          cache_(temp_.path() / "cache"),
+          cache_(temp_.Path() / "cache"),
           service_(client_, cache_) {
         Log::SetEcho(false);
         Log::ClearCapture();
@@ -180,17 +180,17 @@ TEST_F(OversizedHostTest, ABundleReplyPastTheLimitFailsAndIsNotStored) {
 }
 
 TEST_F(BundleServiceTest, LoadsAFileAsynchronously) {
-    const auto file = temp_.path() / "packaged" / "AssetBundles" / "Android" / "first load.hd";
+    const auto file = temp_.Path() / "packaged" / "AssetBundles" / "Android" / "first load.hd";
     test::WriteBytes(file, test::MakeBundle({{"spot001a"}}));
     for (const std::string& address :
          {file.string(), "file://" + file.string(),
-          "file://" + (temp_.path() / "packaged/AssetBundles/Android/first%20load.hd").string()}) {
+          "file://" + (temp_.Path() / "packaged/AssetBundles/Android/first%20load.hd").string()}) {
         auto request = service_.LoadFromFileAsync(address);
         Await(request);
         EXPECT_EQ(request->result(), WebResult::Success) << address << ": " << request->error();
         EXPECT_TRUE(request->bundle()) << address;
     }
-    auto missing = service_.LoadFromFileAsync((temp_.path() / "none.hd").string());
+    auto missing = service_.LoadFromFileAsync((temp_.Path() / "none.hd").string());
     Await(missing);
     EXPECT_FALSE(missing->bundle());
     EXPECT_NE(missing->error().find("Cannot read"), std::string::npos);

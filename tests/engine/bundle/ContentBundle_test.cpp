@@ -60,13 +60,13 @@ TEST(ContentBundle, ListsAssetsByTypeAndLoadsSpritePixels) {
 
 TEST(ContentBundle, OpensFromAFile) {
     test::TempFolder folder;
-    test::WriteBytes(folder.path() / "firstload.hd", MakeBundle({{"spot001a"}, {"spot001b"}}));
+    test::WriteBytes(folder.Path() / "firstload.hd", MakeBundle({{"spot001a"}, {"spot001b"}}));
     std::string error;
-    auto bundle = ContentBundle::OpenFile(folder.path() / "firstload.hd", error);
+    auto bundle = ContentBundle::OpenFile(folder.Path() / "firstload.hd", error);
     ASSERT_TRUE(bundle) << error;
     EXPECT_EQ(bundle->AssetsOfType("Sprite").size(), 2u);
 
-    EXPECT_FALSE(ContentBundle::OpenFile(folder.path() / "missing.hd", error));
+    EXPECT_FALSE(ContentBundle::OpenFile(folder.Path() / "missing.hd", error));
     EXPECT_NE(error.find("Cannot read"), std::string::npos);
 }
 

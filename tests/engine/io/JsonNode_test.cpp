@@ -1,7 +1,9 @@
 // The tolerant node reader: absent members read as defaults, kinds are told apart, bad text gives no tree.
 #include "engine/io/JsonNode.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,29 @@ TEST(JsonNodeTest, NumbersBeyondTheFloatRangeGiveTheFallback) {
     EXPECT_EQ((*root)["small"].AsFloat(-1), -1);
     EXPECT_EQ((*root)["big"].AsDouble(), 1e300);
     EXPECT_EQ((*root)["max"].AsFloat(), std::numeric_limits<float>::max());
+}
+
+// Stored integers must not be confused with fractions, exponent forms or values that wrap.
+TEST(JsonNodeTest, WholeNumbersAreOnlyThoseWrittenAsIntegersInTheSignedRange) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> expected;
+    };
+    const Case cases[] = {{"0", 0},
+                          {"-3", -3},
+                          {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+                          {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+                          {"9223372036854775808", std::nullopt},
+                          {"2.0", std::nullopt},
+                          {"1e2", std::nullopt},
+                          {"\"2\"", std::nullopt},
+                          {"true", std::nullopt}};
+    for (const Case& c : cases) {
+        auto root = JsonNode::Parse(c.text);
+        ASSERT_TRUE(root) << c.text;
+        EXPECT_EQ(root->AsWholeNumber(), c.expected) << c.text;
+    }
+    EXPECT_EQ(JsonNode().AsWholeNumber(), std::nullopt);
 }
 
 TEST(JsonNodeTest, DeepNestingParsesAndFreesWithoutExhaustingTheStack) {

@@ -1,36 +1,18 @@
-// A fresh folder per test, removed afterwards, so that test executables can run side by side.
+// Files and environments for the engine's io tests, each in a fresh folder.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <stdlib.h>
 #include <string>
 
 #include "engine/core/CommandLine.h"
+#include "tests/TempFolder.h"
 
 namespace engine::testing {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-io-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempFolder = ::testsupport::TempFolder;
 
 inline void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());

@@ -20,10 +20,10 @@ constexpr const char* kCaLine = "CA file: ";
 
 }  // namespace
 
-HostProcess::HostProcess(std::vector<std::string> flags) : root_(temp_.path() / "root") {
+HostProcess::HostProcess(std::vector<std::string> flags) : root_(temp_.Path() / "root") {
     std::filesystem::create_directories(root_);
     std::vector<std::string> arguments{SPOTWELL_HOST_PROGRAM, "--root", root_.string(), "--port", "0",
-                                       "--state", (temp_.path() / "state").string()};
+                                       "--state", (temp_.Path() / "state").string()};
     arguments.insert(arguments.end(), flags.begin(), flags.end());
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");

@@ -263,12 +263,12 @@ TEST_F(WebClientTest, RequestsStillRunningEndWhenTheClientGoes) {
 
 TEST(WebClient, RefusesAddressesOutsideTheWebAndThePackagedFolders) {
     test::TempFolder temp;
-    test::WriteBytes(temp.path() / "packaged" / "AssetBundles" / "a.hd", test::ToBytes("inside"));
-    test::WriteBytes(temp.path() / "secret.txt", test::ToBytes("outside"));
+    test::WriteBytes(temp.Path() / "packaged" / "AssetBundles" / "a.hd", test::ToBytes("inside"));
+    test::WriteBytes(temp.Path() / "secret.txt", test::ToBytes("outside"));
     WebClientOptions options;
-    options.fileRoots = {(temp.path() / "packaged/").string()};
+    options.fileRoots = {(temp.Path() / "packaged/").string()};
     WebClient client(options);
-    const std::string base = "file://" + temp.path().string();
+    const std::string base = "file://" + temp.Path().string();
 
     auto inside = client.Get(base + "/packaged/AssetBundles/a.hd");
     auto escaped = client.Get(base + "/packaged/Asset%42undles/a.hd");

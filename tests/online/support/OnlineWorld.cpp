@@ -18,6 +18,7 @@
 #include "engine/io/Reachability.h"
 #include "engine/io/Settings.h"
 #include "engine/io/WholeFile.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingPlatformServices.h"
@@ -37,21 +38,6 @@ std::string HtmlUnescaped(std::string text) {
             text.replace(at, entity.size(), plain);
     }
     return text;
-}
-
-std::string FormEscaped(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -129,8 +115,8 @@ HttpReply OnlineWorld::AnswerSignIn(const std::string& account, const std::strin
     const std::regex hidden(R"re(<input type="hidden" name="([^"]+)" value="([^"]*)">)re");
     for (auto it = std::sregex_iterator(page.body.begin(), page.body.end(), hidden);
          it != std::sregex_iterator(); ++it)
-        form += (form.empty() ? "" : "&") + (*it)[1].str() + "=" + FormEscaped(HtmlUnescaped((*it)[2].str()));
-    form += "&account=" + FormEscaped(account) + "&action=" + button;
+        form += (form.empty() ? "" : "&") + (*it)[1].str() + "=" + engine::PercentEncoded(HtmlUnescaped((*it)[2].str()));
+    form += "&account=" + engine::PercentEncoded(account) + "&action=" + button;
     return HttpRequest(host.Origin() + "/oauth/authorize", host.caFile(), form, true);
 }
 

@@ -191,7 +191,7 @@ TEST_F(ArtGeneratorTest, ApplicationIconsHaveTheirDesktopSizes) {
     nlohmann::json manifest = Manifest();
     for (auto [name, size] : {std::pair{"app_icon_256", 256}, {"app_icon_64", 64}}) {
         auto entry = std::find_if(manifest["sprites"].begin(), manifest["sprites"].end(),
-                                  [&](const nlohmann::json& e) { return e["name"] == name; });
+                                  [name = name](const nlohmann::json& e) { return e["name"] == name; });
         ASSERT_NE(entry, manifest["sprites"].end());
         EXPECT_EQ((*entry)["width"], size);
         EXPECT_EQ((*entry)["height"], size);

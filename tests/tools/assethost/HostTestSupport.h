@@ -11,22 +11,13 @@
 
 #include <curl/curl.h>
 
+#include "tests/TempFolder.h"
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 
 namespace assethost::test {
 
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempDir = ::testsupport::TempFolder;
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& file);

@@ -1,0 +1,141 @@
+#include "screens/VTLHomeController.h"
+
+#include "core/LocalizationManager.h"
+#include "core/VTLAlertManager.h"
+#include "core/VTLGameSystem.h"
+#include "core/VTLNavigationStack.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "online/VTLDataServerService.h"
+#include "online/VTLFacebookService.h"
+#include "online/VTLFireBaseManager.h"
+#include "online/VTLTapdaqAdapter.h"
+#include "screens/GuardedPress.h"
+#include "screens/VTLSettingController.h"
+
+namespace {
+
+void LogScreen(const std::string& text) {
+    if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
+        analytics->LogScreen(text);
+}
+
+VTLFacebookService* FacebookService() { return VTLGameSystem::Instance().facebookService.get(); }
+
+}  // namespace
+
+void VTLHomeController::Start() {
+    engine::PlatformServices::Of(engine()).SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+    if (VTLAlertManager* alerts = VTLAlertManager::instance.get()) alerts->ResetAlertList();
+    if (VTLTapdaqAdapter* ads = VTLGameSystem::Instance()._tapdaqMediatorService.get())
+        ads->SetShowBanner(true, VTLTapdaqAdapter::BannerPosition::Bottom);
+    VTLFacebookService* facebook = FacebookService();
+    ShowFacebookButton(!(facebook && facebook->IsUserLogin()));
+}
+
+void VTLHomeController::OnEnable() {
+    if (VTLNavigationStack* stack = VTLNavigationStack::instance.get()) stack->Push(this);
+    LogScreen("Arrived Home screen");
+    if (VTLFacebookService* facebook = FacebookService()) {
+        facebook->LoginCompletedCallBack = [this] { LoginCompletedCallBack(); };
+        facebook->LoginFailCallBack = [this] { LoginFailCallBack(); };
+    }
+    VTLDataServerService::onCompleted.Add([this] { onCompleted(); }, this);
+    VTLDataServerService::onFialed.Add([this] { onFialed(); }, this);
+}
+
+void VTLHomeController::OnDisable() {
+    if (VTLNavigationStack* stack = VTLNavigationStack::instance.get()) stack->Pop();
+    if (VTLFacebookService* facebook = FacebookService()) {
+        facebook->LoginCompletedCallBack = nullptr;
+        facebook->LoginFailCallBack = nullptr;
+    }
+    VTLDataServerService::onCompleted.RemoveAll(this);
+    VTLDataServerService::onFialed.RemoveAll(this);
+}
+
+void VTLHomeController::ClickStartPlay(engine::RectTransform& button) {
+    GuardedPress::Bounce(
+        button, [] { LogScreen("Click To Play"); },
+        [self = engine::RefTo(this)] {
+            if (!self) return;
+            LogScreen("Leave Home screen");
+            self->engine().scenes().LoadScene(GAMEPLAY_SCENE);
+        });
+}
+
+void VTLHomeController::OnClicked_Setting(engine::RectTransform& button) {
+    GuardedPress::Bounce(
+        button, [] { LogScreen("Click To Show Setting"); },
+        [self = engine::RefTo(this)] {
+            if (self && self->settingController) self->settingController->gameObject().SetActive(true);
+        });
+}
+
+// Without a sign-in service nothing would ever hide the waiting panel, so it is not shown then.
+void VTLHomeController::OnClick_Fb_Login(engine::RectTransform& button) {
+    GuardedPress::Bounce(button, nullptr, [self = engine::RefTo(this)] {
+        VTLFacebookService* facebook = FacebookService();
+        if (!self || !facebook) return;
+        facebook->PerformLogin();
+        self->ShowWaitingPanel(true);
+    });
+}
+
+void VTLHomeController::LoginCompletedCallBack() {
+    engine::Log::Info("Login completed callback!");
+    VTLFacebookService* facebook = FacebookService();
+    if (!facebook) return;
+    facebook->PullUserInfo([self = engine::RefTo(this)](std::shared_ptr<VTLFacebookUser> user) {
+        if (self) self->OnUserInfo(user);
+    });
+}
+
+void VTLHomeController::OnUserInfo(const std::shared_ptr<VTLFacebookUser>& user) {
+    if (user) {
+        engine::Log::Info("Pull user info Success!");
+        ShowFacebookButton(false);
+        if (auto* dataServer = VTLGameSystem::Instance().dataServerService.get())
+            dataServer->PullDataFromServer();
+        return;
+    }
+    ShowFacebookButton(true);
+    if (VTLFacebookService* facebook = FacebookService()) facebook->PerformFacebookLogout(nullptr);
+    engine::Log::Info("Pull user info failed!");
+    ShowWaitingPanel(false);
+}
+
+void VTLHomeController::LoginFailCallBack() {
+    engine::Log::Info("Login failed callback!");
+    ShowWaitingPanel(false);
+}
+
+void VTLHomeController::onCompleted() {
+    engine::Log::Info("Pulling data completed successfully in Home screen!");
+    ShowWaitingPanel(false);
+}
+
+void VTLHomeController::onFialed() {
+    engine::Log::Info("Pulling data completed failed in Home screen!");
+    ShowWaitingPanel(false);
+}
+
+// Preferences and the save file are written as they change, so nothing is left to save here.
+void VTLHomeController::HandleBackPressed() { engine::PlatformServices::Of(engine()).Quit(); }
+
+std::string VTLHomeController::GetConfirmMessage() {
+    return LocalizationManager::Instance()->GetLocalizedTextForTag("txt-quit-confirm").value_or("");
+}
+
+void VTLHomeController::ShowFacebookButton(bool shown) {
+    if (buttonFacebook) buttonFacebook->gameObject().SetActive(shown);
+    if (textFbLoginInfo) textFbLoginInfo->gameObject().SetActive(shown);
+}
+
+void VTLHomeController::ShowWaitingPanel(bool shown) {
+    if (panelWaitingFacebookLogin) panelWaitingFacebookLogin->SetActive(shown);
+}
