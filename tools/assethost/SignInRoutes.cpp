@@ -190,9 +190,11 @@ void SignInRoutes::Decide(const httplib::Request& request, httplib::Response& re
                                       [&key](const TestAccount& candidate) { return candidate.key == key; });
     std::string query;
     if (request.get_param_value("action") != "continue" || options_.signInFaults.contains("cancel")) {
-        query = "error=access_denied&error_description=" + engine::PercentEncoded("The player cancelled the sign-in.");
+        query = "error=access_denied&error_description=" +
+                engine::PercentEncoded("The player cancelled the sign-in.");
     } else if (options_.signInFaults.contains("fail")) {
-        query = "error=server_error&error_description=" + engine::PercentEncoded("The sign-in service failed.");
+        query =
+            "error=server_error&error_description=" + engine::PercentEncoded("The sign-in service failed.");
     } else if (account == Accounts().end()) {
         return SendPage(response, 400, "Sign-in request refused", "<p>No such test account.</p>");
     } else {

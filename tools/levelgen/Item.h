@@ -16,8 +16,9 @@ namespace levelgen {
     X(Hills)                                                                                                 \
     X(Mountains)                                                                                             \
     X(Skyline)                                                                                               \
-    X(Dunes) X(Sea) X(Ground) X(Fields) X(Road) X(Sidewalk) X(Pier) X(Wall) X(Floor) X(Counter) X(Rays)      \
-        X(SeaFloor) X(MoonGround) X(Path) X(Pond) X(Fence) /* nature */                                      \
+    X(Dunes)                                                                                                 \
+    X(Sea) X(Ground) X(Fields) X(Road) X(Sidewalk) X(Pier) X(Wall) X(Floor) X(Counter) X(Rays) X(SeaFloor)   \
+        X(MoonGround) X(Path) X(Pond) X(Fence) /* nature */                                                  \
         X(Tree) X(Bush) X(Flowers) X(Rock) X(Cloud) X(Sun) X(Moon) X(Mushroom) X(Cactus) X(Palm) X(Snowman)  \
             X(Seaweed) X(Coral) X(Starfish) X(Shell) X(Bubbles) X(Planet) X(Asteroid) X(Balloon) X(HayBale)  \
                 X(Campfire) X(Sandcastle) X(Umbrella) X(BeachBall)                                           \
