@@ -159,13 +159,16 @@ void AddLevelSelect(engine::GameObject& canvas, VTLGamePlayManager& manager) {
         {},
         engine::RefTo(
             &Tab(panel.gameObject(), "TabFinished", 240, "txt-tab-finished", GridType::FINISHED, ref))};
-    selection.gridAdapter = engine::RefTo(&Grid(panel.gameObject(), "GridPlay", GridType::PLAY));
-    selection.gridFinishedAdapter =
-        engine::RefTo(&Grid(panel.gameObject(), "GridFinished", GridType::FINISHED));
+    // Each status text lies inside its grid, so hiding a grid on a tab change hides its text too:
+    // the controller only ever touches the text of the tab it shows.
+    VTLBasicGridAdapter& playing = Grid(panel.gameObject(), "GridPlay", GridType::PLAY);
+    VTLBasicGridAdapter& finished = Grid(panel.gameObject(), "GridFinished", GridType::FINISHED);
+    selection.gridAdapter = engine::RefTo(&playing);
+    selection.gridFinishedAdapter = engine::RefTo(&finished);
     selection.textStatusForLevelsPlaying =
-        engine::RefTo(&StatusText(panel.gameObject(), "TextStatusPlaying", "txt-no-levels-playing"));
+        engine::RefTo(&StatusText(playing.gameObject(), "TextStatusPlaying", "txt-no-levels-playing"));
     selection.textStatusForLevelsFinished =
-        engine::RefTo(&StatusText(panel.gameObject(), "TextStatusFinished", "txt-no-levels-finished"));
+        engine::RefTo(&StatusText(finished.gameObject(), "TextStatusFinished", "txt-no-levels-finished"));
     selection.gridType = GridType::PLAY;
 
     manager.levelSelectController = engine::RefTo<engine::Component>(&selection);

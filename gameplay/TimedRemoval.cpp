@@ -12,3 +12,5 @@ engine::Routine TimedRemoval::FadeAndRemove() {
     co_await engine::WaitForSeconds(FADE_SECONDS);
     engine().Destroy(gameObject());
 }
+
+void TimedRemoval::OnDisable() { engine().Destroy(gameObject()); }

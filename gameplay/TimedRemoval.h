@@ -16,6 +16,9 @@ class TimedRemoval : public engine::Component {
 
   protected:
     void Start() override { StartCoroutine(FadeAndRemove()); }
+    // Hiding the picture stops the fade's routine for good, and the mark would show again with the
+    // next level on the same picture: a mark belongs to the moment it was made, so it goes.
+    void OnDisable() override;
 
   private:
     engine::Routine FadeAndRemove();

@@ -38,6 +38,12 @@ bool VideoReady() {
     return video && video->isVideoReward();
 }
 
+// The back key does not wait for a button's bounce: once it has closed the panel, the button's work
+// would start a level from the level grid or pop the grid's own place on the navigation stack.
+bool StillShown(const engine::Ref<VTLGameOverController>& panel) {
+    return panel && panel->isActiveAndEnabled();
+}
+
 }  // namespace
 
 void VTLGameOverController::OnEnable() {
@@ -96,14 +102,14 @@ void VTLGameOverController::ShowWin() {
 void VTLGameOverController::Clicked_NextLevel(engine::RectTransform* button) {
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to next level", [self] {
-        if (self) self->PrepareForNextLevel();
+        if (StillShown(self)) self->PrepareForNextLevel();
     });
 }
 
 void VTLGameOverController::Clicked_RestartLevel(engine::RectTransform* button) {
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to restart level", [self] {
-        if (!self) return;
+        if (!StillShown(self)) return;
         GameplayActions::Data().ResetNecessaryData();
         VTLGamePlayManager* manager = GameplayActions::FindManager(self->engine());
         if (!manager) return;
@@ -120,7 +126,7 @@ void VTLGameOverController::Clicked_GoHome(engine::RectTransform* button) {
     }
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to level select screen", [self] {
-        if (self) self->GoHome();
+        if (StillShown(self)) self->GoHome();
     });
 }
 
@@ -132,7 +138,7 @@ void VTLGameOverController::GoHome() {
 void VTLGameOverController::WatchVideoToNextLevel(engine::RectTransform* button) {
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to watch video to continue", [self] {
-        if (!self) return;
+        if (!StillShown(self)) return;
         GameplayActions::Data().gameStat = GAME_STAT::PAUSE;
         VTLAlertManager* alerts = VTLAlertManager::instance.get();
         if (!alerts) return;

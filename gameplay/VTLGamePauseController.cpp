@@ -94,7 +94,8 @@ void VTLGamePauseController::PrepareToResume() {
 void VTLGamePauseController::Clicked_GotoLevelSelection(engine::RectTransform* button) {
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to Level select screen", [self] {
-        if (!self) return;
+        // Resumed by the back key during the bounce: play goes on.
+        if (!self || !self->isActiveAndEnabled()) return;
         VTLGameData& data = GameplayActions::Data();
         data.ResetNecessaryData();
         data.SaveData();

@@ -47,6 +47,12 @@ VTLRayCast* FindRayCast(engine::Engine& engine) {
     return all.empty() ? nullptr : all.front();
 }
 
+// The back key does not wait for a button's bounce: a completion that comes after the level was left
+// would open the pause panel over the level grid or spend a hint unseen.
+bool StillPlayingHere(const engine::Ref<VTLGamePlayController>& controller) {
+    return controller && controller->enabled();
+}
+
 }  // namespace
 
 void VTLGamePlayController::OnEnable() {
@@ -56,7 +62,12 @@ void VTLGamePlayController::OnEnable() {
     data.SetGamePlayCounter(data.GamePlayCounter() + 1);
 }
 
-void VTLGamePlayController::OnDisable() { GameplayActions::LogScreen("Leave game play screen"); }
+// A hint still waiting for the zoom-out belongs to the level being left: given later, it would
+// take one from the record's stock unseen.
+void VTLGamePlayController::OnDisable() {
+    StopCoroutine(hintWait_);
+    GameplayActions::LogScreen("Leave game play screen");
+}
 
 void VTLGamePlayController::StartPlaying() {
     VTLGameData& data = GameplayActions::Data();
@@ -207,7 +218,7 @@ void VTLGamePlayController::Clicked_ToPause(engine::RectTransform* button) {
     if (!IsPlaying()) return;
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to show pause screen", [self] {
-        if (!self) return;
+        if (!StillPlayingHere(self)) return;
         GameplayActions::Data().gameStat = GAME_STAT::PAUSE;
         if (self->panelPause) self->panelPause->SetActive(true);
         if (VTLRayCast* rayCast = FindRayCast(self->engine())) rayCast->SetEnabled(false);
@@ -218,7 +229,7 @@ void VTLGamePlayController::ClickToZoom(engine::RectTransform* button) {
     if (!IsPlaying()) return;
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to zoom", [self] {
-        if (self && self->scale) self->scale->ForceZoom();
+        if (StillPlayingHere(self) && self->scale) self->scale->ForceZoom();
     });
 }
 
@@ -231,7 +242,7 @@ void VTLGamePlayController::Clicked_ShowHint(engine::RectTransform* button) {
     if (!IsPlaying()) return;
     const auto self = engine::RefTo(this);
     GameplayActions::RunActionButton(button, "Click to show hint", [self] {
-        if (self) self->GiveHint();
+        if (StillPlayingHere(self)) self->GiveHint();
     });
 }
 
@@ -261,7 +272,7 @@ void VTLGamePlayController::GiveHint() {
         if (self->hintButton) self->hintButton->EventClicked();
     };
     if (scale && scale->ShouldZoomOut()) {
-        StartCoroutine(WaitZoomOutFinished(show));
+        hintWait_ = StartCoroutine(WaitZoomOutFinished(show));
     } else {
         show();
     }

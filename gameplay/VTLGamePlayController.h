@@ -79,4 +79,5 @@ class VTLGamePlayController : public engine::Component, public INavigationStack 
     bool CancelPendingGameOver();
 
     engine::GameObject* hintParent_ = nullptr;
+    engine::RoutineHandle hintWait_;
 };

@@ -1,7 +1,9 @@
 // Level play's costs in the software renderer: a drawn frame of level 1 (two pictures, five spots,
 // indicators, action bar) at two sizes, also zoomed to 3 and panned, beside a plain full-window
 // texture copy of the same size; a level start from the tap on its cell to its first drawn frame; a
-// tap's hit test with its mark; and the idle level screen, which draws nothing. Each prints its goal.
+// tap's hit test with its mark; the idle level screen, which draws nothing; and the level grid: a
+// scrolling frame over the 60 levels and over 10,000 synthetic records, and the grid's opening from
+// the scene switch to its first drawn frame with thumbnails. Each prints its goal.
 #include <filesystem>
 #include <memory>
 #include <stdlib.h>
@@ -27,12 +29,16 @@
 #include "engine/platform/EngineService.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "gameplay/Scale.h"
 #include "gameplay/VTLDifferentSpot.h"
 #include "gameplay/VTLGamePlayController.h"
 #include "gameplay/VTLGamePlayManager.h"
 #include "gameplay/VTLRayCast.h"
+#include "screens/VTLBasicGridAdapter.h"
+#include "screens/VTLLevelSelectController.h"
 
 namespace {
 
@@ -219,6 +225,70 @@ void BM_IdleLevelScreen(benchmark::State& state) {
     state.counters["goal_drawn"] = 0;
 }
 
+// The level grid scrolled a fixed distance every frame, so that a new row comes into view every few
+// frames whatever the number of records; at the far end it turns back. With `records` above the 60
+// levels, the grid holds that many copies of the real records, numbered on.
+void GridScrollFrames(benchmark::State& state, size_t records) {
+    LevelPlayBed bed(540, 960);
+    VTLLevelSelectController& selection = *bed.app.engine().FindObjectOfType<VTLLevelSelectController>();
+    VTLBasicGridAdapter& grid = *selection.gridAdapter;
+    const VTLLevelModelList& levels = *selection.gameData->levelModels;
+    if (records > levels.size()) {
+        VTLLevelModelList synthetic;
+        for (size_t i = 0; i < records; ++i) {
+            auto record = std::make_shared<VTLLevelModel>(*levels[i % levels.size()]);
+            record->level = static_cast<int>(i + 1);
+            synthetic.push_back(record);
+        }
+        grid.SetItems(synthetic);
+    }
+    bed.app.Step(2);
+    engine::RectTransform& content = *grid.scrollRect()->content();
+    const float end = content.size().y - grid.scrollRect()->viewport()->size().y;
+    const long before = bed.drawn();
+    float y = 0, step = 37;
+    for (auto _ : state) {
+        if (y + step > end || y + step < 0) step = -step;
+        y += step;
+        content.SetAnchoredPosition({content.anchoredPosition().x, y});
+        bed.app.Step();
+    }
+    state.counters["records"] = static_cast<double>(grid.Data.Count());
+    state.counters["cells_made"] = grid.createdCellCount();
+    state.counters["drawn_share"] =
+        static_cast<double>(bed.drawn() - before) / static_cast<double>(state.iterations());
+    state.counters["goal_ms"] = 4;
+}
+
+void BM_LevelGridScrollFrame60Levels(benchmark::State& state) { GridScrollFrames(state, 60); }
+void BM_LevelGridScrollFrame10000Records(benchmark::State& state) { GridScrollFrames(state, 10000); }
+
+// From the switch into "GamePlay" to its first drawn frame in which the first cell shows its
+// thumbnail. The packaged sprites stay cached between runs, as they do between two openings in a
+// game.
+void BM_LevelGridOpen(benchmark::State& state) {
+    LevelPlayBed bed(540, 960);
+    long extraFrames = 0;
+    for (auto _ : state) {
+        bed.app.engine().scenes().LoadScene("GamePlay");
+        for (int frame = 0; frame < 10; ++frame) {
+            const long before = bed.drawn();
+            bed.app.Step();
+            engine::GameObject* picture = bed.app.engine().Find("Canvas")
+                                              ? bed.app.engine().Find("Canvas")->FindChild(
+                                                    "PanelLevelSelect/GridPlay/Content/Cell/ItemImageGroup/"
+                                                    "ItemMask/ItemImage")
+                                              : nullptr;
+            const auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
+            if (bed.drawn() > before && image && image->sprite()) break;
+            ++extraFrames;
+        }
+    }
+    state.counters["frames_after_first"] =
+        static_cast<double>(extraFrames) / static_cast<double>(state.iterations());
+    state.counters["goal_ms"] = 50;
+}
+
 BENCHMARK(BM_LevelPlayFrame540x960)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextureCopy540x960)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelPlayZoomedFrame540x960)->Unit(benchmark::kMillisecond);
@@ -228,5 +298,8 @@ BENCHMARK(BM_LevelPlayZoomedFrame1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelStartFromCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapHitTestAndMark)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleLevelScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelGridScrollFrame60Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelGridScrollFrame10000Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelGridOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -109,6 +109,49 @@ TEST_F(HelpersTest, WhileZoomedAHintZoomsOutFirstAndMarksHalfASecondLater) {
     EXPECT_LT(Zoom("ViewBottom").currentZoom(), 1.05f) << "zoomed out, settling";
 }
 
+TEST_F(HelpersTest, HintMarksOfALeftLevelDoNotComeBackWithTheNextStart) {
+    play.bed.Tap("Canvas/PanelActions/ButtonHint");
+    play.bed.RunFor(kBounce);
+    ASSERT_EQ(HintMarks().size(), 6u);
+    play.bed.PressBack();
+    play.StartLevel(1);
+    play.bed.RunFor(4);
+    EXPECT_TRUE(HintMarks().empty());
+}
+
+TEST_F(HelpersTest, LeavingDuringTheZoomOutBeforeAHintGivesNoHint) {
+    play.bed.Tap("Canvas/PanelActions/ButtonZoom");
+    play.bed.RunFor(1.5f);
+    play.bed.Tap("Canvas/PanelActions/ButtonHint");
+    play.bed.RunFor(kBounce);
+    ASSERT_TRUE(HintMarks().empty());
+    play.bed.PressBack();
+    play.bed.RunFor(1);
+    EXPECT_EQ(play.data().selectedModel->hintRemaining, 2);
+    play.StartLevel(1);
+    EXPECT_TRUE(HintMarks().empty());
+}
+
+// The back key does not wait for a button's bounce; what the button would have done belongs to the
+// level that was left.
+TEST_F(HelpersTest, LeavingDuringAButtonsBounceSkipsItsWork) {
+    play.bed.Tap("Canvas/PanelActions/ButtonPause");
+    play.bed.PressBack();
+    play.bed.RunFor(kBounce);
+    ASSERT_TRUE(play.bed.Find("Canvas/PanelLevelSelect")->activeSelf());
+    EXPECT_FALSE(play.bed.Find("Canvas/PanelPause")->activeSelf());
+    EXPECT_NE(play.data().gameStat, GAME_STAT::PAUSE);
+
+    play.StartLevel(1);
+    play.bed.Tap("Canvas/PanelActions/ButtonHint");
+    play.bed.PressBack();
+    play.bed.RunFor(kBounce);
+    EXPECT_EQ(play.data().selectedModel->hintRemaining, 2);
+    play.StartLevel(1);
+    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    EXPECT_TRUE(HintMarks().empty());
+}
+
 TEST_F(HelpersTest, ACompletedVideoGivesTwoHintsAndAFailedOneNothing) {
     play.data().selectedModel->hintRemaining = 0;
     Hint().EventClicked();
@@ -187,6 +230,17 @@ TEST_F(HelpersTest, PausingStopsTapsShowsTheCreditAndTheBackKeyResumesWithoutACl
     EXPECT_TRUE(play.bed.audio().ClipsWith("oneshot").empty());
     play.TapSpot(*play.Spots(false)[0]);
     EXPECT_EQ(play.data().differenceRemaining, 4);
+}
+
+TEST_F(HelpersTest, TheBackKeyDuringTheGridButtonsBounceResumesPlay) {
+    play.bed.Tap("Canvas/PanelActions/ButtonPause");
+    play.bed.RunFor(kBounce);
+    play.bed.Tap("Canvas/PanelPause/Window/ButtonLevelSelect");
+    play.bed.PressBack();
+    play.bed.RunFor(kBounce);
+    EXPECT_FALSE(play.bed.Find("Canvas/PanelLevelSelect")->activeSelf());
+    EXPECT_TRUE(play.bed.Find("Canvas/PanelGamePlay")->activeSelf());
+    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
 }
 
 TEST_F(HelpersTest, TheSoundSwitchClicksBeforeTurningOffAndIsStored) {

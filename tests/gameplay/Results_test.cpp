@@ -95,6 +95,29 @@ TEST_F(ResultsTest, ARestartAfterALossKeepsTheFindsAndGivesThreeLives) {
     EXPECT_EQ(play.data().selectedModel->lifeTaken, 3);
 }
 
+TEST_F(ResultsTest, TheBackKeyDuringAButtonsBounceLeavesForTheGridAndNothingElse) {
+    (*play.data().levelModels)[1]->unlocked = 1;
+    for (const char* button : {"ButtonRestart", "ButtonNextLevel", "ButtonHome"}) {
+        SCOPED_TRACE(button);
+        if (!Shown("Canvas/PanelGamePlay")) play.StartLevel(1);
+        Lose();
+        ASSERT_TRUE(Shown(std::string("Canvas/PanelGameOver/Window/LoseGroup/") + button));
+        const int starts = play.data().GamePlayCounter();
+        play.bed.Tap(std::string("Canvas/PanelGameOver/Window/LoseGroup/") + button);
+        play.bed.PressBack();
+        play.bed.RunFor(kBounce);
+        EXPECT_TRUE(Shown("Canvas/PanelLevelSelect"));
+        EXPECT_FALSE(Shown("Canvas/PanelGamePlay"));
+        EXPECT_EQ(play.data().GamePlayCounter(), starts);
+        EXPECT_EQ(play.data().selectedModel->level, 1);
+        // The grid's place on the navigation stack is still there: the level started next leaves by
+        // the back key for the grid.
+        play.StartLevel(1);
+        play.bed.PressBack();
+        EXPECT_TRUE(Shown("Canvas/PanelLevelSelect"));
+    }
+}
+
 TEST_F(ResultsTest, ALossWithTheNextLevelOpenOffersItAndNoVideo) {
     (*play.data().levelModels)[1]->unlocked = 1;
     Lose();

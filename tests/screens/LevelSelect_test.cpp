@@ -72,7 +72,8 @@ TEST_F(LevelSelectTest, TabsShowTheirGridOrTheirStatusTextAndTheCurrentTabChange
     EXPECT_EQ(Selection().gridType, GridType::FINISHED);
     EXPECT_TRUE(Shown("Canvas/PanelLevelSelect/GridFinished"));
     EXPECT_FALSE(Shown("Canvas/PanelLevelSelect/GridPlay"));
-    EXPECT_TRUE(Shown("Canvas/PanelLevelSelect/TextStatusFinished")) << "no level won yet";
+    EXPECT_TRUE(Selection().textStatusForLevelsFinished->gameObject().activeInHierarchy())
+        << "no level won yet";
     play.bed.Tap("Canvas/PanelLevelSelect/TabFinished");
     EXPECT_TRUE(Shown("Canvas/PanelLevelSelect/GridFinished"));
     Selection().OnClicked_ChangeTab(static_cast<int>(GridType::CONTINUE));
@@ -80,7 +81,9 @@ TEST_F(LevelSelectTest, TabsShowTheirGridOrTheirStatusTextAndTheCurrentTabChange
     EXPECT_FALSE(Shown("Canvas/PanelLevelSelect/GridPlay"));
     play.bed.Tap("Canvas/PanelLevelSelect/TabPlay");
     EXPECT_TRUE(Shown("Canvas/PanelLevelSelect/GridPlay"));
-    EXPECT_FALSE(Shown("Canvas/PanelLevelSelect/TextStatusPlaying"));
+    EXPECT_FALSE(Selection().textStatusForLevelsPlaying->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Selection().textStatusForLevelsFinished->gameObject().activeInHierarchy())
+        << "the empty won tab's text must not stay over the other grid";
 }
 
 TEST_F(LevelSelectTest, TheProgressStarsFollowTheDifferencesFound) {
