@@ -313,8 +313,8 @@ TEST_F(VTLGameDataTest, SavesWaitingOnASlowDiskHoldUpNoFrameAndTheNewestLands) {
     bed.runner.Step(30);
     EXPECT_EQ(coretest::ReadText(bed.savePath()), "[]");
     release.set_value();
-    // Ending the game ends its writer, which writes what is still queued.
-    CoreServices::Install(bed.engine, std::unique_ptr<engine::FileWriter>());
+    // Ending a writer, as the end of the game does, writes what is still queued.
+    CoreServices::Install(bed.engine, std::make_unique<engine::FileWriter>());
     auto saved = Vantrel::Common::SaveLoadControl().getObject<VTLLevelModelList>("data.json");
     ASSERT_TRUE(saved.has_value());
     ASSERT_EQ(saved->size(), 2u);

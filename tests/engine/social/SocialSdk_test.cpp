@@ -57,6 +57,9 @@ class NoFreeDescriptors {
 };
 
 TEST(SocialSdkTest, ASignInThatCannotListenOnALoopbackPortStillReportsItsFailure) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers need free descriptors to check memory, and this test uses them all up";
+#endif
     engine::testing::TempFolder folder;
     engine::WebClient web;
     engine::SecureStore credentials(folder / "credentials.json");
