@@ -13,7 +13,7 @@ class ContentBundle;
 }
 
 class DoneTaskInfo {
-public:
+  public:
     DoneTaskInfo(DownloadTaskInfo downloadTaskInfo, std::shared_ptr<engine::ContentBundle> bundle)
         : downloadTaskInfo(std::move(downloadTaskInfo)), bundle(std::move(bundle)) {}
 

@@ -4,10 +4,13 @@
 #include <string>
 
 class DownloadTaskInfo {
-public:
+  public:
     DownloadTaskInfo() = default;
     DownloadTaskInfo(int taskId, std::string bundleName, int version, std::string description)
-        : taskId(taskId), bundleName(std::move(bundleName)), description(std::move(description)), version(version) {}
+        : taskId(taskId),
+          bundleName(std::move(bundleName)),
+          description(std::move(description)),
+          version(version) {}
 
     int taskId = 0;
     std::string bundleName;

@@ -20,7 +20,7 @@ template <>
 struct VTLBundleAssetType<engine::DecodedImage> {
     static bool IsOfType(const engine::BundleAsset& asset) { return asset.type == engine::kSpriteAssetType; }
     static std::shared_ptr<const engine::DecodedImage> Load(const engine::ContentBundle& bundle,
-                                                     const engine::BundleAsset& asset) {
+                                                            const engine::BundleAsset& asset) {
         return bundle.LoadSprite(asset.name);
     }
     static bool IsSprite(const engine::DecodedImage&) { return true; }

@@ -9,7 +9,8 @@ engine::Ref<VTLBundleManager> VTLBundleManager::manager;
 
 bool VTLBundleManager::HasSecondBundle() {
     VTLBundleManager* registered = manager.get();
-    return registered && registered->serviceLoaderInBackground && registered->serviceLoaderInBackground->bundle;
+    return registered && registered->serviceLoaderInBackground &&
+           registered->serviceLoaderInBackground->bundle;
 }
 
 void VTLBundleManager::Awake() {

@@ -8,7 +8,7 @@ class VTLServiceLoader;
 class VTLServiceLoaderInBackground;
 
 class VTLBundleManager : public engine::Component {
-public:
+  public:
     static engine::Ref<VTLBundleManager> manager;
 
     engine::Ref<VTLServiceLoader> serviceLoader;
@@ -17,6 +17,6 @@ public:
     // Whether the registered manager's background loader holds the second bundle.
     static bool HasSecondBundle();
 
-protected:
+  protected:
     void Awake() override;
 };

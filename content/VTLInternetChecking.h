@@ -7,11 +7,11 @@
 #include "engine/core/Component.h"
 
 class VTLInternetChecking : public engine::Component {
-public:
+  public:
     static engine::Ref<VTLInternetChecking> instance;
 
     engine::Routine CheckInternetConnection(std::function<void(bool)> action);
 
-protected:
+  protected:
     void Awake() override;
 };

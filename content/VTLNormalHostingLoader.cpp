@@ -41,7 +41,9 @@ void VTLNormalHostingLoader::InitLoaderWith(engine::Text* progress, engine::Text
     VTLNormalHostingLoaderHelper::onDownloadProgress.Add(
         [this](float value, const std::string& url) { OnDownloadProgress(value, url); }, this);
     VTLNormalHostingLoaderHelper::onDownloaded.Add(
-        [this](const std::shared_ptr<engine::ContentBundle>& bundle, const std::string& url) { OnDownloaded(bundle, url); },
+        [this](const std::shared_ptr<engine::ContentBundle>& bundle, const std::string& url) {
+            OnDownloaded(bundle, url);
+        },
         this);
 }
 
@@ -60,7 +62,8 @@ void VTLNormalHostingLoader::StartCurrentTask() {
 }
 
 bool VTLNormalHostingLoader::IsCurrentTask(const std::string& url) const {
-    return completedTaskCounter < static_cast<int>(tasks.size()) && tasks[static_cast<size_t>(completedTaskCounter)].url == url;
+    return completedTaskCounter < static_cast<int>(tasks.size()) &&
+           tasks[static_cast<size_t>(completedTaskCounter)].url == url;
 }
 
 void VTLNormalHostingLoader::OnDownloadProgress(float progress, const std::string& url) {
@@ -68,7 +71,8 @@ void VTLNormalHostingLoader::OnDownloadProgress(float progress, const std::strin
     ShowProgress(textProgress.get(), slider.get(), progress);
 }
 
-void VTLNormalHostingLoader::OnDownloaded(const std::shared_ptr<engine::ContentBundle>& bundle, const std::string& url) {
+void VTLNormalHostingLoader::OnDownloaded(const std::shared_ptr<engine::ContentBundle>& bundle,
+                                          const std::string& url) {
     if (!IsCurrentTask(url)) return;
     CompletedTask(bundle);
 }

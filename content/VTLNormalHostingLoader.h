@@ -17,7 +17,7 @@ class Text;
 }  // namespace engine
 
 class VTLNormalHostingLoader : public engine::Component {
-public:
+  public:
     static engine::Event<const DoneTaskTable&> DoneLoadFromNormalHosting;
 
     engine::Ref<engine::Text> textProgress;
@@ -35,10 +35,10 @@ public:
     void InitLoaderWith(engine::Text* progress, engine::Text* description, engine::Slider* progressSlider);
     void StartTasks(std::vector<DownloadTaskInfo> taskList);
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     void StartCurrentTask();
     void OnDownloadProgress(float progress, const std::string& url);
     void OnDownloaded(const std::shared_ptr<engine::ContentBundle>& bundle, const std::string& url);

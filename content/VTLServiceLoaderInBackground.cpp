@@ -14,7 +14,9 @@ const std::string VTLServiceLoaderInBackground::GAME_SECOND_LOAD_IMAGES = "image
 void VTLServiceLoaderInBackground::CheckAndStartDownloadSecondAssetsInBackground() {
     VTLNormalHostingLoaderHelper::onDownloadProgress.Add([](float, const std::string&) {}, this);
     VTLNormalHostingLoaderHelper::onDownloaded.Add(
-        [this](const std::shared_ptr<engine::ContentBundle>& loaded, const std::string& url) { OnDownloaded(loaded, url); },
+        [this](const std::shared_ptr<engine::ContentBundle>& loaded, const std::string& url) {
+            OnDownloaded(loaded, url);
+        },
         this);
     const bool cached = BundlePlatform::Bundles(engine()).cache().IsCached(
         VTLNormalHostingLoader::Get_BUNDLE_URL_SECOND_LOAD(), engine::VersionKey::FromInteger(1));
@@ -28,7 +30,8 @@ engine::Routine VTLServiceLoaderInBackground::WaitingInternet(std::function<void
 
 void VTLServiceLoaderInBackground::StartTask() {
     engine::GameObject& helper = gameObject().CreateChild("VTLNormalHostingLoaderHelper");
-    helper.AddComponent<VTLNormalHostingLoaderHelper>().LoadFromServer(VTLNormalHostingLoader::Get_BUNDLE_URL_SECOND_LOAD(), 1);
+    helper.AddComponent<VTLNormalHostingLoaderHelper>().LoadFromServer(
+        VTLNormalHostingLoader::Get_BUNDLE_URL_SECOND_LOAD(), 1);
 }
 
 void VTLServiceLoaderInBackground::OnDownloaded(const std::shared_ptr<engine::ContentBundle>& loaded,

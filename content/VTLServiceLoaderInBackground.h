@@ -13,7 +13,7 @@ class ContentBundle;
 }
 
 class VTLServiceLoaderInBackground : public engine::Component {
-public:
+  public:
     static const std::string GAME_SECOND_LOAD_IMAGES;
 
     // None until the second bundle has arrived.
@@ -22,11 +22,11 @@ public:
 
     std::shared_ptr<engine::ContentBundle> GetGameImagesBundle() const { return bundle; }
 
-protected:
+  protected:
     void Start() override { CheckAndStartDownloadSecondAssetsInBackground(); }
     void OnDestroy() override;
 
-private:
+  private:
     void CheckAndStartDownloadSecondAssetsInBackground();
     engine::Routine WaitingInternet(std::function<void()> callBack);
     void StartTask();

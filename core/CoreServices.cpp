@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/Resources.h"
@@ -125,6 +126,15 @@ void CoreServices::InstallForLaunch(engine::Engine& engine, const engine::Launch
     RemoveStaleTemporaries(preferencesFile.parent_path());
     Install(engine, std::make_unique<engine::Preferences>(preferencesFile));
     Install(engine, std::move(settings));
+    Install(engine, std::make_unique<engine::FileWriter>());
+}
+
+engine::FileWriter* CoreServices::FileWriter(const engine::Engine& engine) {
+    return engine::FindService<engine::FileWriter>(engine);
+}
+
+void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::FileWriter> writer) {
+    engine::InstallService(engine, "FileWriter", std::move(writer));
 }
 
 void CoreServices::Install(engine::Engine& engine, std::unique_ptr<engine::Preferences> preferences) {

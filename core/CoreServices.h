@@ -12,6 +12,7 @@
 namespace engine {
 class DataFolder;
 class Engine;
+class FileWriter;
 class Preferences;
 class Reachability;
 class Resources;
@@ -37,6 +38,9 @@ class CoreServices {
     // The running engine's data folder as text, without a trailing "/". The folder is made when it
     // is not there yet, as a device's private data folder always exists.
     static std::string DataFolderPath();
+    // The thread that writes the player's save off the frame; none unless installed (a launch
+    // installs one), and the save is then written where it is made.
+    static engine::FileWriter* FileWriter(const engine::Engine& engine);
 
     // The stores of a launch: the --data-dir folder (else the desktop's data folder), the
     // preferences inside a given --data-dir (else in the desktop's config folder), and the settings
@@ -56,6 +60,7 @@ class CoreServices {
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Settings> settings);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Resources> resources);
     static void Install(engine::Engine& engine, std::unique_ptr<engine::Reachability> reachability);
+    static void Install(engine::Engine& engine, std::unique_ptr<engine::FileWriter> writer);
 
     // Defines the core's configuration keys; call it before the settings are loaded.
     static void DefineSettings(engine::Settings& settings);

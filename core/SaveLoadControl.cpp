@@ -4,8 +4,10 @@
 #include <system_error>
 
 #include "core/CoreServices.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/JsonNode.h"
 #include "engine/io/WholeFile.h"
 
@@ -19,6 +21,20 @@ void SaveLoadControl::saveJsonDirectly(const std::string& data, const std::strin
     saveFile(data, defaultPath + name);
 }
 
+void SaveLoadControl::saveJsonInBackground(std::string data, const std::string& name) {
+    const engine::Engine* running = engine::Engine::Current();
+    engine::FileWriter* writer = running ? CoreServices::FileWriter(*running) : nullptr;
+    if (writer)
+        writer->Write(defaultPath + name, std::move(data));
+    else
+        saveFile(data, defaultPath + name);
+}
+
+void SaveLoadControl::FinishQueuedWrites() {
+    const engine::Engine* running = engine::Engine::Current();
+    if (engine::FileWriter* writer = running ? CoreServices::FileWriter(*running) : nullptr) writer->Flush();
+}
+
 // A text editor may put a byte-order mark before the text; it is no part of the JSON.
 std::string SaveLoadControl::LoadJsonFromDocumentDirectory(const std::string& fileName) {
     std::string text = loadFile(defaultPath + fileName);
@@ -27,6 +43,7 @@ std::string SaveLoadControl::LoadJsonFromDocumentDirectory(const std::string& fi
 }
 
 std::optional<std::string> SaveLoadControl::MoveAside(const std::string& fileName) {
+    FinishQueuedWrites();
     std::string error;
     std::optional<std::filesystem::path> movedTo =
         engine::WholeFile::MoveAside(defaultPath + fileName, &error);
@@ -38,11 +55,13 @@ std::optional<std::string> SaveLoadControl::MoveAside(const std::string& fileNam
 }
 
 bool SaveLoadControl::IsFileExist(const std::string& fileName) {
+    FinishQueuedWrites();
     std::error_code ignored;
     return std::filesystem::exists(CoreServices::DataFolderPath() + "/" + fileName, ignored);
 }
 
 void SaveLoadControl::DeleteFile(const std::string& fileName) {
+    FinishQueuedWrites();
     std::error_code ignored;
     std::filesystem::remove(CoreServices::DataFolderPath() + "/" + fileName, ignored);
 }
@@ -57,11 +76,14 @@ bool SaveLoadControl::IsValidJson(std::string_view strInput, std::ostream& outpu
     return false;
 }
 
+// A direct write must not be overtaken by an older one still queued for the same file.
 void SaveLoadControl::saveFile(const std::string& contents, const std::string& path) {
+    FinishQueuedWrites();
     if (auto error = engine::AtomicFile::Write(path, contents)) engine::Log::Error(*error);
 }
 
 std::string SaveLoadControl::loadFile(const std::string& path) {
+    FinishQueuedWrites();
     engine::FileReadResult read = engine::WholeFile::Read(path);
     if (!read.bytes) {
         // A new player has no files yet: that is no failure.

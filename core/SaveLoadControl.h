@@ -18,6 +18,10 @@ class SaveLoadControl {
     SaveLoadControl();
 
     void saveJsonDirectly(const std::string& data, const std::string& name);
+    // The same write handed to the engine's file writer, so that a busy disk does not hold up the
+    // frame; written here when the engine has none. Every read, move and removal here waits for
+    // the writes queued before it.
+    void saveJsonInBackground(std::string data, const std::string& name);
     // The whole text; the empty text (with the error's message logged) when it cannot be read.
     std::string LoadJsonFromDocumentDirectory(const std::string& fileName);
 
@@ -56,6 +60,7 @@ class SaveLoadControl {
     void Initialize();
     void saveFile(const std::string& contents, const std::string& path);
     std::string loadFile(const std::string& path);
+    static void FinishQueuedWrites();
 
     std::string defaultPath;
 };

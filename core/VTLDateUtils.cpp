@@ -19,7 +19,8 @@ engine::Preferences& Store() {
 // Half the clock's range either side of 1970, so that neither the moment nor the time since it
 // overflows the clock's count.
 constexpr int64_t STORED_LIMIT =
-    std::chrono::duration_cast<std::chrono::milliseconds>(VTLDateUtils::DateTime::duration::max()).count() / 2;
+    std::chrono::duration_cast<std::chrono::milliseconds>(VTLDateUtils::DateTime::duration::max()).count() /
+    2;
 
 std::chrono::system_clock::duration SinceStored(const std::string& key) {
     return std::chrono::system_clock::now() - VTLDateUtils::GetDateWithKey(key);

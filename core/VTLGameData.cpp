@@ -236,7 +236,7 @@ void VTLGameData::SaveData() {
         return;
     }
     VTLLevelModelList list = AllRecordsInSaveOrder();
-    saveLoadControl->saveJsonDirectly(engine::Json::Serialize(list), PLAYER_DATA_FILE_NAME);
+    saveLoadControl->saveJsonInBackground(engine::Json::Serialize(list), PLAYER_DATA_FILE_NAME);
     PushData(list);
 }
 

@@ -1,7 +1,7 @@
 // The main of every test program: tests run headless unless the caller chose other drivers.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

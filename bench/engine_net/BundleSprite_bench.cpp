@@ -32,7 +32,8 @@ void BM_LoadPictureSprite(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     std::string error;
-    auto bundle = ContentBundle::Open(test::MakeBundle({{"spot001a", width, height}, {"spot001b", width, height}}), error);
+    auto bundle = ContentBundle::Open(
+        test::MakeBundle({{"spot001a", width, height}, {"spot001b", width, height}}), error);
     if (!bundle) return state.SkipWithError(error.c_str());
     for (auto _ : state) benchmark::DoNotOptimize(bundle->LoadSprite("spot001a"));
 }

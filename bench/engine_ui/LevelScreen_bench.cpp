@@ -181,8 +181,8 @@ std::function<void(int)> Prepare(Application& app, Case c) {
             return [mark](int frame) { mark->SetActive(frame % 2 == 0); };
         }
         case Case::Fading: {
-            auto* content = engine.Find("PictureTop")->FindChild("Content")->GetComponent<Image>();
-            return [content](int frame) { content->SetColor({1, 1, 1, 0.2f + 0.8f * (frame % 60) / 59.0f}); };
+            auto* picture = engine.Find("PictureTop")->FindChild("Content")->GetComponent<Image>();
+            return [picture](int frame) { picture->SetColor({1, 1, 1, 0.2f + 0.8f * (frame % 60) / 59.0f}); };
         }
     }
     return [](int) {};

@@ -366,7 +366,9 @@ void ServerAdMediation::PollReward() {
     if (!body.IsObject()) return;
     if (!RewardIsWellTyped(body)) {
         Post([this, event = EventFor(rewardKey_, "The reward could not be read",
-                                     {kBadReply, "The reward could not be read", {}})] { adError.Raise(event); });
+                                     {kBadReply, "The reward could not be read", {}})] {
+            adError.Raise(event);
+        });
         return;
     }
     AdReward reward;

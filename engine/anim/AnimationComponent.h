@@ -12,7 +12,7 @@ namespace engine {
 struct Time;
 
 class AnimationComponent : public Component {
-public:
+  public:
     AnimationComponent() = default;
     // A clone has the same settings and plays nothing yet.
     AnimationComponent(const AnimationComponent& other)
@@ -24,14 +24,14 @@ public:
 
     bool clipPlaying() const { return playback_.playing(); }
 
-protected:
+  protected:
     void StartClip(std::shared_ptr<const AnimatorClip> clip);
     void StopClip() { playback_.Stop(); }
     const ClipPlayback& playback() const { return playback_; }
     // Switching the object or component off stops the clip where it is.
     void OnDisable() override { playback_.Stop(); }
 
-private:
+  private:
     friend class AnimationSystem;
     void AdvanceClip(const Time& time) { playback_.Advance(gameObject(), time, speed, useUnscaledTime); }
 

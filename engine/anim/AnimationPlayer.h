@@ -12,7 +12,7 @@
 namespace engine {
 
 class AnimationPlayer : public AnimationComponent {
-public:
+  public:
     AnimationPlayer() = default;
     AnimationPlayer(const AnimationPlayer& other) : AnimationComponent(other), clips_(other.clips_) {}
     SW_CLONEABLE(AnimationPlayer)
@@ -28,7 +28,7 @@ public:
     bool isPlaying() const { return clipPlaying(); }
     bool IsPlaying(std::string_view clipName) const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const AnimatorClip>, std::less<>> clips_;
 };
 

@@ -15,7 +15,7 @@ class AnimationComponent;
 class Engine;
 
 class AnimationSystem : public FrameSystem {
-public:
+  public:
     explicit AnimationSystem(Engine& engine);
     ~AnimationSystem() override;
     AnimationSystem(const AnimationSystem&) = delete;
@@ -36,7 +36,7 @@ public:
     // Tweens first, then clips, so that a clip wins over a tween on the same value.
     void Animate() override;
 
-private:
+  private:
     Engine& engine_;
     TweenRunner tweens_;
     std::vector<Ref<AnimationComponent>> playing_;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Animator : public AnimationComponent {
-public:
+  public:
     Animator() = default;
     Animator(const Animator& other)
         : AnimationComponent(other), states_(other.states_), defaultState_(other.defaultState_) {}
@@ -38,10 +38,10 @@ public:
     // Seconds into the current state's clip.
     float stateTime() const { return playback().time(); }
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const AnimatorClip>, std::less<>> states_;
     std::string defaultState_;
     std::string currentState_;

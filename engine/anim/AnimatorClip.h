@@ -32,7 +32,7 @@ struct Keyframe {
 
 // Straight lines between keys; before the first key its value, after the last key that one's.
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
     float Evaluate(float time) const;
@@ -41,7 +41,7 @@ public:
     float endTime() const { return keys_.empty() ? 0 : keys_.back().time; }
     bool empty() const { return keys_.empty(); }
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 
@@ -59,7 +59,7 @@ struct AnimationEvent {
 };
 
 class AnimatorClip {
-public:
+  public:
     explicit AnimatorClip(std::string name) : name_(std::move(name)) {}
 
     AnimatorClip& AddCurve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys);
@@ -79,7 +79,7 @@ public:
     // Sets every track's value at `time`; tracks whose path names no object are skipped.
     void ApplyPose(GameObject& root, float time) const;
 
-private:
+  private:
     std::string name_;
     std::vector<AnimationTrack> tracks_;
     std::vector<AnimationEvent> events_;

@@ -13,7 +13,7 @@ class GameObject;
 struct Time;
 
 class ClipPlayback {
-public:
+  public:
     // From the clip's beginning; the frame it starts in poses time 0 and sends the events at 0.
     void Start(std::shared_ptr<const AnimatorClip> clip, int64_t frame);
     void Stop();
@@ -28,7 +28,7 @@ public:
     const AnimatorClip* clip() const { return clip_.get(); }
     float time() const { return time_; }
 
-private:
+  private:
     // Returns false when a handler interrupted the playback.
     bool SendEventsUpTo(GameObject& root, float time);
 

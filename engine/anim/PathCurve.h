@@ -9,7 +9,7 @@
 namespace engine {
 
 class PathCurve {
-public:
+  public:
     // One point gives a curve that stays there; two points a straight line.
     explicit PathCurve(std::vector<Vector3> points);
 
@@ -17,7 +17,7 @@ public:
     // The point `fraction` (0 to 1) of the way along; it passes through every given point.
     Vector3 PointAt(float fraction) const;
 
-private:
+  private:
     Vector3 SegmentPoint(size_t segment, float t) const;
 
     std::vector<Vector3> points_;

@@ -28,7 +28,7 @@ namespace engine {
 class GameObject;
 
 class PathTween {
-public:
+  public:
     // A path move ("path") or a move to a point ("position"); with neither, or an empty path, an
     // error line and no move.
     static TweenHandle MoveTo(GameObject& object, const PathTweenArgs& args);

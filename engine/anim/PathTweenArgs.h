@@ -23,7 +23,7 @@ namespace engine {
 class GameObject;
 
 class PathTweenArgs {
-public:
+  public:
     PathTweenArgs() = default;
     PathTweenArgs(std::initializer_list<std::pair<std::string, std::any>> entries);
 
@@ -45,7 +45,7 @@ public:
     // GameObject* or Ref<GameObject>; none when absent or destroyed.
     Ref<GameObject> Object(std::string_view key) const;
 
-private:
+  private:
     static std::string Folded(std::string_view key);
     void ReportWrongType(std::string_view key) const;
 

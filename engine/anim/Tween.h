@@ -23,7 +23,7 @@ class RectTransform;
 
 // Identifies one started tween; every setter is ignored once the tween has ended.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}
 
@@ -43,12 +43,12 @@ public:
     void Cancel();
     explicit operator bool() const { return IsRunning(); }
 
-private:
+  private:
     std::weak_ptr<TweenState> state_;
 };
 
 class Tween {
-public:
+  public:
     static TweenHandle Scale(GameObject& object, Vector3 to, float duration);
     // Position in world space.
     static TweenHandle Move(GameObject& object, Vector3 to, float duration);

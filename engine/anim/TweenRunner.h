@@ -43,7 +43,7 @@ struct TweenState {
 };
 
 class TweenRunner {
-public:
+  public:
     explicit TweenRunner(const Time& time) : time_(time) {}
 
     std::shared_ptr<TweenState> Add(GameObject& target, TweenGroup group, float duration,
@@ -58,7 +58,7 @@ public:
     std::shared_ptr<TweenState> FirstOn(const GameObject& target, TweenGroup group) const;
     size_t runningCount() const;
 
-private:
+  private:
     void Step(TweenState& tween, double elapsed);
 
     const Time& time_;

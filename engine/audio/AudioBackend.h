@@ -18,7 +18,7 @@ enum class VoiceKind {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     // A WAV or OGG file; none (with an error line) when it cannot be read.

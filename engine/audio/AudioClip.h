@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, float length, std::shared_ptr<void> samples = nullptr)
         : name_(std::move(name)), length_(length), samples_(std::move(samples)) {}
 
@@ -20,7 +20,7 @@ public:
     // "Sounds/click.wav" -> "click".
     static std::string NameFromPath(const std::string& path);
 
-private:
+  private:
     std::string name_;
     float length_;
     std::shared_ptr<void> samples_;

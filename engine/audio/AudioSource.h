@@ -12,7 +12,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     // A clone has the same clip and settings and plays nothing yet.
     AudioSource(const AudioSource& other)
@@ -43,10 +43,10 @@ public:
     bool isPlaying() const;
     bool isPaused() const;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     friend class AudioSystem;
     void StartOwnClip();
     void StartDelayed();

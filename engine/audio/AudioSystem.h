@@ -18,7 +18,7 @@ class Engine;
 class RecordingAudioBackend;
 
 class AudioSystem : public FrameSystem {
-public:
+  public:
     AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
@@ -39,7 +39,7 @@ public:
     // Starts the delayed plays that are due, after game code has run this frame.
     void Animate() override;
 
-private:
+  private:
     friend class AudioSource;
     void ScheduleDelayed(AudioSource& source);
 

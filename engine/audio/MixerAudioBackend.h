@@ -10,7 +10,7 @@
 namespace engine {
 
 class MixerAudioBackend : public AudioBackend {
-public:
+  public:
     // Opens the default audio device; none (with an error line) when it cannot be opened.
     static std::unique_ptr<MixerAudioBackend> Open();
     ~MixerAudioBackend() override;
@@ -26,7 +26,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     bool IsPaused(VoiceId voice) const override;
 
-private:
+  private:
     MixerAudioBackend() = default;
 
     struct Voice {

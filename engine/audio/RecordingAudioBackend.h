@@ -23,7 +23,7 @@ struct AudioRecord {
 };
 
 class RecordingAudioBackend : public AudioBackend {
-public:
+  public:
     explicit RecordingAudioBackend(const Time& time) : time_(time) {}
 
     // Reads a WAV file's length; other files load with an unknown length (their voices end at once
@@ -44,7 +44,7 @@ public:
     int PlayingCount() const;
     void ClearRecords() { records_.clear(); }
 
-private:
+  private:
     struct Voice {
         std::string clip;
         float length;

@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kFormat = "spotwell-bundle";
 constexpr int kVersion = 1;
 
-bool IsText(const JsonNode& object, const char* key) { return object[key].IsString() && !object[key].AsString().empty(); }
+bool IsText(const JsonNode& object, const char* key) {
+    return object[key].IsString() && !object[key].AsString().empty();
+}
 
 }  // namespace
 

@@ -34,7 +34,8 @@ std::shared_ptr<ContentBundle> ContentBundle::Open(std::span<const uint8_t> arch
         return nullptr;
     }
     const auto& text = manifestFile->second;
-    auto assets = ParseBundleManifest(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), error);
+    auto assets =
+        ParseBundleManifest(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), error);
     if (!assets) return nullptr;
     if (std::string missing = MissingFile(*assets, *files); !missing.empty()) {
         error = "The manifest names " + missing + ", which the archive lacks";
@@ -63,7 +64,8 @@ std::optional<std::vector<uint8_t>> ReadBundleFile(const std::filesystem::path& 
     return bytes;
 }
 
-std::shared_ptr<ContentBundle> ContentBundle::OpenFile(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<ContentBundle> ContentBundle::OpenFile(const std::filesystem::path& file,
+                                                       std::string& error) {
     auto bytes = ReadBundleFile(file, error);
     return bytes ? Open(*bytes, error) : nullptr;
 }

@@ -23,7 +23,7 @@ namespace engine {
 std::optional<std::vector<uint8_t>> ReadBundleFile(const std::filesystem::path& file, std::string& error);
 
 class ContentBundle {
-public:
+  public:
     // A bundle, or none with the reason in `error`: not a zip, a hostile or damaged archive, or a
     // manifest that is missing, malformed or names a file the archive lacks.
     static std::shared_ptr<ContentBundle> Open(std::span<const uint8_t> archive, std::string& error);
@@ -43,7 +43,7 @@ public:
     // Total bytes of the archive's files, as held in memory.
     uint64_t byteSize() const { return byteSize_; }
 
-private:
+  private:
     ContentBundle(ZipEntries files, std::vector<BundleAsset> assets);
 
     ZipEntries files_;

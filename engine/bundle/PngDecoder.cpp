@@ -14,8 +14,8 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::strin
     }
     if (png.width == 0 || png.height == 0 || png.width > static_cast<png_uint_32>(largestSide) ||
         png.height > static_cast<png_uint_32>(largestSide)) {
-        error = "Image of " + std::to_string(png.width) + " x " + std::to_string(png.height) + " is larger than " +
-                std::to_string(largestSide) + " x " + std::to_string(largestSide);
+        error = "Image of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+                " is larger than " + std::to_string(largestSide) + " x " + std::to_string(largestSide);
         png_image_free(&png);
         return std::nullopt;
     }

@@ -14,6 +14,7 @@ namespace engine {
 constexpr int kLargestImageSide = 4096;
 
 // The image, or none with the reason in `error`.
-std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide = kLargestImageSide);
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error,
+                                      int largestSide = kLargestImageSide);
 
 }  // namespace engine

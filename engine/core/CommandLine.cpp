@@ -30,7 +30,8 @@ std::optional<std::string> ReadProcessEnvironment(const std::string& name) {
     return std::string(value);
 }
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const EnvironmentReader& environment) {
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                                   const EnvironmentReader& environment) {
     ParsedCommandLine parsed;
     LaunchOptions& options = parsed.options;
     ApplyEnvironment(options, environment, parsed.error);
@@ -76,7 +77,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, co
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "  --headless          run without a window or sound (SPOTWELL_HEADLESS=1)\n"
            "  --frames N          stop after N frames (SPOTWELL_FRAMES)\n"
            "  --data-dir DIR      keep the save file and other data in DIR (SPOTWELL_DATA_DIR)\n"

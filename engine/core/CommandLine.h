@@ -15,7 +15,7 @@ struct LaunchOptions {
     std::string dataDir;
     std::string scene;
     std::string settingsFile;
-    std::string screenshot;  // a PNG of the last frame, written at exit
+    std::string screenshot;                                     // a PNG of the last frame, written at exit
     std::vector<std::pair<std::string, std::string>> settings;  // --set key=value, in order
     bool help = false;
 };

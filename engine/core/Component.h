@@ -19,10 +19,11 @@ class GameObject;
 class Transform;
 
 class Component {
-public:
+  public:
     Component() : alive_(std::make_shared<const bool>(true)) {}
     // A copy (template cloning) is a fresh, unattached component with the same settings.
-    Component(const Component& other) : enabled_(other.enabled_), alive_(std::make_shared<const bool>(true)) {}
+    Component(const Component& other)
+        : enabled_(other.enabled_), alive_(std::make_shared<const bool>(true)) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -57,7 +58,7 @@ public:
     // Template cloning: components that can be cloned return a copy (see SW_CLONEABLE).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -66,7 +67,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

@@ -116,7 +116,8 @@ GameObject* Engine::Find(std::string_view name) const {
             stack.pop_back();
             if (!object->activeInHierarchy_ || object->destroyed_) continue;
             if (object->name == name) return object;
-            for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it) stack.push_back(it->get());
+            for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
+                stack.push_back(it->get());
         }
     }
     return nullptr;
@@ -130,7 +131,8 @@ double Engine::SecondsUntilNextTimer() const {
 }
 
 bool Engine::AwaitsOutsideWork() const {
-    return std::any_of(systems_.begin(), systems_.end(), [](const FrameSystem* system) { return system->AwaitsOutsideWork(); });
+    return std::any_of(systems_.begin(), systems_.end(),
+                       [](const FrameSystem* system) { return system->AwaitsOutsideWork(); });
 }
 
 void Engine::Register(Component& component) {
@@ -147,7 +149,8 @@ void Engine::Awaken(Component& component) {
     if (component.awoken_ || component.destroyed_) return;
     component.awoken_ = true;
     RunGuarded([&] { component.Awake(); });
-    if (component.enabled_ && !component.destroyed_ && component.owner_->activeInHierarchy_) EnableComponent(component);
+    if (component.enabled_ && !component.destroyed_ && component.owner_->activeInHierarchy_)
+        EnableComponent(component);
 }
 
 void Engine::EnableComponent(Component& component) {
@@ -321,7 +324,8 @@ void Engine::SetApplicationPaused(bool paused) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component && component->isActiveAndEnabled()) RunGuarded([&] { component->OnApplicationPause(paused); });
+        if (component && component->isActiveAndEnabled())
+            RunGuarded([&] { component->OnApplicationPause(paused); });
     }
 }
 

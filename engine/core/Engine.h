@@ -18,7 +18,7 @@ namespace engine {
 class FrameSystem;
 
 class Engine {
-public:
+  public:
     Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -107,7 +107,7 @@ public:
     void EndConstruction();
     bool constructing() const { return constructionDepth_ > 0; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -145,13 +145,13 @@ private:
 
 // Builds objects inside a construction scope.
 class ConstructionScope {
-public:
+  public:
     explicit ConstructionScope(Engine& engine) : engine_(engine) { engine_.BeginConstruction(); }
     ~ConstructionScope() { engine_.EndConstruction(); }
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
 
-private:
+  private:
     Engine& engine_;
 };
 

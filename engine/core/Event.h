@@ -13,7 +13,7 @@ using HandlerId = uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // `owner` lets a subscriber leave with RemoveAll(owner) without keeping the id.
@@ -45,7 +45,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         HandlerId id;
         const void* owner;

@@ -4,7 +4,7 @@
 namespace engine {
 
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     // Before any game code: input is read and results posted by worker threads are handed over.
     virtual void BeginFrame() {}

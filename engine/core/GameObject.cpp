@@ -8,7 +8,10 @@
 namespace engine {
 
 GameObject::GameObject(Engine& engine, std::string name_)
-    : name(std::move(name_)), engine_(engine), transform_(*this), alive_(std::make_shared<const bool>(true)) {}
+    : name(std::move(name_)),
+      engine_(engine),
+      transform_(*this),
+      alive_(std::make_shared<const bool>(true)) {}
 
 GameObject::~GameObject() = default;
 
@@ -86,7 +89,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     RefreshActiveInHierarchy();
 }
 
-GameObject& GameObject::CreateChild(std::string childName) { return engine_.CreateObject(std::move(childName), this); }
+GameObject& GameObject::CreateChild(std::string childName) {
+    return engine_.CreateObject(std::move(childName), this);
+}
 
 GameObject* GameObject::FindChild(std::string_view path) const {
     const GameObject* current = this;

@@ -17,7 +17,7 @@ class Engine;
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -40,7 +40,9 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
-    GameObject* GetChild(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    GameObject* GetChild(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     int siblingIndex() const;
     void SetSiblingIndex(size_t index);
     void SetAsLastSibling();
@@ -103,7 +105,7 @@ public:
     // Calls OnMessage(name) on every component of this object while it is active.
     bool SendMessage(std::string_view name, const std::any& argument = {});
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Component;

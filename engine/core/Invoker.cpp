@@ -48,7 +48,8 @@ void Invoker::RunDue() {
         std::string name = entries_[index].name;
         try {
             if (!target->OnMessage(name, {})) {
-                Log::Error("Delayed call '" + name + "' has no handler on '" + target->gameObject().name + "'.");
+                Log::Error("Delayed call '" + name + "' has no handler on '" + target->gameObject().name +
+                           "'.");
             }
         } catch (const std::exception& ex) {
             Log::Error(ex.what());

@@ -13,7 +13,7 @@ class Component;
 struct Time;
 
 class Invoker {
-public:
+  public:
     explicit Invoker(const Time& time) : time_(time) {}
 
     void Invoke(Component& target, std::string name, float seconds);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = std::random_device{}()) : generator_(seed) {}
     void Seed(uint64_t seed) { generator_.seed(seed); }
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
@@ -17,7 +17,7 @@ public:
     float Range(float minInclusive, float maxInclusive);
     Vector2 InsideUnitCircle();
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 

@@ -11,7 +11,7 @@ using AliveToken = std::shared_ptr<const bool>;
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target, const AliveToken& token) : target_(target), alive_(token) {}
@@ -26,7 +26,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     void reset() { *this = Ref(); }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T* target_ = nullptr;

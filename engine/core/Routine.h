@@ -35,7 +35,8 @@ struct PredicateWait {
 struct ChildWait {
     std::coroutine_handle<> child;
 };
-using Wait = std::variant<std::monostate, NextFrameWait, GameTimeWait, RealTimeWait, PredicateWait, ChildWait>;
+using Wait =
+    std::variant<std::monostate, NextFrameWait, GameTimeWait, RealTimeWait, PredicateWait, ChildWait>;
 
 struct Promise;
 using Handle = std::coroutine_handle<Promise>;
@@ -66,7 +67,7 @@ struct WaitAwaiter {
 
 // A routine not yet started, or being awaited by another. Move-only; owns its coroutine frame.
 class [[nodiscard]] Routine {
-public:
+  public:
     using promise_type = routine_detail::Promise;
 
     Routine() = default;
@@ -84,7 +85,7 @@ public:
     bool await_suspend(routine_detail::Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     routine_detail::Handle handle_;
 };
 
@@ -103,7 +104,7 @@ routine_detail::WaitAwaiter WaitFor(std::shared_ptr<Operation> operation) {
 
 // Identifies a started routine; reads as not running once it ended or was stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<const uint64_t> state) : state_(std::move(state)) {}
     bool IsRunning() const { return !state_.expired(); }
@@ -113,7 +114,7 @@ public:
         return !a.state_.owner_before(b.state_) && !b.state_.owner_before(a.state_);
     }
 
-private:
+  private:
     friend class RoutineScheduler;
     std::weak_ptr<const uint64_t> state_;
 };

@@ -14,7 +14,7 @@ class Component;
 struct Time;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
 

@@ -9,7 +9,7 @@ class Engine;
 
 // Steps frames of a fixed duration; tests inject input between steps.
 class HeadlessRunner {
-public:
+  public:
     explicit HeadlessRunner(Engine& engine, float step = 1.0f / 60.0f) : engine_(engine), step_(step) {}
     void Step(int frames = 1);
     // Steps until `seconds` of unscaled time have passed (at least one frame).
@@ -18,7 +18,7 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     float step() const { return step_; }
 
-private:
+  private:
     Engine& engine_;
     float step_;
 };

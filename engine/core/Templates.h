@@ -14,7 +14,7 @@ class GameObject;
 using TemplateBuilder = std::function<GameObject&(Engine&, GameObject* parent)>;
 
 class Templates {
-public:
+  public:
     void Register(const std::string& path, TemplateBuilder builder) { builders_[path] = std::move(builder); }
     bool Has(const std::string& path) const { return builders_.count(path) != 0; }
     const TemplateBuilder* Find(const std::string& path) const {
@@ -22,7 +22,7 @@ public:
         return it == builders_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::map<std::string, TemplateBuilder> builders_;
 };
 

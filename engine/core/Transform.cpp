@@ -11,7 +11,8 @@ Affine2D Affine2D::Compose(Vector2 translation, float rotationDegrees, Vector2 s
     float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
     float cosine = std::cos(radians);
     float sine = std::sin(radians);
-    return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x, translation.y};
+    return {cosine * scale.x, sine * scale.x, -sine * scale.y,
+            cosine * scale.y, translation.x,  translation.y};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -22,7 +23,7 @@ Affine2D Affine2D::Inverse() const {
 }
 
 Affine2D operator*(const Affine2D& o, const Affine2D& i) {
-    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b, o.a * i.c + o.c * i.d,
+    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
             o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
 }
 

@@ -20,7 +20,7 @@ struct Affine2D {
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vector3 localPosition;
@@ -40,7 +40,7 @@ public:
     Vector2 TransformPoint(Vector2 local) const { return LocalToWorld().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const { return WorldToLocal().Apply(world); }
 
-private:
+  private:
     Affine2D Local() const;
     GameObject& owner_;
 };

@@ -20,7 +20,7 @@ class WebClient;
 
 // An asynchronous answer: completed with a result, faulted with an error text, or canceled.
 class StorageTask {
-public:
+  public:
     bool IsCompleted() const { return done_; }
     bool IsFaulted() const { return done_ && !canceled_ && !error_.empty(); }
     bool IsCanceled() const { return canceled_; }
@@ -32,7 +32,7 @@ public:
     void ContinueWithOnMainThread(std::function<void(const StorageTask&)> continuation);
     void Cancel();
 
-private:
+  private:
     friend class CloudStorage;
     void End(std::string result, std::string error, bool canceled);
 
@@ -47,7 +47,7 @@ private:
 };
 
 class StorageReference {
-public:
+  public:
     const std::string& bucket() const { return bucket_; }
     // The object's path inside the bucket, from its root: "/AssetBundles/.../images.hd".
     const std::string& path() const { return path_; }
@@ -55,7 +55,7 @@ public:
     std::optional<StorageReference> Child(const std::string& childPath) const;
     std::shared_ptr<StorageTask> GetDownloadUrlAsync() const;
 
-private:
+  private:
     friend class CloudStorage;
     StorageReference(CloudStorage& storage, std::string bucket, std::string path)
         : storage_(&storage), bucket_(std::move(bucket)), path_(std::move(path)) {}
@@ -65,7 +65,7 @@ private:
 };
 
 class CloudStorage : public FrameSystem {
-public:
+  public:
     // `buckets` maps a bucket name to the base address of the storage host that keeps it.
     CloudStorage(WebClient& client, std::map<std::string, std::string> buckets);
     ~CloudStorage() override;
@@ -84,7 +84,7 @@ public:
     void BeginFrame() override;
     bool AwaitsOutsideWork() const override { return !pending_.empty(); }
 
-private:
+  private:
     friend class StorageReference;
     std::shared_ptr<StorageTask> FetchDownloadUrl(const StorageReference& reference);
 

@@ -9,7 +9,8 @@ std::string PercentEncoded(std::string_view text, std::string_view kept) {
     std::string out;
     out.reserve(text.size());
     for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || kept.find(static_cast<char>(c)) != kept.npos) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
+            kept.find(static_cast<char>(c)) != kept.npos) {
             out += static_cast<char>(c);
         } else {
             out += '%';

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Collider2D : public Component {
-public:
+  public:
     // Centre of the shape in the object's local space.
     Vector2 offset;
 
@@ -18,7 +18,7 @@ public:
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     CircleCollider2D() = default;
     CircleCollider2D(const CircleCollider2D&) = default;
     SW_CLONEABLE(CircleCollider2D)
@@ -31,7 +31,7 @@ public:
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     BoxCollider2D() = default;
     BoxCollider2D(const BoxCollider2D&) = default;
     SW_CLONEABLE(BoxCollider2D)

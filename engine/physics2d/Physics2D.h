@@ -11,7 +11,7 @@ class Collider2D;
 class Engine;
 
 class Physics2D {
-public:
+  public:
     // Every enabled collider of an active object that contains the world point, in hierarchy
     // order: the active scene's root objects in order, each object before its children, children
     // in sibling order, an object's colliders in the order they were added; then the objects kept

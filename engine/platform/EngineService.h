@@ -11,7 +11,7 @@ namespace engine {
 
 template <class T>
 class ServiceHost final : public Component {
-public:
+  public:
     std::unique_ptr<T> service;
 };
 

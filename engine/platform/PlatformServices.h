@@ -31,7 +31,7 @@ enum class SleepTimeout {
 };
 
 class PlatformServices {
-public:
+  public:
     virtual ~PlatformServices() = default;
 
     // The engine's services: the installed ones, else created on first use (recording when the run

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingPlatformServices : public PlatformServices {
-public:
+  public:
     explicit RecordingPlatformServices(Engine& engine) : engine_(engine) {}
 
     using PlatformServices::Vibrate;
@@ -32,7 +32,7 @@ public:
     int vibrationCount() const { return vibrationCount_; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     Engine& engine_;
     std::vector<NativeDialog> dialogs_;
     std::vector<DialogAnswer> pendingAnswers_;

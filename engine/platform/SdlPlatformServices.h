@@ -8,7 +8,7 @@ struct _SDL_GameController;
 namespace engine {
 
 class SdlPlatformServices : public PlatformServices {
-public:
+  public:
     explicit SdlPlatformServices(Engine& engine) : engine_(engine) {}
     ~SdlPlatformServices() override;
     SdlPlatformServices(const SdlPlatformServices&) = delete;
@@ -25,7 +25,7 @@ public:
     bool Vibrate(float seconds) override;
     void Quit() override;
 
-private:
+  private:
     _SDL_GameController* OpenController();
 
     Engine& engine_;

@@ -131,7 +131,8 @@ std::optional<std::string> SocialSdk::AccessTokenValue() const {
 std::optional<SocialAccessToken> SocialSdk::CurrentAccessToken() const {
     if (!AccessTokenValue()) return std::nullopt;
     std::string parseError;
-    const JsonNode entry = JsonNode::Parse(*credentials_.Get(ACCESS_TOKEN_KEY), &parseError).value_or(JsonNode());
+    const JsonNode entry =
+        JsonNode::Parse(*credentials_.Get(ACCESS_TOKEN_KEY), &parseError).value_or(JsonNode());
     SocialAccessToken token;
     token.userId = entry["userId"].IsString() ? entry["userId"].AsString() : std::string();
     token.expires = std::chrono::system_clock::from_time_t(
@@ -201,11 +202,12 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     while (!login->listener.is_running() && !login->listenerDone) std::this_thread::yield();
     login->redirectUri = "http://127.0.0.1:" + std::to_string(port) + "/callback";
     login->deadline = std::chrono::steady_clock::now() + config_.signInTimeout;
-    const std::string url =
-        config_.authorizeUrl + "?response_type=code&client_id=" + engine::PercentEncoded(config_.appId) +
-        "&redirect_uri=" + engine::PercentEncoded(login->redirectUri) +
-        "&scope=" + engine::PercentEncoded(Joined(login->permissions, ',')) + "&state=" + engine::PercentEncoded(login->state) +
-        "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
+    const std::string url = config_.authorizeUrl +
+                            "?response_type=code&client_id=" + engine::PercentEncoded(config_.appId) +
+                            "&redirect_uri=" + engine::PercentEncoded(login->redirectUri) +
+                            "&scope=" + engine::PercentEncoded(Joined(login->permissions, ',')) +
+                            "&state=" + engine::PercentEncoded(login->state) +
+                            "&code_challenge=" + Challenge(login->verifier) + "&code_challenge_method=S256";
     // Taken only now: a failure above still reports through `callback`.
     login->callback = std::move(callback);
     login_ = std::move(login);
@@ -290,7 +292,8 @@ void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& titl
                           const std::string& description, const std::string& pictureUrl,
                           std::function<void(const SocialShareResult&)> callback) {
     const std::string url = config_.shareUrl + "?app_id=" + engine::PercentEncoded(config_.appId) +
-                            "&href=" + engine::PercentEncoded(contentUrl) + "&title=" + engine::PercentEncoded(title) +
+                            "&href=" + engine::PercentEncoded(contentUrl) +
+                            "&title=" + engine::PercentEncoded(title) +
                             "&description=" + engine::PercentEncoded(description) +
                             "&picture=" + engine::PercentEncoded(pictureUrl);
     const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url);

@@ -1,7 +1,7 @@
 // The built game, headless, against the built local asset host, played from an input script as a
 // player would play it: first start, the grid, level 1 won by tapping its five differences where they
-// are drawn (on both copies, one while zoomed in), a restart that finds the win kept, and a level
-// lost with three wrong taps.
+// are drawn (on both copies, one while zoomed in), a restart that finds the win kept, a level
+// lost with three wrong taps, and the way back from a level through the grid to the home screen.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +19,8 @@
 #include "core/MarkerModel.h"
 #include "core/VTLLevelModel.h"
 #include "engine/io/Json.h"
+#include "online/AnalyticsEventLog.h"
+#include "online/StandaloneAnalytics.h"
 #include "tests/engine/bundle/BundleFixtures.h"
 #include "tests/engine/net/HostProcess.h"
 #include "tests/support/SpawnChild.h"
@@ -118,6 +120,19 @@ class GamePlayLaunch : public ::testing::Test {
         return run;
     }
 
+    // The screens' event texts as the stand-alone service recorded them, in order; both services
+    // record the same texts, so one of them is enough.
+    std::vector<std::string> ScreenEvents() {
+        std::vector<std::string> names;
+        for (const AnalyticsEvent& event :
+             AnalyticsEventLog::Read(temp.Path() / "data" / AnalyticsEventLog::FILE_NAME)) {
+            if (event.service == StandaloneAnalytics::SERVICE_NAME &&
+                event.name.find("screen") != std::string::npos)
+                names.push_back(event.name);
+        }
+        return names;
+    }
+
     VTLLevelModelList Saved() {
         return engine::Json::Deserialize<VTLLevelModelList>(ReadText(temp.Path() / "data" / "data.json"))
             .value_or(VTLLevelModelList{});
@@ -180,6 +195,47 @@ TEST_F(GamePlayLaunch, LevelOneIsWonByItsDrawnDifferencesKeptOverARestartAndLeve
     EXPECT_EQ(SavedLevel(1)->progressStatus, 2);
     EXPECT_EQ(SavedLevel(2)->lifeTaken, 3);
     EXPECT_EQ(SavedLevel(2)->progressStatus, 1);
+}
+
+// The first start on the real home screen; Play, a cell of the grid and level 1; the back key
+// leaves the level for the grid, the grid for home, and home's quit question ends the run. Had the
+// quit not ended it, the script would go on to its last line. The grid comes on before level play
+// goes off, so its arrival is logged first.
+TEST_F(GamePlayLaunch, BackLeavesLevelOneForTheGridThenHomeAndTheQuitQuestionEndsTheRun) {
+    const ProgramRun run = Play({"wait-for HomeCanvas/ButtonPlay 60",
+                                 "tap HomeCanvas/ButtonPlay",
+                                 "wait-for Canvas/PanelLevelSelect",
+                                 "wait 0.5",
+                                 "tap Canvas/PanelLevelSelect/GridPlay/Content/Cell/ItemImageGroup/Button",
+                                 "wait-for Canvas/PanelGamePlay",
+                                 "wait 0.5",
+                                 "key back",
+                                 "wait-for Canvas/PanelLevelSelect",
+                                 "expect-inactive Canvas/PanelGamePlay",
+                                 "wait 0.5",
+                                 "key back",
+                                 "wait-for HomeCanvas/ButtonPlay",
+                                 "wait 0.5",
+                                 "key back",
+                                 "wait-for HomeCanvas/AlertDialog/Alert/ButtonYes",
+                                 "wait 0.6",
+                                 "tap HomeCanvas/AlertDialog/Alert/ButtonYes",
+                                 "wait 5",
+                                 "log still running"},
+                                "online", 3000);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("Script failed"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("still running"), std::string::npos) << run.output;
+    EXPECT_EQ(ScreenEvents(),
+              (std::vector<std::string>{
+                  "Arrived Home screen", "Leave Home screen", "Arrived Level Select screen",
+                  "Leave Level Select screen", "Arrived game play screen", "Arrived Level Select screen",
+                  "Leave game play screen", "Leave Level Select screen", "Arrived Home screen"}));
+    ASSERT_TRUE(SavedLevel(1));
+    EXPECT_EQ(SavedLevel(1)->progressStatus, 1);
+    EXPECT_EQ(SavedLevel(1)->differencesFound, 0);
+    ASSERT_TRUE(SavedLevel(2));
+    EXPECT_EQ(SavedLevel(2)->unlocked, 0);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include "core/VTLGameData.h"
 
 #include <algorithm>
+#include <future>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
+#include "core/SaveLoadControl.h"
 #include "core/VTLBundleAvailability.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Json.h"
 #include "tests/core/CoreTestBed.h"
 
@@ -289,6 +292,33 @@ TEST_F(VTLGameDataTest, SaveDataWritesNotWonRecordsFirstInTheExactForm) {
         R"({"level":1,"imgName":"spot001","imgSource":"meadow","progressStatus":2,"unlocked":1,"hintUsed":0,)"
         R"("hintRemaining":2,"lifeTaken":0,"timeSpent":30.0,"differencesFound":5,)"
         R"("posFound":[{"x":-120.5,"y":40.0,"z":0.0}]}])");
+}
+
+// A disk stuck in its sync step holds up neither the save nor the frames after it, and the newest
+// save is what lands, also when the game ends with it still queued.
+TEST_F(VTLGameDataTest, SavesWaitingOnASlowDiskHoldUpNoFrameAndTheNewestLands) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    CoreServices::Install(bed.engine,
+                          std::make_unique<engine::FileWriter>(
+                              [released](const std::filesystem::path& path, std::string_view bytes) {
+                                  released.wait();
+                                  return engine::AtomicFile::Write(path, bytes);
+                              }));
+    bed.WriteSave("[]");
+    VTLGameData& data = MakeData(2);
+    data.SaveData();
+    data.levelModels->front()->hintRemaining = 7;
+    data.SaveData();
+    bed.runner.Step(30);
+    EXPECT_EQ(coretest::ReadText(bed.savePath()), "[]");
+    release.set_value();
+    // Ending the game ends its writer, which writes what is still queued.
+    CoreServices::Install(bed.engine, std::unique_ptr<engine::FileWriter>());
+    auto saved = Vantrel::Common::SaveLoadControl().getObject<VTLLevelModelList>("data.json");
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->size(), 2u);
+    EXPECT_EQ(saved->front()->hintRemaining, 7);
 }
 
 TEST_F(VTLGameDataTest, SaveBeforeAnyRecordsLeavesTheFileAlone) {

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <signal.h>
+#include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
-
-#include <string>
 #include <vector>
 
 namespace testsupport {

@@ -176,8 +176,9 @@ void AddControlSprites(SpriteList& sprites) {
     for (auto [name, swatch] : {std::pair{"alert_button_ok", palette::kBlue},
                                 {"alert_button_yes", palette::kGreen},
                                 {"alert_button_no", palette::kRed}}) {
-        sprites.push_back({name, kButtonW, kButtonH, kButtonBorder,
-                           [colour = swatch](cairo_t* cr, double w, double) { DrawWideButton(cr, w, colour); }});
+        sprites.push_back(
+            {name, kButtonW, kButtonH, kButtonBorder,
+             [colour = swatch](cairo_t* cr, double w, double) { DrawWideButton(cr, w, colour); }});
     }
     for (const NamedSwatch& colour : kButtonColours) {
         Swatch swatch = colour.swatch;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "tools/assethost/HtmlText.h"
 
 namespace assethost {
 
@@ -56,29 +57,6 @@ bool PersonalisedAllowed(const httplib::Request& request) {
     const std::string consent = request.get_param_value("consent");
     if (age != "0") return false;
     return gdpr == "0" || consent == "1";
-}
-
-std::string HtmlEscaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <openssl/sha.h>
 
 #include "engine/net/PercentEncoding.h"
+#include "tools/assethost/HtmlText.h"
 
 namespace assethost {
 namespace {
@@ -14,32 +15,6 @@ using nlohmann::json;
 constexpr const char* kAudience = "social-graph";
 constexpr auto kCodeLifetime = std::chrono::seconds(60);
 constexpr auto kAccessTokenLifetime = std::chrono::hours(24 * 60);
-
-std::string HtmlEscaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 // RFC 8252: native apps receive the code on a loopback address over plain HTTP, on any port.
 bool IsLoopbackRedirect(const std::string& uri) {
@@ -190,9 +165,11 @@ void SignInRoutes::Decide(const httplib::Request& request, httplib::Response& re
                                       [&key](const TestAccount& candidate) { return candidate.key == key; });
     std::string query;
     if (request.get_param_value("action") != "continue" || options_.signInFaults.contains("cancel")) {
-        query = "error=access_denied&error_description=" + engine::PercentEncoded("The player cancelled the sign-in.");
+        query = "error=access_denied&error_description=" +
+                engine::PercentEncoded("The player cancelled the sign-in.");
     } else if (options_.signInFaults.contains("fail")) {
-        query = "error=server_error&error_description=" + engine::PercentEncoded("The sign-in service failed.");
+        query =
+            "error=server_error&error_description=" + engine::PercentEncoded("The sign-in service failed.");
     } else if (account == Accounts().end()) {
         return SendPage(response, 400, "Sign-in request refused", "<p>No such test account.</p>");
     } else {

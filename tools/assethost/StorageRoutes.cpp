@@ -37,7 +37,8 @@ StorageRoutes::StorageRoutes(const fs::path& root, std::function<int()> port) : 
 }
 
 std::optional<std::string> StorageRoutes::WebPathOf(std::string_view objectPath) {
-    if (objectPath.empty() || objectPath.front() != '/' || engine::HasParentPart(objectPath)) return std::nullopt;
+    if (objectPath.empty() || objectPath.front() != '/' || engine::HasParentPart(objectPath))
+        return std::nullopt;
     if (objectPath.rfind(kProductionFolder, 0) != 0)
         return std::string(kStorageFolder) + std::string(objectPath);
     const std::string_view rest = objectPath.substr(kProductionFolder.size());
@@ -60,7 +61,8 @@ void StorageRoutes::AnswerDownloadUrl(const httplib::Request& request, httplib::
         return AnswerJson(response, 404, {{"error", "No such object"}});
     }
     // The host's own loopback address, never the client's Host header.
-    const std::string address = "https://127.0.0.1:" + std::to_string(port_()) + engine::PercentEncoded(*webPath, "/");
+    const std::string address =
+        "https://127.0.0.1:" + std::to_string(port_()) + engine::PercentEncoded(*webPath, "/");
     AnswerJson(response, 200, {{"downloadUrl", address}});
 }
 

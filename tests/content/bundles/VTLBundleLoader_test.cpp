@@ -44,7 +44,8 @@ TEST(VTLBundleLoader, ListedBundlesKeepTheFirstAssetOfAName) {
 }
 
 TEST(VTLBundleLoader, OneBundleWithTwoAssetsOfANameFailsToConstruct) {
-    VTLBundleLoader<engine::DecodedImage> loader(BundleOf({{"spot001a", "Sprite", 5}, {"spot001a", "Sprite", 6}}));
+    VTLBundleLoader<engine::DecodedImage> loader(
+        BundleOf({{"spot001a", "Sprite", 5}, {"spot001a", "Sprite", 6}}));
     EXPECT_FALSE(loader.valid());
     EXPECT_TRUE(loader.getAssetsFromBundle().empty());
     EXPECT_FALSE(loader.bundle);

@@ -22,7 +22,7 @@ namespace {
 
 // Receives animation events like a dialog's handlers do, noting the frame of each.
 class Handlers : public Component {
-public:
+  public:
     std::vector<std::string> received;
     std::vector<int64_t> frames;
     std::function<void(std::string_view)> onEvent;
@@ -52,7 +52,7 @@ std::shared_ptr<AnimatorClip> MoveOut() {
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class Receiver : public Component {
-public:
+  public:
     struct Received {
         std::string name;
         std::any argument;
@@ -36,7 +36,7 @@ public:
 };
 
 class PathTweenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();

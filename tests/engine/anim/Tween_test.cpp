@@ -18,12 +18,12 @@ using namespace engine;
 namespace {
 
 class PlainGraphic : public Graphic {
-public:
+  public:
     void AddDrawCommands(UiDrawList&) const override {}
 };
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Log::SetEcho(false); }
     int FramesUntil(const bool& flag, int maxFrames = 600) {
         for (int frame = 1; frame <= maxFrames; ++frame) {

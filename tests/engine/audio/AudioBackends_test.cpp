@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class AudioLoadingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         recorder =

@@ -1,13 +1,12 @@
 #include "tests/engine/bundle/BundleFixtures.h"
 
-#include <png.h>
-#include <stdlib.h>
-#include <zlib.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <png.h>
 #include <stdexcept>
+#include <stdlib.h>
+#include <zlib.h>
 
 namespace engine::test {
 namespace {
@@ -113,7 +112,8 @@ Bytes MakeZip(const std::vector<ZipEntry>& entries) {
     for (const ZipEntry& entry : entries) {
         Bytes stored = entry.deflate && !entry.alreadyDeflated ? RawDeflate(entry.data) : entry.data;
         Written w;
-        w.crc = entry.declaredCrc.value_or(static_cast<uint32_t>(crc32(0, entry.data.data(), static_cast<uInt>(entry.data.size()))));
+        w.crc = entry.declaredCrc.value_or(
+            static_cast<uint32_t>(crc32(0, entry.data.data(), static_cast<uInt>(entry.data.size()))));
         w.size = entry.declaredSize.value_or(static_cast<uint32_t>(entry.data.size()));
         w.compressedSize = entry.declaredCompressedSize.value_or(static_cast<uint32_t>(stored.size()));
         w.method = entry.deflate || entry.alreadyDeflated ? 8 : 0;
@@ -152,20 +152,23 @@ std::string ManifestFor(const std::vector<SpriteSpec>& sprites) {
     std::string text = R"({"format":"spotwell-bundle","version":1,"assets":[)";
     for (size_t i = 0; i < sprites.size(); ++i) {
         if (i) text += ",";
-        text += R"({"name":")" + sprites[i].name + R"(","type":"Sprite","file":")" + sprites[i].name + R"(.png"})";
+        text += R"({"name":")" + sprites[i].name + R"(","type":"Sprite","file":")" + sprites[i].name +
+                R"(.png"})";
     }
     return text + "]}";
 }
 
 Bytes MakeBundle(const std::vector<SpriteSpec>& sprites) {
     std::vector<ZipEntry> entries{{"manifest.json", ToBytes(ManifestFor(sprites)), true}};
-    for (const SpriteSpec& sprite : sprites) entries.push_back({sprite.name + ".png", PatternPng(sprite.width, sprite.height)});
+    for (const SpriteSpec& sprite : sprites)
+        entries.push_back({sprite.name + ".png", PatternPng(sprite.width, sprite.height)});
     return MakeZip(entries);
 }
 
 void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes ReadBytes(const std::filesystem::path& file) {

@@ -1,7 +1,8 @@
 #include "engine/bundle/ContentBundle.h"
 
-#include <gtest/gtest.h>
 #include <sys/resource.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "tests/engine/bundle/BundleFixtures.h"
@@ -95,7 +96,8 @@ Bytes FlippedPictureByte() {
 }
 
 Bytes ManyEntries(size_t count) {
-    std::vector<ZipEntry> entries{{"manifest.json", ToBytes(R"({"format":"spotwell-bundle","version":1,"assets":[]})")}};
+    std::vector<ZipEntry> entries{
+        {"manifest.json", ToBytes(R"({"format":"spotwell-bundle","version":1,"assets":[]})")}};
     for (size_t i = 1; i < count; ++i) entries.push_back({"f" + std::to_string(i), {}});
     return MakeZip(entries);
 }
@@ -131,21 +133,25 @@ TEST(ContentBundle, GivesNoBundleAndAReasonForBadArchives) {
         {"other format", Manifest(R"({"format":"zip","version":1,"assets":[]})"), "format"},
         {"format not a text", Manifest(R"({"format":1,"version":1,"assets":[]})"), "format"},
         {"other version", Manifest(R"({"format":"spotwell-bundle","version":2,"assets":[]})"), "version"},
-        {"asset without file", Manifest(R"({"format":"spotwell-bundle","version":1,"assets":[{"name":"a","type":"Sprite"}]})"),
+        {"asset without file",
+         Manifest(R"({"format":"spotwell-bundle","version":1,"assets":[{"name":"a","type":"Sprite"}]})"),
          "lacks a name, type or file"},
         {"names a missing file",
-         Manifest(R"({"format":"spotwell-bundle","version":1,"assets":[{"name":"a","type":"Sprite","file":"a.png"}]})"),
+         Manifest(
+             R"({"format":"spotwell-bundle","version":1,"assets":[{"name":"a","type":"Sprite","file":"a.png"}]})"),
          "which the archive lacks"},
         {"parent folder name", WithEntry({"../evil.png", ToBytes("x")}), "name not allowed"},
-        {"inner parent folder name", WithEntry({"pictures/../../evil.png", ToBytes("x")}), "name not allowed"},
+        {"inner parent folder name", WithEntry({"pictures/../../evil.png", ToBytes("x")}),
+         "name not allowed"},
         {"absolute name", WithEntry({"/etc/evil", ToBytes("x")}), "name not allowed"},
         {"backslash name", WithEntry({"..\\evil", ToBytes("x")}), "name not allowed"},
         {"drive letter name", WithEntry({"C:evil", ToBytes("x")}), "name not allowed"},
         {"4,001 entries", ManyEntries(4001), "Too many entries"},
         {"compression over 100:1", WithEntry({"zeros", zeros, true}), "inflates more than 100 to 1"},
-        {"headers disagree with the data", WithEntry(Declaring({"big", ToBytes("x")}, 300u << 20, 300u << 20, {})),
-         "Not a zip archive"},
-        {"inflates past its declared size", WithEntry(Declaring({"liar", zeros, true}, 1000, {}, {})), "declared size"},
+        {"headers disagree with the data",
+         WithEntry(Declaring({"big", ToBytes("x")}, 300u << 20, 300u << 20, {})), "Not a zip archive"},
+        {"inflates past its declared size", WithEntry(Declaring({"liar", zeros, true}, 1000, {}, {})),
+         "declared size"},
         {"wrong CRC", WithEntry(Declaring({"crc", ToBytes("hello")}, {}, {}, 1234u)), "Damaged entry"},
     };
     for (const BadArchive& bad : cases) {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/core/CommandLine.h"
 
 #include <map>
 
-#include "engine/core/CommandLine.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -17,8 +17,9 @@ EnvironmentReader Env(std::map<std::string, std::string> values) {
 }  // namespace
 
 TEST(CommandLineTest, FlagsWinOverEnvironment) {
-    auto parsed = ParseCommandLine({"--frames", "10", "--data-dir", "/tmp/x", "--set", "asset-host=https://a:1"},
-                                   Env({{"SPOTWELL_HEADLESS", "1"}, {"SPOTWELL_FRAMES", "99"}}));
+    auto parsed =
+        ParseCommandLine({"--frames", "10", "--data-dir", "/tmp/x", "--set", "asset-host=https://a:1"},
+                         Env({{"SPOTWELL_HEADLESS", "1"}, {"SPOTWELL_FRAMES", "99"}}));
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.frames, 10);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/core/Event.h"
 
 #include <vector>
 
-#include "engine/core/Event.h"
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,11 +14,11 @@ namespace {
 std::vector<std::string> calls;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string id) : id_(std::move(id)) {}
     int updates = 0;
 
-protected:
+  protected:
     void Awake() override { calls.push_back(id_ + ".Awake"); }
     void OnEnable() override { calls.push_back(id_ + ".OnEnable"); }
     void Start() override { calls.push_back(id_ + ".Start"); }
@@ -26,31 +26,31 @@ protected:
     void OnDisable() override { calls.push_back(id_ + ".OnDisable"); }
     void OnDestroy() override { calls.push_back(id_ + ".OnDestroy"); }
 
-private:
+  private:
     std::string id_;
 };
 
 // Finds a sibling in Awake: only works when the scene is created as a whole.
 class SiblingFinder : public Component {
-public:
+  public:
     bool foundInAwake = false;
 
-protected:
+  protected:
     void Awake() override { foundInAwake = gameObject().GetComponent<Recorder>() != nullptr; }
 };
 
 class Thrower : public Component {
-public:
+  public:
     int frames = 0;
 
-protected:
+  protected:
     void Update() override {
         if (++frames == 2) throw std::runtime_error("boom in frame two");
     }
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         calls.clear();
         Log::SetEcho(false);
@@ -72,8 +72,8 @@ TEST_F(LifecycleTest, CallsArriveInOrderAndStartPrecedesFirstUpdate) {
     object.SetActive(true);
     engine.Destroy(object);
     runner.Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable",
-                                               "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable",
+                                               "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, SceneBuilderCreatesEveryComponentBeforeAnyAwake) {
@@ -90,10 +90,10 @@ TEST_F(LifecycleTest, SceneBuilderCreatesEveryComponentBeforeAnyAwake) {
 }
 
 class SelfDeactivating : public Recorder {
-public:
+  public:
     SelfDeactivating() : Recorder("s") {}
 
-protected:
+  protected:
     void Awake() override {
         Recorder::Awake();
         gameObject().SetActive(false);
@@ -139,7 +139,7 @@ TEST_F(LifecycleTest, DestructionIsDeferredChildrenFirstAndReferencesTurnToNone)
 
 // Leaves something behind on its dying object, as a component that spawns a remnant might.
 class LeavesRemnants : public Component {
-protected:
+  protected:
     void OnDestroy() override {
         gameObject().CreateChild("Remnant").AddComponent<Recorder>("remnant");
         gameObject().AddComponent<Recorder>("late");
@@ -152,9 +152,9 @@ TEST_F(LifecycleTest, WhatOnDestroyAddsToTheDyingObjectIsDestroyedWithIt) {
     runner.Step();
     engine.Destroy(object);
     runner.Step(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"remnant.Awake", "remnant.OnEnable", "late.Awake", "late.OnEnable",
-                                               "late.OnDisable", "late.OnDestroy", "remnant.OnDisable",
-                                               "remnant.OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"remnant.Awake", "remnant.OnEnable", "late.Awake",
+                                               "late.OnEnable", "late.OnDisable", "late.OnDestroy",
+                                               "remnant.OnDisable", "remnant.OnDestroy"}));
     EXPECT_EQ(engine.Find("Remnant"), nullptr);
 }
 

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class Host : public Component {
-public:
+  public:
     std::vector<std::string> steps;
     int64_t frameOf(const std::string& step) const {
         for (const auto& [name, frame] : stamped) {
@@ -77,7 +77,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
@@ -114,7 +114,8 @@ TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsParent) {
     host.StartCoroutine(host.Parent());
     EXPECT_EQ(host.steps, (std::vector<std::string>{"parent-begin", "child-begin"}));
     runner.Step(1);
-    EXPECT_EQ(host.steps, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
+    EXPECT_EQ(host.steps,
+              (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
 }
 
 TEST_F(RoutineTest, StopsAndPredicates) {

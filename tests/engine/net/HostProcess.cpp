@@ -2,13 +2,12 @@
 // "spotwell-host listening on https://127.0.0.1:<port>". Its stdout stays open until it ends.
 #include "tests/engine/net/HostProcess.h"
 
+#include <chrono>
 #include <poll.h>
 #include <signal.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <stdexcept>
 
 #include "tests/support/SpawnChild.h"
 
@@ -22,8 +21,13 @@ constexpr const char* kCaLine = "CA file: ";
 
 HostProcess::HostProcess(std::vector<std::string> flags) : root_(temp_.Path() / "root") {
     std::filesystem::create_directories(root_);
-    std::vector<std::string> arguments{SPOTWELL_HOST_PROGRAM, "--root", root_.string(), "--port", "0",
-                                       "--state", (temp_.Path() / "state").string()};
+    std::vector<std::string> arguments{SPOTWELL_HOST_PROGRAM,
+                                       "--root",
+                                       root_.string(),
+                                       "--port",
+                                       "0",
+                                       "--state",
+                                       (temp_.Path() / "state").string()};
     arguments.insert(arguments.end(), flags.begin(), flags.end());
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
@@ -34,8 +38,10 @@ HostProcess::HostProcess(std::vector<std::string> flags) : root_(temp_.Path() / 
 
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (text.find(kListeningLine) == std::string::npos || text.find('\n', text.find(kListeningLine)) == std::string::npos) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the host did not start: " + text);
+    while (text.find(kListeningLine) == std::string::npos ||
+           text.find('\n', text.find(kListeningLine)) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the host did not start: " + text);
         pollfd watch{output_, POLLIN, 0};
         if (::poll(&watch, 1, 100) <= 0) continue;
         char buffer[512];
@@ -71,6 +77,8 @@ std::string HostProcess::Url(const std::string& path) const {
     return "https://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-void HostProcess::Serve(const std::string& path, const Bytes& bytes) const { WriteBytes(root_ / path, bytes); }
+void HostProcess::Serve(const std::string& path, const Bytes& bytes) const {
+    WriteBytes(root_ / path, bytes);
+}
 
 }  // namespace engine::test

@@ -2,10 +2,9 @@
 // place files under root() and pass fault flags at start.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "tests/engine/bundle/BundleFixtures.h"
@@ -13,7 +12,7 @@
 namespace engine::test {
 
 class HostProcess {
-public:
+  public:
     // `flags` such as {"--status", "503"}; the host serves `root()` with its state in a temporary folder.
     explicit HostProcess(std::vector<std::string> flags = {});
     ~HostProcess();
@@ -30,7 +29,7 @@ public:
     // Ends the host now (later requests fail to connect).
     void Stop();
 
-private:
+  private:
     TempFolder temp_;
     std::filesystem::path root_;
     pid_t pid_ = -1;

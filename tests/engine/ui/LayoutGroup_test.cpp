@@ -52,7 +52,9 @@ TEST_F(LayoutGroupTest, FlexibleGridCopesWithCellsThatTakeNoRoom) {
         Vector2 spacing;
         int columns;
     };
-    for (const Case& c : std::vector<Case>{{{0, 0}, {0, 0}, 4}, {{10, 10}, {-10, 0}, 4}, {{1e-30f, 1}, {0, 0}, 4},
+    for (const Case& c : std::vector<Case>{{{0, 0}, {0, 0}, 4},
+                                           {{10, 10}, {-10, 0}, 4},
+                                           {{1e-30f, 1}, {0, 0}, 4},
                                            {{2000, 10}, {0, 0}, 1}}) {
         grid.cellSize = c.cellSize;
         grid.spacing = c.spacing;

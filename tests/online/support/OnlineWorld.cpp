@@ -115,7 +115,8 @@ HttpReply OnlineWorld::AnswerSignIn(const std::string& account, const std::strin
     const std::regex hidden(R"re(<input type="hidden" name="([^"]+)" value="([^"]*)">)re");
     for (auto it = std::sregex_iterator(page.body.begin(), page.body.end(), hidden);
          it != std::sregex_iterator(); ++it)
-        form += (form.empty() ? "" : "&") + (*it)[1].str() + "=" + engine::PercentEncoded(HtmlUnescaped((*it)[2].str()));
+        form += (form.empty() ? "" : "&") + (*it)[1].str() + "=" +
+                engine::PercentEncoded(HtmlUnescaped((*it)[2].str()));
     form += "&account=" + engine::PercentEncoded(account) + "&action=" + button;
     return HttpRequest(host.Origin() + "/oauth/authorize", host.caFile(), form, true);
 }

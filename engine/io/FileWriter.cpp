@@ -1,0 +1,59 @@
+#include "engine/io/FileWriter.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+
+namespace engine {
+
+FileWriter::FileWriter(WriteFunction write)
+    : write_(write ? std::move(write)
+                   : [](const std::filesystem::path& path,
+                        std::string_view bytes) { return AtomicFile::Write(path, bytes); }),
+      thread_([this] { Run(); }) {}
+
+FileWriter::~FileWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void FileWriter::Write(std::filesystem::path path, std::string bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        auto waiting = std::find_if(pending_.begin(), pending_.end(),
+                                    [&](const auto& entry) { return entry.first == path; });
+        if (waiting != pending_.end())
+            waiting->second = std::move(bytes);
+        else
+            pending_.emplace_back(std::move(path), std::move(bytes));
+    }
+    wake_.notify_one();
+}
+
+void FileWriter::Flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
+}
+
+void FileWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (pending_.empty()) return;
+        auto [path, bytes] = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        writing_ = true;
+        lock.unlock();
+        if (auto failure = write_(path, bytes)) Log::Error(*failure);
+        lock.lock();
+        writing_ = false;
+        if (pending_.empty()) idle_.notify_all();
+    }
+}
+
+}  // namespace engine
