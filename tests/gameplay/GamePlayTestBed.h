@@ -3,7 +3,9 @@
 // the pictures at a spot's drawn place.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -113,11 +115,19 @@ class GamePlayTestBed {
         bed.app.injector().Release(screen);
         bed.Step();
     }
-    // A press and a release `apart` world units to the right of it.
+    // A press and a release to the right of it that the camera measures as at least `apart` world
+    // units away, by the least step it can tell: the round trip through screen pixels alone can land
+    // a hair short of `apart`, which would turn a boundary case into the case below it.
     void PressAndRelease(engine::Vector2 world, float apart) {
-        bed.app.injector().Press(ScreenOf(world));
+        const engine::Camera& camera = bed.app.camera();
+        const engine::Vector2 pressed = ScreenOf(world);
+        const engine::Vector2 start = camera.ScreenToWorldPoint(engine::Vector3(pressed)).XY();
+        engine::Vector2 released = ScreenOf({world.x + apart, world.y});
+        while ((camera.ScreenToWorldPoint(engine::Vector3(released)).XY() - start).Length() < apart)
+            released.x = std::nextafter(released.x, std::numeric_limits<float>::infinity());
+        bed.app.injector().Press(pressed);
         bed.Step();
-        bed.app.injector().Release(ScreenOf({world.x + apart, world.y}));
+        bed.app.injector().Release(released);
         bed.Step();
     }
     // The spots of the running level on one copy.
