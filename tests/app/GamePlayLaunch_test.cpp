@@ -23,7 +23,7 @@
 #include "online/StandaloneAnalytics.h"
 #include "tests/engine/bundle/BundleFixtures.h"
 #include "tests/engine/net/HostProcess.h"
-#include "tests/support/SpawnChild.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 
@@ -36,43 +36,8 @@ constexpr float kCentreX = 540;
 constexpr float kTopCentreY = 1445;
 constexpr float kBottomCentreY = 705;
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun RunProgram(std::vector<std::string> arguments,
-                      std::chrono::seconds limit = std::chrono::seconds(90)) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {};
-    const pid_t pid = testsupport::SpawnChild(arguments, pipeEnds[1], true, pipeEnds[0]);
-    ::close(pipeEnds[1]);
-    ProgramRun run;
-    if (pid < 0) {
-        ::close(pipeEnds[0]);
-        run.output = "cannot start " + arguments.front();
-        return run;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            run.output += "\n[killed after the time limit]";
-            break;
-        }
-        pollfd watch{pipeEnds[0], POLLIN, 0};
-        if (::poll(&watch, 1, 100) <= 0) continue;
-        char buffer[4096];
-        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
-        if (got <= 0) break;
-        run.output.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testsupport::ProgramRun;
+using testsupport::RunProgram;
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file);
