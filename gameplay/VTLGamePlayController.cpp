@@ -12,6 +12,7 @@
 #include "core/VTLGameSystem.h"
 #include "core/VTLSoundManager.h"
 #include "core/VTLTags.h"
+#include "engine/bundle/SpriteDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -63,9 +64,11 @@ void VTLGamePlayController::OnEnable() {
 }
 
 // A hint still waiting for the zoom-out belongs to the level being left: given later, it would
-// take one from the record's stock unseen.
+// take one from the record's stock unseen. Pictures still decoding belong to it too.
 void VTLGamePlayController::OnDisable() {
     StopCoroutine(hintWait_);
+    ++startGeneration_;
+    arriving_.reset();
     GameplayActions::LogScreen("Leave game play screen");
 }
 
@@ -78,9 +81,15 @@ void VTLGamePlayController::StartPlaying() {
     RemoveAllSpotColliders();
     spotListTop.emplace();
     spotListBottom.emplace();
+    // Taps and the action buttons wait with the level until its pictures show.
+    data.gameStat = GAME_STAT::NONE;
     LoadAndDisplayImages();
     GenerateSpotColliders();
     if (buttonGotoEditor) buttonGotoEditor->SetActive(false);
+}
+
+void VTLGamePlayController::FinishStart() {
+    VTLGameData& data = GameplayActions::Data();
     data.gameStat = GAME_STAT::PLAYING;
     if (VTLAlertManager* alerts = VTLAlertManager::instance.get()) alerts->ResetAlertList();
     data.SetProgressToSelectedModel(1);
@@ -97,19 +106,42 @@ void VTLGamePlayController::RemoveAllSpotColliders() {
     }
 }
 
+// The previous level's pictures stay hidden until both of this one's have arrived; a decode
+// that is late for its start (the level was left or started again) is dropped.
 void VTLGamePlayController::LoadAndDisplayImages() {
     const auto& model = GameplayActions::Data().selectedModel;
     const std::string name = model && model->imgName ? *model->imgName : "";
-    const auto first = FirstBundle();
-    engine::SpritePtr bottom = BundleSprites::Load(first.get(), name + "b");
-    engine::SpritePtr top = BundleSprites::Load(first.get(), name + "a");
-    if (!bottom || !top) {
-        const auto background = BackgroundBundle();
-        if (!bottom) bottom = BundleSprites::Load(background.get(), name + "b");
-        if (!top) top = BundleSprites::Load(background.get(), name + "a");
+    const uint64_t start = ++startGeneration_;
+    arriving_.emplace();
+    ShowPictures(false);
+    const engine::SpriteDecoder::Bundles bundles{FirstBundle(), BackgroundBundle()};
+    for (const bool top : {false, true}) {
+        std::string sprite = name + (top ? "a" : "b");
+        engine::SpriteDecoder::Of(engine()).Decode(
+            bundles, sprite,
+            [self = engine::RefTo(this), start, top, sprite](std::shared_ptr<engine::DecodedImage> picture) {
+                if (!self || self->startGeneration_ != start) return;
+                self->PictureArrived(top, BundleSprites::FromPicture(std::move(picture), sprite));
+            });
     }
-    if (bottomImage) bottomImage->SetSprite(bottom);
-    if (topImage) topImage->SetSprite(top);
+}
+
+void VTLGamePlayController::ShowPictures(bool shown) {
+    for (const auto* image : {&topImage, &bottomImage}) {
+        if (*image) (*image)->SetEnabled(shown);
+    }
+}
+
+void VTLGamePlayController::PictureArrived(bool top, engine::SpritePtr sprite) {
+    if (!arriving_) return;
+    (top ? arriving_->top : arriving_->bottom) = std::move(sprite);
+    (top ? arriving_->topDone : arriving_->bottomDone) = true;
+    if (!arriving_->topDone || !arriving_->bottomDone) return;
+    if (bottomImage) bottomImage->SetSprite(arriving_->bottom);
+    if (topImage) topImage->SetSprite(arriving_->top);
+    arriving_.reset();
+    ShowPictures(true);
+    FinishStart();
 }
 
 void VTLGamePlayController::GenerateSpotColliders() {
@@ -197,7 +229,9 @@ void VTLGamePlayController::PrepareToGoBack() {
     if (!manager) return;
     VTLGameData& data = GameplayActions::Data();
     const bool wonBeforeLeaving = CancelPendingGameOver();
-    data.EndSession();
+    // A level left before its pictures showed never started its session: the one still held is
+    // the previous attempt's, already added to its record.
+    if (!waitingForPictures()) data.EndSession();
     // The results panel would have recorded the win; leaving before it opened must not lose it.
     if (wonBeforeLeaving) {
         data.SetProgressToSelectedModel(2);

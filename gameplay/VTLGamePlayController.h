@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -43,7 +44,11 @@ class VTLGamePlayController : public engine::Component, public INavigationStack 
     std::optional<SpotList> spotListTop;
     std::optional<SpotList> spotListBottom;
 
+    // Runs the start up to the pictures; the level plays (and the rest of the start runs) once both
+    // pictures, decoded off the main thread, are shown, normally a frame or two later.
     void StartPlaying();
+    // Whether a started level still waits for its pictures.
+    bool waitingForPictures() const { return arriving_.has_value(); }
     void RemoveAllSpotColliders();
     void LoadAndDisplayImages();
     void GenerateSpotColliders();
@@ -71,6 +76,18 @@ class VTLGamePlayController : public engine::Component, public INavigationStack 
     void OnDisable() override;
 
   private:
+    // The pictures of the start under way as they arrive; a copy is done once it arrived, with or
+    // without a picture.
+    struct ArrivingPictures {
+        engine::SpritePtr top;
+        engine::SpritePtr bottom;
+        bool topDone = false;
+        bool bottomDone = false;
+    };
+
+    void ShowPictures(bool shown);
+    void PictureArrived(bool top, engine::SpritePtr sprite);
+    void FinishStart();
     void BuildSpotPair(const MarkerInfo& info);
     void ShowHintOnCopy(engine::Vector3 centre, engine::GameObject& parent);
     engine::GameObject* MarkAt(engine::Vector3 position, engine::GameObject& parent);
@@ -80,4 +97,7 @@ class VTLGamePlayController : public engine::Component, public INavigationStack 
 
     engine::GameObject* hintParent_ = nullptr;
     engine::RoutineHandle hintWait_;
+    // Counts starts and departures: a picture decoded for an earlier one is dropped on arrival.
+    uint64_t startGeneration_ = 0;
+    std::optional<ArrivingPictures> arriving_;
 };

@@ -85,17 +85,17 @@ const BundleAsset* ContentBundle::FindAsset(std::string_view name, std::string_v
     return nullptr;
 }
 
-std::shared_ptr<const DecodedImage> ContentBundle::LoadSprite(std::string_view name) const {
+std::shared_ptr<DecodedImage> ContentBundle::LoadSprite(std::string_view name, PixelOrder order) const {
     const BundleAsset* asset = FindAsset(name, kSpriteAssetType);
     if (!asset) return nullptr;
     const std::vector<uint8_t>& bytes = files_.at(asset->file);
     std::string error;
-    auto image = DecodePng(bytes, error);
+    auto image = DecodePng(bytes, error, kLargestImageSide, order);
     if (!image) {
         Log::Error("The sprite " + std::string(name) + " cannot be loaded: " + error);
         return nullptr;
     }
-    return std::make_shared<const DecodedImage>(std::move(*image));
+    return std::make_shared<DecodedImage>(std::move(*image));
 }
 
 }  // namespace engine

@@ -1,11 +1,27 @@
 // libpng's simplified reader: the header is read first, so the size is judged before decoding.
 #include "engine/bundle/PngDecoder.h"
 
+#include <bit>
+
 #include <png.h>
 
 namespace engine {
+namespace {
 
-std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide) {
+thread_local long decodesOnThisThread = 0;
+
+png_uint_32 FormatOf(PixelOrder order) {
+    if (order == PixelOrder::Rgba) return PNG_FORMAT_RGBA;
+    return std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+}
+
+}  // namespace
+
+long PngDecodesOnThisThread() { return decodesOnThisThread; }
+
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide,
+                                      PixelOrder order) {
+    ++decodesOnThisThread;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
@@ -19,8 +35,9 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::strin
         png_image_free(&png);
         return std::nullopt;
     }
-    png.format = PNG_FORMAT_RGBA;
+    png.format = FormatOf(order);
     DecodedImage image;
+    image.order = order;
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);
     image.pixels.resize(PNG_IMAGE_SIZE(png));

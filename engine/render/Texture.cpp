@@ -29,7 +29,15 @@ bool EveryPixelOpaque(const SDL_Surface* surface) {
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface) : surface_(ToArgb(surface)) {
+Texture::Texture(SDL_Surface* surface) : surface_(ToArgb(surface)) { TakeSurface(); }
+
+Texture::Texture(std::vector<uint8_t> pixels, int width, int height) : ownedPixels_(std::move(pixels)) {
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(ownedPixels_.data(), width, height, 32, width * 4,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    TakeSurface();
+}
+
+void Texture::TakeSurface() {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
@@ -82,6 +90,20 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t*
         return nullptr;
     }
     return std::make_shared<Texture>(surface);
+}
+
+std::shared_ptr<Texture> Texture::AdoptArgb32(int width, int height, std::vector<uint8_t> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Error("A picture's pixels do not match its size.");
+        return nullptr;
+    }
+    auto texture = std::shared_ptr<Texture>(new Texture(std::move(pixels), width, height));
+    if (!texture->surface_) {
+        Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {

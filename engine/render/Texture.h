@@ -39,6 +39,10 @@ class Texture {
     // 8-bit RGBA pixels with straight alpha, rows from the top (a decoded bundle picture); none,
     // with an error line, when the size does not match the bytes.
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* pixels, size_t size);
+    // Takes over pixels laid out as 32-bit ARGB words in the machine's byte order, rows from the top,
+    // and draws from them as they are: a big picture is held once, not copied. None, with an error
+    // line, when the size does not match the bytes.
+    static std::shared_ptr<Texture> AdoptArgb32(int width, int height, std::vector<uint8_t> pixels);
     // A PNG held in memory; none, with an error line, when it cannot be read.
     static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes);
     // 32-bit pixels from the top row down, (r, g, b, a) each pixel.
@@ -60,8 +64,12 @@ class Texture {
 
   private:
     friend class Renderer;
+    Texture(std::vector<uint8_t> pixels, int width, int height);
+    void TakeSurface();
     void ReleaseGpuCopies();
 
+    // The pixels that `surface_` draws from when they were taken over; empty when SDL owns them.
+    std::vector<uint8_t> ownedPixels_;
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -95,10 +95,16 @@ class GamePlayTestBed {
         engine::GameObject* cell = content->GetChild(std::stoul(path.substr(hash + 1)));
         TapWorld(WorldCentre(*cell->FindChild("ItemImageGroup/Button")));
     }
-    // Starts a level from its cell, waiting out nothing: cells act at once.
+    // Starts a level from its cell: cells act at once, and the level plays once its pictures are in.
     void StartLevel(int level) {
         TapCell(level);
-        bed.Step();
+        StepUntilPlaying();
+    }
+    // A started level plays once a worker has decoded its two pictures, normally a frame or two
+    // later: steps frames while level play waits for them, at most `maxFrames`. Whether it plays.
+    bool StepUntilPlaying(int maxFrames = 30) {
+        for (int frame = 0; frame < maxFrames && controller().waitingForPictures(); ++frame) bed.Step();
+        return !controller().waitingForPictures() && data().gameStat == GAME_STAT::PLAYING;
     }
 
     static engine::Vector2 WorldCentre(engine::GameObject& object) {

@@ -54,7 +54,7 @@ TEST_F(LevelPlayTest, AOneFrameClickThatStartsOrResumesPlayIsNoTapOnThePicture) 
     quickClick(
         play.ScreenOf(play.WorldCentre(*play.bed.Find(play.CellPath(1).substr(0, play.CellPath(1).find('#')))
                                             ->FindChild("ItemImageGroup/Button"))));
-    ASSERT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    ASSERT_TRUE(play.StepUntilPlaying());
     EXPECT_EQ(play.data().wrongClickRemaining, 3);
     play.bed.Tap("Canvas/PanelActions/ButtonPause");
     play.bed.RunFor(0.75f);

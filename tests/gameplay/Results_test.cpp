@@ -135,7 +135,7 @@ TEST_F(ResultsTest, AVideoCompletedOnTheResultsPanelOpensAndStartsTheLockedNextL
     EXPECT_FALSE(Shown("Canvas/PanelGameOver"));
     EXPECT_EQ(play.data().selectedModel->level, 2);
     EXPECT_EQ(play.data().selectedModel->unlocked, 1);
-    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    EXPECT_TRUE(play.StepUntilPlaying());
 }
 
 }  // namespace
