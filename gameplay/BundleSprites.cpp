@@ -8,7 +8,8 @@ engine::SpritePtr BundleSprites::Load(const engine::ContentBundle* bundle, std::
     return FromPicture(bundle->LoadSprite(name, engine::PixelOrder::Argb32), std::string(name));
 }
 
-engine::SpritePtr BundleSprites::FromPicture(std::shared_ptr<engine::DecodedImage> picture, std::string name) {
+engine::SpritePtr BundleSprites::FromPicture(std::shared_ptr<engine::DecodedImage> picture,
+                                             std::string name) {
     if (!picture || picture->empty() || picture->order != engine::PixelOrder::Argb32) return nullptr;
     engine::TexturePtr texture =
         engine::Texture::AdoptArgb32(picture->width, picture->height, std::move(picture->pixels));

@@ -106,14 +106,18 @@ void VTLGamePlayController::RemoveAllSpotColliders() {
     }
 }
 
-// The previous level's pictures stay hidden until both of this one's have arrived; a decode
-// that is late for its start (the level was left or started again) is dropped.
+// The copies stay hidden until both new pictures have arrived, and the previous level's pictures
+// are let go at once rather than held beside the new ones. A decode that is late for its start (the
+// level was left or started again) is dropped.
 void VTLGamePlayController::LoadAndDisplayImages() {
     const auto& model = GameplayActions::Data().selectedModel;
     const std::string name = model && model->imgName ? *model->imgName : "";
     const uint64_t start = ++startGeneration_;
     arriving_.emplace();
     ShowPictures(false);
+    for (const auto* image : {&topImage, &bottomImage}) {
+        if (*image) (*image)->SetSprite(nullptr);
+    }
     const engine::SpriteDecoder::Bundles bundles{FirstBundle(), BackgroundBundle()};
     for (const bool top : {false, true}) {
         std::string sprite = name + (top ? "a" : "b");

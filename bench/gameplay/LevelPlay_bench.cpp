@@ -1,17 +1,23 @@
 // Level play's costs in the software renderer: a drawn frame of level 1 (two pictures, five spots,
 // indicators, action bar) at two sizes, also zoomed to 3 and panned, beside a plain full-window
-// texture copy of the same size; a level start from the tap on its cell to its first drawn frame; a
+// texture copy of the same size; a level start's longest frame beside a picture's decode, and the
+// copies of its pictures that it holds; a
 // tap's hit test with its mark; the idle level screen, which draws nothing; and the level grid: a
 // scrolling frame over the 60 levels and over 10,000 synthetic records, and the grid's opening from
 // the scene switch to its first drawn frame with thumbnails. Each prints its goal.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdlib.h>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/GamePlayScene.h"
+#include "bench/gameplay/HeapCount.h"
 #include "content/DoneTaskInfo.h"
 #include "content/VTLBundleManager.h"
 #include "content/VTLDataLoader.h"
@@ -21,6 +27,7 @@
 #include "core/VTLGameData.h"
 #include "engine/app/Application.h"
 #include "engine/bundle/ContentBundle.h"
+#include "engine/bundle/PngDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
@@ -164,28 +171,103 @@ void BM_LevelPlayZoomedFrame1080x1920(benchmark::State& state) { PlayFrames(stat
 void BM_PlainTextureCopy540x960(benchmark::State& state) { PlainCopy(state, 540, 960); }
 void BM_PlainTextureCopy1080x1920(benchmark::State& state) { PlainCopy(state, 1080, 1920); }
 
-// From the release on level 1's cell to the level's first drawn frame; the way back to the grid
-// between two starts is not timed.
-void BM_LevelStartFromCell(benchmark::State& state) {
-    LevelPlayBed bed(540, 960);
+// One frame as the game's loop runs it, timed on the main thread; the rest of its 1/60 s is slept,
+// so that the decoding worker gets the time it would get on screen.
+double TimedFrameMs(engine::Application& app) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    app.engine().Frame(engine::Application::kFixedStep);
+    const auto took = Clock::now() - start;
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    return std::chrono::duration<double, std::milli>(took).count();
+}
+
+// Level 1 started from its cell at 1080 x 1920: each iteration's time is the longest frame from the
+// release on the cell to the first frame that draws the level playing with both pictures; the
+// counters give the median and the worst of them (the first start of a run pays for first use).
+// The floor beside it is one of its pictures decoded on the main thread, as every start paid twice
+// before. The way back to the grid between two starts is not timed.
+void BM_LevelStartLongestFrame1080x1920(benchmark::State& state) {
+    LevelPlayBed bed(1080, 1920);
+    VTLGamePlayController& controller = *bed.manager().gamePlayController;
     const engine::Vector2 cell = bed.ScreenOf(bed.FirstCellButton());
-    long late = 0;
+    const long mainThreadDecodes = engine::PngDecodesOnThisThread();
+    double frames = 0;
+    std::vector<double> longestFrames;
     for (auto _ : state) {
-        state.PauseTiming();
         bed.app.injector().Press(cell);
         bed.app.Step();
         bed.app.injector().Release(cell);
-        const long before = bed.drawn();
-        state.ResumeTiming();
-        bed.app.Step();
-        state.PauseTiming();
-        late += bed.drawn() == before;
+        double longest = 0;
+        int frame = 0;
+        do {
+            longest = std::max(longest, TimedFrameMs(bed.app));
+            ++frame;
+        } while (controller.waitingForPictures() && frame < 60);
+        frames += frame;
+        longestFrames.push_back(longest);
+        state.SetIterationTime(longest / 1000.0);
         bed.app.injector().KeyPress(engine::KeyCode::Back);
         bed.app.Step(2);
-        state.ResumeTiming();
     }
-    state.counters["undrawn_starts"] = static_cast<double>(late);
-    state.counters["goal_ms"] = 40;
+    const long mainThreadDecodesAfter = engine::PngDecodesOnThisThread();
+    const auto bundle = VTLBundleManager::manager->serviceLoader->GetGameImagesBundle();
+    const std::string picture = *VTLGameData::instance->selectedModel->imgName + "b";
+    const auto decodeStart = std::chrono::steady_clock::now();
+    constexpr int kDecodes = 5;
+    for (int i = 0; i < kDecodes; ++i)
+        benchmark::DoNotOptimize(bundle->LoadSprite(picture, engine::PixelOrder::Argb32));
+    state.counters["floor_decode_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count() /
+        kDecodes;
+    std::sort(longestFrames.begin(), longestFrames.end());
+    state.counters["median_longest_ms"] = longestFrames[longestFrames.size() / 2];
+    state.counters["worst_longest_ms"] = longestFrames.back();
+    state.counters["frames_to_play"] = frames / static_cast<double>(state.iterations());
+    state.counters["main_thread_decodes"] = static_cast<double>(mainThreadDecodesAfter - mainThreadDecodes);
+    state.counters["goal_ms"] = 16.7;
+}
+
+struct HeapGrowth {
+    double peak = 0;
+    double held = 0;
+};
+
+// The heap that one fresh start of level 1 takes at its peak, and keeps once it plays and has been
+// drawn; without its pictures when `pictures` is false (the bundle is taken away first).
+HeapGrowth LevelStartGrowth(bool pictures) {
+    LevelPlayBed bed(1080, 1920);
+    VTLGamePlayController& controller = *bed.manager().gamePlayController;
+    if (!pictures)
+        VTLBundleManager::manager->serviceLoader->doneTaskList[VTLServiceLoader::GAME_FIRST_LOAD_IMAGES]
+            ->bundle = nullptr;
+    const engine::Vector2 cell = bed.ScreenOf(bed.FirstCellButton());
+    bed.app.Step(2);
+    const double before = static_cast<double>(heapcount::Live());
+    heapcount::ResetPeak();
+    bed.app.injector().Press(cell);
+    bed.app.Step();
+    bed.app.injector().Release(cell);
+    bed.app.Step();
+    for (int frame = 0; frame < 60 && controller.waitingForPictures(); ++frame) bed.app.Step();
+    bed.app.Step();
+    return {static_cast<double>(heapcount::Peak()) - before, static_cast<double>(heapcount::Live()) - before};
+}
+
+// What a fresh start of level 1 takes for its two 1080 x 720 pictures, in copies of a picture
+// (3.1 MB): the same start without pictures is the floor taken off. A decoded copy that the
+// texture draws from plus the renderer's texture make 2 per picture.
+void BM_LevelStartPictureCopies(benchmark::State& state) {
+    for (auto _ : state) {
+        const HeapGrowth with = LevelStartGrowth(true);
+        const HeapGrowth without = LevelStartGrowth(false);
+        const double picture = 1080.0 * 720 * 4;
+        state.counters["peak_copies_per_picture"] = (with.peak - without.held) / picture / 2;
+        state.counters["held_copies_per_picture"] = (with.held - without.held) / picture / 2;
+        state.counters["floor_peak_mb"] = without.peak / 1e6;
+        state.counters["floor_held_mb"] = without.held / 1e6;
+        state.counters["goal_copies"] = 2;
+    }
 }
 
 // The hit test of a tap on a found difference and its already-found mark; the marks are cleared
@@ -295,7 +377,8 @@ BENCHMARK(BM_LevelPlayZoomedFrame540x960)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelPlayFrame1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextureCopy1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelPlayZoomedFrame1080x1920)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelStartFromCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelStartLongestFrame1080x1920)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelStartPictureCopies)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapHitTestAndMark)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleLevelScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelGridScrollFrame60Levels)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,8 @@ class ContentBundle {
 
     // The picture of the sprite of that name, decoded now; none when the bundle has no such sprite
     // or its picture cannot be decoded (logged). Safe from any thread: a bundle never changes.
-    std::shared_ptr<DecodedImage> LoadSprite(std::string_view name, PixelOrder order = PixelOrder::Rgba) const;
+    std::shared_ptr<DecodedImage> LoadSprite(std::string_view name,
+                                             PixelOrder order = PixelOrder::Rgba) const;
 
     // Total bytes of the archive's files, as held in memory.
     uint64_t byteSize() const { return byteSize_; }

@@ -2,7 +2,6 @@
 #include "engine/bundle/PngDecoder.h"
 
 #include <bit>
-
 #include <png.h>
 
 namespace engine {

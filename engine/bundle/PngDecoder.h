@@ -15,7 +15,8 @@ constexpr int kLargestImageSide = 4096;
 
 // The image, or none with the reason in `error`.
 std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error,
-                                      int largestSide = kLargestImageSide, PixelOrder order = PixelOrder::Rgba);
+                                      int largestSide = kLargestImageSide,
+                                      PixelOrder order = PixelOrder::Rgba);
 
 // How many pictures the calling thread has decoded: lets a frame loop check that its thread
 // left the decoding to a worker.

@@ -17,17 +17,18 @@ SpriteDecoder& SpriteDecoder::Of(Engine& engine) {
 
 void SpriteDecoder::Decode(Bundles bundles, std::string name, Done done) {
     ++pending_;
-    worker_.Post([this, bundles = std::move(bundles), name = std::move(name), done = std::move(done)]() mutable {
-        std::shared_ptr<DecodedImage> picture;
-        for (const auto& bundle : bundles) {
-            if (bundle) picture = bundle->LoadSprite(name, PixelOrder::Argb32);
-            if (picture) break;
-        }
-        results_.Post([this, picture = std::move(picture), done = std::move(done)]() mutable {
-            --pending_;
-            if (done) done(std::move(picture));
+    worker_.Post(
+        [this, bundles = std::move(bundles), name = std::move(name), done = std::move(done)]() mutable {
+            std::shared_ptr<DecodedImage> picture;
+            for (const auto& bundle : bundles) {
+                if (bundle) picture = bundle->LoadSprite(name, PixelOrder::Argb32);
+                if (picture) break;
+            }
+            results_.Post([this, picture = std::move(picture), done = std::move(done)]() mutable {
+                --pending_;
+                if (done) done(std::move(picture));
+            });
         });
-    });
 }
 
 void SpriteDecoder::BeginFrame() { results_.Drain(); }
