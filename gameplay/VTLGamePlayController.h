@@ -77,12 +77,13 @@ class VTLGamePlayController : public engine::Component, public INavigationStack 
 
   private:
     // The pictures of the start under way as they arrive; a copy is done once it arrived, with or
-    // without a picture.
+    // without a picture. Value-initialised (nothing done yet): member initialisers here would keep
+    // Clang from seeing it as default-constructible inside the optional below.
     struct ArrivingPictures {
         engine::SpritePtr top;
         engine::SpritePtr bottom;
-        bool topDone = false;
-        bool bottomDone = false;
+        bool topDone;
+        bool bottomDone;
     };
 
     void ShowPictures(bool shown);
