@@ -54,7 +54,10 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
         targets = info.flags & SDL_RENDERER_TARGETTEXTURE;
     }
     auto made = std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, software));
-    made->canKeepFrame_ = targets;
+    // A kept frame saves the software renderer the pixels that did not change, at the price of
+    // one copy of the frame; a GPU driver (measured on Mesa's) spends less time on the main thread
+    // drawing a frame whole than copying it, so only software windows keep theirs.
+    made->canKeepFrame_ = targets && software;
     return made;
 }
 

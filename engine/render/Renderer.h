@@ -36,9 +36,9 @@ class Renderer {
 
     // Draws and shows `list` unless it equals the last one drawn and nothing marked the output
     // dirty (a resized or uncovered window). Returns whether it drew. Only the area where the list
-    // differs from the last one is drawn again: into our own surface, or in a window into a kept
-    // frame texture that each shown frame copies to the window. A window renderer without render
-    // targets draws every frame whole.
+    // differs from the last one is drawn again: into our own surface, or in a software window
+    // into a kept frame texture that each shown frame copies to the window. A hardware window,
+    // or one whose renderer has no render targets, draws every frame whole.
     bool Render(const DrawList& list);
     void MarkDirty() { dirty_ = true; }
     // The renderer lost its render targets' pixels, or its device and with it every texture.
