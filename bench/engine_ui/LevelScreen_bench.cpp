@@ -157,7 +157,7 @@ void BuildLevelScreen(Engine& engine) {
     dim.gameObject().SetActive(false);
 }
 
-enum class Case { Still, Zoomed, Tapping, Fading, Panel };
+enum class Case { Still, Zoomed, Tapping, Fading, Panel, Flashing };
 
 // Sets the screen up for the case and returns what one frame changes.
 std::function<void(int)> Prepare(Application& app, Case c) {
@@ -186,6 +186,13 @@ std::function<void(int)> Prepare(Application& app, Case c) {
         case Case::Tapping: {
             GameObject* mark = engine.Find("PictureBottom")->FindChild("Content")->FindChild("Mark");
             return [mark](int frame) { mark->SetActive(frame % 2 == 0); };
+        }
+        case Case::Flashing: {
+            auto* picture = engine.Find("PictureTop")->FindChild("Content")->GetComponent<Image>();
+            return [picture](int frame) {
+                float f = 0.5f + 0.5f * (frame % 60) / 59.0f;
+                picture->SetColor({1, f, f, 1});
+            };
         }
         case Case::Fading: {
             auto* picture = engine.Find("PictureTop")->FindChild("Content")->GetComponent<Image>();
@@ -263,6 +270,7 @@ SW_LEVEL_SCREEN(Zoomed3xPanned, Case::Zoomed);
 SW_LEVEL_SCREEN(Tapping, Case::Tapping);
 SW_LEVEL_SCREEN(Fading, Case::Fading);
 SW_LEVEL_SCREEN(PanelOpen, Case::Panel);
+SW_LEVEL_SCREEN(Flashing, Case::Flashing);
 BENCHMARK_CAPTURE(LevelScreenWindow, Still_540x960, Case::Still)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);

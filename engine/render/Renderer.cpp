@@ -400,27 +400,27 @@ SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, boo
 
 namespace {
 
-// The tint multiplied in as SDL's colour and alpha modulation does it (each channel times the
-// tint's, divided by 255 and cut towards zero), so a copy draws the pixels a tinted draw would.
-SDL_Surface* Tinted(SDL_Surface* source, const SDL_Rect& part, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-    SDL_Surface* tinted = NewSurface(part.w, part.h);
-    if (!tinted || SDL_LockSurface(source) != 0) {
-        if (tinted) SDL_FreeSurface(tinted);
+// A texture of `part` with the tint multiplied in as SDL's colour and alpha modulation does it,
+// so that a copy draws the pixels a tinted draw would.
+SDL_Texture* Tinted(SDL_Renderer* renderer, SDL_Surface* source, const SDL_Rect& part, Uint8 r, Uint8 g,
+                    Uint8 b, Uint8 a) {
+    SDL_Texture* tinted =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tinted || SDL_LockTexture(tinted, nullptr, &pixels, &pitch) != 0) {
+        if (tinted) SDL_DestroyTexture(tinted);
         return nullptr;
     }
     for (int y = 0; y < part.h; ++y) {
         const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
                                                            (part.y + y) * source->pitch) +
                            part.x;
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(tinted->pixels) + y * tinted->pitch);
-        for (int x = 0; x < part.w; ++x) {
-            const Uint32 p = from[x];
-            Uint32 pa = (p >> 24) * a / 255, pr = ((p >> 16) & 255) * r / 255,
-                   pg = ((p >> 8) & 255) * g / 255, pb = (p & 255) * b / 255;
-            to[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
-        }
+        TintRow(from, reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), part.w,
+                (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | b);
     }
-    SDL_UnlockSurface(source);
+    SDL_UnlockTexture(tinted);
+    SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
     return tinted;
 }
 
@@ -453,11 +453,8 @@ SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& co
     Texture::TintedCopy& copy = texture.tinted_[key];
     if (copy.texture) return copy.texture;
     const bool whole = ++copy.uses >= 2 || small;
-    SDL_Surface* tinted = Tinted(source, whole ? SDL_Rect{0, 0, source->w, source->h} : drawn, r, g, b, a);
-    if (!tinted) return nullptr;
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, tinted);
-    SDL_FreeSurface(tinted);
-    if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_Texture* made =
+        Tinted(renderer_, source, whole ? SDL_Rect{0, 0, source->w, source->h} : drawn, r, g, b, a);
     (whole ? copy.texture : part) = made;
     return whole ? made : nullptr;
 }
