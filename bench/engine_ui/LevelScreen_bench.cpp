@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -57,6 +58,12 @@ double Median(std::vector<double> values) {
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ProcessCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // The median of 300 copies of a full-window opaque picture into the software renderer's surface,
 // with or without blending: the least any full frame can cost.
@@ -150,7 +157,7 @@ void BuildLevelScreen(Engine& engine) {
     dim.gameObject().SetActive(false);
 }
 
-enum class Case { Still, Zoomed, Tapping, Fading, Panel };
+enum class Case { Still, Zoomed, Tapping, Fading, Panel, Flashing };
 
 // Sets the screen up for the case and returns what one frame changes.
 std::function<void(int)> Prepare(Application& app, Case c) {
@@ -180,6 +187,13 @@ std::function<void(int)> Prepare(Application& app, Case c) {
             GameObject* mark = engine.Find("PictureBottom")->FindChild("Content")->FindChild("Mark");
             return [mark](int frame) { mark->SetActive(frame % 2 == 0); };
         }
+        case Case::Flashing: {
+            auto* picture = engine.Find("PictureTop")->FindChild("Content")->GetComponent<Image>();
+            return [picture](int frame) {
+                float f = 0.5f + 0.5f * (frame % 60) / 59.0f;
+                picture->SetColor({1, f, f, 1});
+            };
+        }
         case Case::Fading: {
             auto* picture = engine.Find("PictureTop")->FindChild("Content")->GetComponent<Image>();
             return [picture](int frame) { picture->SetColor({1, 1, 1, 0.2f + 0.8f * (frame % 60) / 59.0f}); };
@@ -193,19 +207,24 @@ void Measure(benchmark::State& state, Case c, int width, int height, bool window
     if (!Pictures().error.empty()) return state.SkipWithError(Pictures().error.c_str());
     Application app({.headless = !windowed, .width = width, .height = height});
     if (!app.renderer()) return state.SkipWithError("no renderer");
-    state.SetLabel(app.renderer()->software() ? "software" : "hardware");
     app.engine().scenes().Register("Level", BuildLevelScreen);
     app.engine().scenes().LoadScene("Level");
     app.Step(3);
     std::function<void(int)> change = Prepare(app, c);
     std::vector<double> frames;
     int frame = 0;
+    const double processStart = ProcessCpuMilliseconds();
     for (auto _ : state) {
         change(frame++);
         auto start = Clock::now();
         app.Step();
         frames.push_back(Milliseconds(Clock::now() - start));
     }
+    // In a window the driver's own threads draw too (Mesa's rasterisers): their share shows here.
+    state.counters["process_cpu_ms"] = (ProcessCpuMilliseconds() - processStart) / std::max(frame, 1);
+    std::string label = app.renderer()->software() ? "software" : "hardware";
+    if (windowed) label += app.renderer()->keepsWindowFrame() ? ", kept frame" : ", drawn whole";
+    state.SetLabel(label);
     const double floor = FloorMilliseconds(width, height, false);
     state.counters["median_ms"] = Median(frames);
     state.counters["longest_ms"] = *std::max_element(frames.begin(), frames.end());
@@ -219,7 +238,8 @@ void LevelScreen(benchmark::State& state, Case c, int width, int height) {
 }
 
 // In a window, with the renderer the window gets (SDL_RENDER_DRIVER=software or opengl picks
-// one), for choosing the windowed renderer. Windows are drawn whole every frame.
+// one), for choosing the windowed renderer. The label says whether the window keeps its frame
+// (and so redraws only what changed) or draws every frame whole.
 void LevelScreenWindow(benchmark::State& state, Case c) { Measure(state, c, 540, 960, true); }
 
 void BM_FloorOpaqueCopy(benchmark::State& state) {
@@ -250,7 +270,11 @@ SW_LEVEL_SCREEN(Zoomed3xPanned, Case::Zoomed);
 SW_LEVEL_SCREEN(Tapping, Case::Tapping);
 SW_LEVEL_SCREEN(Fading, Case::Fading);
 SW_LEVEL_SCREEN(PanelOpen, Case::Panel);
+SW_LEVEL_SCREEN(Flashing, Case::Flashing);
 BENCHMARK_CAPTURE(LevelScreenWindow, Still_540x960, Case::Still)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(LevelScreenWindow, Tapping_540x960, Case::Tapping)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 BENCHMARK_CAPTURE(LevelScreenWindow, Zoomed3xPanned_540x960, Case::Zoomed)

@@ -160,6 +160,8 @@ void Application::PollWindowEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine_.Quit();
         if (event.type == SDL_WINDOWEVENT && renderer_) renderer_->MarkDirty();
+        if (event.type == SDL_RENDER_TARGETS_RESET && renderer_) renderer_->OnTargetsReset();
+        if (event.type == SDL_RENDER_DEVICE_RESET && renderer_) renderer_->OnDeviceReset();
         input_.QueueSdlEvent(event, pixelsPerPoint, output);
     }
 }

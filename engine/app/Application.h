@@ -57,6 +57,8 @@ class Application {
     SpriteLibrary& sprites() { return sprites_; }
     // None when no renderer could be made.
     Renderer* renderer() { return renderer_.get(); }
+    // None when headless.
+    Window* window() { return window_.get(); }
     bool headless() const { return config_.headless; }
 
     void SetMainThreadQueue(MainThreadQueue* queue);

@@ -67,7 +67,39 @@ void BlendRow(const uint32_t* from, uint32_t src, uint32_t* to, int count, uint3
     for (; x < count; ++x) to[x] = Blend(from ? from[x] | 0xff000000u : src, to[x], alpha);
 }
 
+// x / 255 cut towards zero, exactly for every product of two channels: (x + 1 + ((x + 1) >> 8)) >> 8.
+inline uint32_t Modulate(uint32_t channel, uint32_t tint) {
+    const uint32_t x = channel * tint + 1;
+    return (x + (x >> 8)) >> 8;
+}
+
 }  // namespace
+
+void TintRow(const uint32_t* from, uint32_t* to, int count, uint32_t tint) {
+    int x = 0;
+#if defined(__SSE2__)
+    auto lane = [tint](int shift) { return static_cast<short>((tint >> shift) & 255); };
+    // Memory order of an ARGB word: blue, green, red, alpha.
+    const __m128i factors =
+        _mm_set_epi16(lane(24), lane(16), lane(8), lane(0), lane(24), lane(16), lane(8), lane(0));
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    auto modulate = [&](__m128i channels) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, factors), one);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        __m128i lo = modulate(_mm_unpacklo_epi8(p, zero)), hi = modulate(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < count; ++x) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= Modulate((from[x] >> shift) & 255, (tint >> shift) & 255) << shift;
+        to[x] = out;
+    }
+}
 
 void BlendFill(SDL_Surface* target, const SDL_Rect& area, uint32_t argb, uint8_t alpha) {
     // The colour's alpha is the blend's; the drawn alpha channel blends toward opaque.

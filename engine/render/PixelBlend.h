@@ -17,5 +17,8 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& area, uint32_t argb, uint8_t
 // `alpha`. `area` must lie inside `target` and its size inside `source` from that corner.
 void BlendCopy(const SDL_Surface* source, int srcX, int srcY, SDL_Surface* target, const SDL_Rect& area,
                uint8_t alpha);
+// `count` pixels of `from` with the ARGB `tint` multiplied in, each channel as SDL's colour and
+// alpha modulation does it: channel * tint / 255, cut towards zero.
+void TintRow(const uint32_t* from, uint32_t* to, int count, uint32_t tint);
 
 }  // namespace engine

@@ -48,9 +48,17 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0)
+    bool targets = false;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
         software = software || (info.flags & SDL_RENDERER_SOFTWARE);
-    return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, software));
+        targets = info.flags & SDL_RENDERER_TARGETTEXTURE;
+    }
+    auto made = std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, software));
+    // A kept frame saves the software renderer the pixels that did not change, at the price of
+    // one copy of the frame; a GPU driver (measured on Mesa's) spends less time on the main thread
+    // drawing a frame whole than copying it, so only software windows keep theirs.
+    made->canKeepFrame_ = targets && software;
+    return made;
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
@@ -65,9 +73,21 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 }
 
 Renderer::~Renderer() {
-    for (Texture* texture : std::unordered_set<Texture*>(textures_)) texture->ReleaseGpuCopies();
+    ReleaseTextures();
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
+}
+
+void Renderer::ReleaseTextures() {
+    for (Texture* texture : std::unordered_set<Texture*>(textures_)) texture->ReleaseGpuCopies();
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+}
+
+void Renderer::OnDeviceReset() {
+    // Every texture of the old device is gone; pictures are uploaded again on their next draw.
+    ReleaseTextures();
+    dirty_ = true;
 }
 
 int Renderer::outputWidth() const {
@@ -85,7 +105,7 @@ int Renderer::outputHeight() const {
 void Renderer::ResizeOffscreen(int width, int height) {
     if (!target_ || (target_->w == width && target_->h == height)) return;
     // Textures belong to the renderer, so they are made again for the new one.
-    for (Texture* texture : std::unordered_set<Texture*>(textures_)) texture->ReleaseGpuCopies();
+    ReleaseTextures();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(target_);
     target_ = NewSurface(width, height);
@@ -96,19 +116,49 @@ void Renderer::ResizeOffscreen(int width, int height) {
 bool Renderer::Render(const DrawList& list) {
     if (!dirty_ && list == last_) return false;
     const PixelRect whole{0, 0, outputWidth(), outputHeight()};
+    // A window's back buffer is undefined after presenting, so a window keeps its last frame in
+    // a texture of its own, or, where the renderer has none, is drawn whole.
+    const bool kept = target_ || TargetFrame(whole.width, whole.height);
     PixelRect area = whole;
-    // Only our own surface keeps the last frame's pixels; a window's back buffer is undefined
-    // after presenting, so a window is drawn whole.
-    if (!dirty_ && target_ && framesDrawn_ > 0) {
+    if (!dirty_ && kept && framesDrawn_ > 0) {
         area = ChangedArea(last_, list, whole.width, whole.height,
                            [this](const engine::DrawQuad& quad) { return DrawnWhole(quad); });
     }
     if (!Empty(area)) Draw(list, area);
+    if (frame_) ShowFrame();
     SDL_RenderPresent(renderer_);
     last_ = list;
     dirty_ = false;
     ++framesDrawn_;
     return true;
+}
+
+bool Renderer::TargetFrame(int width, int height) {
+    if (!canKeepFrame_) return false;
+    int w = 0, h = 0;
+    if (frame_ && (SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h) != 0 || w != width || h != height)) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    if (!frame_) {
+        frame_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        dirty_ = true;
+    }
+    if (frame_ && SDL_SetRenderTarget(renderer_, frame_) == 0) return true;
+    Log::Info(std::string("The window's frames cannot be kept (") + SDL_GetError() +
+              "), drawing them whole.");
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    canKeepFrame_ = false;
+    dirty_ = true;
+    return false;
+}
+
+void Renderer::ShowFrame() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
 // A quad whose edge pixels depend on where it is cut: a scaled or turned picture.
@@ -197,7 +247,14 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
         SDL_Surface* source = scaled ? quad.texture->scaledSurface_ : quad.texture->surface_;
         if (BlendOntoTarget(quad, list, dst, source, src.x, src.y)) return;
     }
-    SDL_Texture* tinted = software_ ? TintedCopy(*quad.texture, scaled, color) : nullptr;
+    const bool oneScale = src.w == w && src.h == h;
+    if (!oneScale && !CropToVisible(src, dst, VisibleArea(quad, list))) return;
+    SDL_Texture* part = nullptr;
+    SDL_Texture* tinted = software_ ? TintedCopy(*quad.texture, scaled, color, src, oneScale, part) : nullptr;
+    if (part) {
+        tinted = part;
+        src = {0, 0, src.w, src.h};
+    }
     if (tinted) {
         texture = tinted;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -209,8 +266,8 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     // An opaque picture drawn at full alpha covers what lies below: copying skips the blend.
     bool opaque = quad.texture->opaque() && Channel(color.a) == 255;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if ((src.w != w || src.h != h) && !CropToVisible(src, dst, VisibleArea(quad, list))) return;
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    if (part) SDL_DestroyTexture(part);
 }
 
 // SDL blends a translucent fill or a faded picture one channel at a time, several times slower
@@ -341,12 +398,42 @@ SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, boo
     return texture.scaled_;
 }
 
-SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& color) {
+namespace {
+
+// A texture of `part` with the tint multiplied in as SDL's colour and alpha modulation does it,
+// so that a copy draws the pixels a tinted draw would.
+SDL_Texture* Tinted(SDL_Renderer* renderer, SDL_Surface* source, const SDL_Rect& part, Uint8 r, Uint8 g,
+                    Uint8 b, Uint8 a) {
+    SDL_Texture* tinted =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tinted || SDL_LockTexture(tinted, nullptr, &pixels, &pitch) != 0) {
+        if (tinted) SDL_DestroyTexture(tinted);
+        return nullptr;
+    }
+    for (int y = 0; y < part.h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                           (part.y + y) * source->pitch) +
+                           part.x;
+        TintRow(from, reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), part.w,
+                (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | b);
+    }
+    SDL_UnlockTexture(tinted);
+    SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+    return tinted;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& color, const SDL_Rect& drawn,
+                                  bool oneScale, SDL_Texture*& part) {
     constexpr size_t kMostTints = 16;
+    part = nullptr;
     Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
     if ((r & g & b & a) == 255) return nullptr;
     SDL_Surface* source = scaled ? texture.scaledSurface_ : texture.surface_;
-    if (!source) return nullptr;
+    if (!source || source->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     Texture::TintKey key{(Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a, scaled};
     if (texture.tinted_.size() >= kMostTints && !texture.tinted_.count(key)) {
         for (auto& [k, copy] : texture.tinted_) {
@@ -354,42 +441,39 @@ SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& co
         }
         texture.tinted_.clear();
     }
+    // A small texture (a text, an icon) is copied at once; a large one whole only at a tint's
+    // second use, since a fading tint changes every frame and copying a whole picture each time
+    // costs more than drawing it. Until then only the drawn part is tinted, for this draw, so
+    // that the picture looks the same from its first frame on: SDL's own tinted drawing blends
+    // with other rounding than a copy's. Scaled, SDL tints after scaling, a copy before, so a
+    // large picture drawn at another scale is always drawn tinted by SDL.
+    constexpr long kCopiedAtOnce = 512 * 512;
+    const bool small = static_cast<long>(source->w) * source->h <= kCopiedAtOnce;
+    if (!small && !oneScale) return nullptr;
     Texture::TintedCopy& copy = texture.tinted_[key];
     if (copy.texture) return copy.texture;
-    // A small texture (a text, an icon) is copied at once, so that it looks the same from its
-    // first frame on; a large one only at a tint's second use, since a fading tint changes every
-    // frame and copying a whole picture each time costs more than drawing it tinted.
-    constexpr long kCopiedAtOnce = 512 * 512;
-    if (++copy.uses < 2 && static_cast<long>(source->w) * source->h > kCopiedAtOnce) return nullptr;
-    SDL_Surface* tinted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!tinted) return nullptr;
-    auto* pixels = static_cast<Uint32*>(tinted->pixels);
-    const int stride = tinted->pitch / 4;
-    for (int y = 0; y < tinted->h; ++y) {
-        for (int x = 0; x < tinted->w; ++x) {
-            Uint32& p = pixels[y * stride + x];
-            Uint32 pa = (p >> 24) * a / 255, pr = ((p >> 16) & 255) * r / 255,
-                   pg = ((p >> 8) & 255) * g / 255, pb = (p & 255) * b / 255;
-            p = (pa << 24) | (pr << 16) | (pg << 8) | pb;
-        }
-    }
-    copy.texture = SDL_CreateTextureFromSurface(renderer_, tinted);
-    SDL_FreeSurface(tinted);
-    if (copy.texture) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
-    return copy.texture;
+    const bool whole = ++copy.uses >= 2 || small;
+    SDL_Texture* made =
+        Tinted(renderer_, source, whole ? SDL_Rect{0, 0, source->w, source->h} : drawn, r, g, b, a);
+    (whole ? copy.texture : part) = made;
+    return whole ? made : nullptr;
 }
 
 SDL_Surface* Renderer::ReadPixels() {
     if (target_) return SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_ARGB8888, 0);
-    // A window's back buffer is undefined after presenting, so the last frame is drawn again.
-    Draw(last_, {0, 0, outputWidth(), outputHeight()});
-    int w = outputWidth(), h = outputHeight();
+    const int w = outputWidth(), h = outputHeight();
+    // The kept frame holds the last frame's pixels unless the output changed since; a window's
+    // back buffer is undefined after presenting, so without a kept frame it is drawn again.
+    // A dirty output stays dirty: the window is still to be shown what is drawn here.
+    const bool kept = TargetFrame(w, h);
+    if (!kept || dirty_) Draw(last_, {0, 0, w, h});
     SDL_Surface* shot = NewSurface(w, h);
     if (shot &&
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
         SDL_FreeSurface(shot);
-        return nullptr;
+        shot = nullptr;
     }
+    if (kept) SDL_SetRenderTarget(renderer_, nullptr);
     return shot;
 }
 

@@ -1,5 +1,6 @@
 // Draws a frame's quads with SDL_Renderer, into a window or, headless, into an offscreen surface
-// through the software renderer; skips frames whose picture has not changed; takes screenshots.
+// through the software renderer; skips frames whose picture has not changed and redraws only the
+// changed area of the others; takes screenshots.
 #pragma once
 
 #include <memory>
@@ -34,10 +35,17 @@ class Renderer {
     void ResizeOffscreen(int width, int height);
 
     // Draws and shows `list` unless it equals the last one drawn and nothing marked the output
-    // dirty (a resized or uncovered window). Returns whether it drew. Into our own surface, only
-    // the area where the list differs from the last one is drawn again.
+    // dirty (a resized or uncovered window). Returns whether it drew. Only the area where the list
+    // differs from the last one is drawn again: into our own surface, or in a software window
+    // into a kept frame texture that each shown frame copies to the window. A hardware window,
+    // or one whose renderer has no render targets, draws every frame whole.
     bool Render(const DrawList& list);
     void MarkDirty() { dirty_ = true; }
+    // The renderer lost its render targets' pixels, or its device and with it every texture.
+    void OnTargetsReset() { dirty_ = true; }
+    void OnDeviceReset();
+    // Whether a window's frames are kept in a texture between frames (so drawn in part).
+    bool keepsWindowFrame() const { return frame_ != nullptr; }
     long framesDrawn() const { return framesDrawn_; }
     // The output pixels the last frame drew (all of them, unless only a part changed).
     const PixelRect& lastDrawnArea() const { return area_; }
@@ -49,6 +57,11 @@ class Renderer {
   private:
     friend class Texture;
     Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
+    void ReleaseTextures();
+    // A window's kept frame of that size, made the render target; false when the renderer cannot
+    // keep one, so the window is drawn whole. A new texture marks the output dirty.
+    bool TargetFrame(int width, int height);
+    void ShowFrame();
     void Draw(const DrawList& list, const PixelRect& area);
     bool DrawnWhole(const engine::DrawQuad& quad) const;
     void DrawQuad(const engine::DrawQuad& quad, const DrawList& list);
@@ -65,13 +78,19 @@ class Renderer {
     // The texture to draw for an upright quad of that many pixels: a downscaled copy when the
     // source is much larger and the size has held for two frames, else the full texture.
     SDL_Texture* ChooseScaled(Texture& texture, int width, int height, bool wholeTexture, bool& scaled);
-    // Software only: a copy of the drawn source with `color` multiplied in, or none to draw tinted.
-    SDL_Texture* TintedCopy(Texture& texture, bool scaled, const Color& color);
+    // Software only: a kept copy of the drawn source with `color` multiplied in, or none to draw
+    // tinted. Instead of a kept copy, `part` may get one of only the `drawn` source rectangle,
+    // for this draw (the caller destroys it). `oneScale`: drawn at its own size.
+    SDL_Texture* TintedCopy(Texture& texture, bool scaled, const Color& color, const SDL_Rect& drawn,
+                            bool oneScale, SDL_Texture*& part);
     void Forget(Texture& texture) { textures_.erase(&texture); }
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
     bool software_ = false;
+    // A window's last frame and whether the renderer can keep one.
+    SDL_Texture* frame_ = nullptr;
+    bool canKeepFrame_ = false;
     bool dirty_ = true;
     long framesDrawn_ = 0;
     DrawList last_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -58,6 +59,26 @@ TEST(PixelBlendTest, FillAndFadeRoundLikeTheBlendFormulaInsideTheAreaOnly) {
             }
         }
         for (SDL_Surface* s : {source, filled, faded, before}) SDL_FreeSurface(s);
+    }
+}
+
+// A tinted copy must draw what SDL's modulation draws: each channel times the tint's over 255, cut
+// towards zero, for every channel value and tint, in the four-pixel path and in the tail.
+TEST(PixelBlendTest, TintMultipliesEveryChannelAsModulationDoes) {
+    std::vector<Uint32> from(255), to(255);
+    for (int x = 0; x < 255; ++x)
+        from[static_cast<size_t>(x)] =
+            (Uint32(x) << 24) | (Uint32(255 - x) << 16) | (Uint32(x) << 8) | (x ^ 0x5a);
+    for (Uint32 m = 0; m < 256; ++m) {
+        const Uint32 tint = (m << 24) | ((255 - m) << 16) | ((m / 2) << 8) | (m * 3 % 256);
+        TintRow(from.data(), to.data(), 255, tint);
+        for (size_t x = 0; x < from.size(); ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                Uint32 expected = ((from[x] >> shift) & 255) * ((tint >> shift) & 255) / 255;
+                ASSERT_EQ((to[x] >> shift) & 255, expected)
+                    << "tint " << m << ", pixel " << x << ", shift " << shift;
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
@@ -16,6 +17,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -280,6 +282,118 @@ TEST(RendererTest, RedrawingOnlyTheChangedAreaMatchesAWholeRedraw) {
         EXPECT_EQ(DifferentPixels(partial, whole), 0) << c.what;
         SDL_FreeSurface(partial);
         SDL_FreeSurface(whole);
+    }
+}
+
+// A window on the software renderer and framebuffer (the test video driver has no GL), which
+// keeps its frames in a render target as the GL renderer does.
+std::unique_ptr<Application> LevelStillWindow() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto app =
+        std::make_unique<Application>(ApplicationConfig{.headless = false, .width = 540, .height = 960});
+    SDL_ResetHints();
+    if (!app->renderer()) return nullptr;
+    app->engine().scenes().Register("LevelStill", BuildLevelStill);
+    app->engine().scenes().LoadScene("LevelStill");
+    // As headless: the fourth frame is drawn whole with the downscaled copies of steady sizes.
+    app->Step(3);
+    app->renderer()->MarkDirty();
+    app->Step();
+    return app;
+}
+
+// The window's kept frame, read after a frame that drew only a part, equals a whole redraw; so do
+// the frames after a resize and after the renderer lost its device.
+TEST(RendererTest, WindowRedrawsOnlyTheChangedAreaOfItsKeptFrame) {
+    Log::SetEcho(false);
+    std::unique_ptr<Application> app = LevelStillWindow();
+    if (!app) GTEST_SKIP() << "no window";
+    Renderer& renderer = *app->renderer();
+    ASSERT_TRUE(renderer.keepsWindowFrame());
+    GameObject* mark = app->engine().Find("MarkTop");
+    GameObject* small = app->engine().Find("Small");
+    auto pushEvent = [](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int mostPixels;
+    };
+    const Case cases[] = {
+        {"a mark hidden", [&] { mark->SetActive(false); }, 70 * 70},
+        {"a small picture fading", [&] { small->GetComponent<Image>()->SetAlpha(0.5f); }, 140 * 95},
+        {"the window made smaller",
+         [&] {
+             SDL_SetWindowSize(app->window()->sdl(), 360, 640);
+             app->Step(2);
+             app->renderer()->MarkDirty();
+         },
+         360 * 640},
+        {"the render targets lost", [&] { pushEvent(SDL_RENDER_TARGETS_RESET); }, 360 * 640},
+        {"the device lost", [&] { pushEvent(SDL_RENDER_DEVICE_RESET); }, 360 * 640},
+        {"a mark shown again on the picture now drawn scaled", [&] { mark->SetActive(true); }, 360 * 240},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        app->Step();
+        const PixelRect& area = renderer.lastDrawnArea();
+        EXPECT_GT(area.width * area.height, 0) << c.what;
+        EXPECT_LE(area.width * area.height, c.mostPixels) << c.what;
+        SDL_Surface* partial = renderer.ReadPixels();
+        ASSERT_NE(partial, nullptr) << c.what;
+        EXPECT_EQ(partial->w, renderer.outputWidth()) << c.what;
+        renderer.MarkDirty();
+        app->Step();
+        SDL_Surface* whole = renderer.ReadPixels();
+        ASSERT_NE(whole, nullptr) << c.what;
+        ASSERT_EQ(partial->h, whole->h) << c.what;
+        EXPECT_EQ(DifferentPixels(partial, whole), 0) << c.what;
+        SDL_FreeSurface(partial);
+        SDL_FreeSurface(whole);
+    }
+}
+
+// A large tinted picture is drawn by one path before its tint's copy exists and by another after;
+// both give the same pixels, at its own size and enlarged in a clip, opaque and translucent.
+TEST(RendererTest, LargeTintedPictureLooksTheSameFromItsFirstFrameOn) {
+    Log::SetEcho(false);
+    struct Case {
+        const char* what;
+        Vector2 size;
+        Color color;
+    };
+    const Case cases[] = {
+        {"at its own size", {1080, 720}, {0.8f, 0.9f, 1, 1}},
+        {"at its own size, translucent", {1080, 720}, {0.8f, 0.9f, 1, 0.7f}},
+        {"enlarged", {1620, 1080}, {0.8f, 0.9f, 1, 1}},
+        {"enlarged, translucent", {1620, 1080}, {1, 0.6f, 0.6f, 0.7f}},
+    };
+    const TexturePtr picture = LevelPicture(1080, 720);
+    for (const Case& c : cases) {
+        Application app({.headless = true, .width = 1080, .height = 1920});
+        app.engine().scenes().Register("Tinted", [&](Engine& engine) {
+            GameObject& canvas = CreateCanvas(engine);
+            Box(canvas, {1080, 1920}, {0, 0}, {0.97f, 0.94f, 0.88f, 1});
+            Image& view = Box(canvas, {1000, 700}, {0, 0}, {0.2f, 0.2f, 0.2f, 1});
+            view.gameObject().AddComponent<RectMask>();
+            Box(view.gameObject(), c.size, {30, 20}, c.color)
+                .SetSprite(Sprite::FromTexture(picture, "Picture"));
+        });
+        app.engine().scenes().LoadScene("Tinted");
+        app.Step();
+        SDL_Surface* first = app.renderer()->ReadPixels();
+        for (int frame = 2; frame <= 4; ++frame) {
+            app.renderer()->MarkDirty();
+            app.Step();
+            SDL_Surface* later = app.renderer()->ReadPixels();
+            EXPECT_EQ(DifferentPixels(first, later), 0) << c.what << ", frame " << frame;
+            SDL_FreeSurface(later);
+        }
+        SDL_FreeSurface(first);
     }
 }
 
