@@ -4,13 +4,13 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <stdlib.h>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include "engine/core/Log.h"
+#include "tests/TempFolder.h"
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 
@@ -27,10 +27,7 @@ class BenchHost {
   public:
     BenchHost() {
         engine::Log::SetEcho(false);
-        std::string pattern = (fs::temp_directory_path() / "spotwell-host-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) return;
-        temp_ = pattern;
-        const fs::path bundle = temp_ / "root" / fs::path(kBundlePath).relative_path();
+        const fs::path bundle = temp_.Path() / "root" / fs::path(kBundlePath).relative_path();
         fs::create_directories(bundle.parent_path());
         std::ofstream(bundle, std::ios::binary) << std::string(kBundleBytes, '\x5a');
         authority_ = CertificateAuthority::LoadOrCreate(temp_ / "state");
@@ -41,17 +38,12 @@ class BenchHost {
         host_ = std::make_unique<AssetHost>(options, *authority_);
         if (!host_->Start()) host_.reset();
     }
-    ~BenchHost() {
-        host_.reset();
-        std::error_code error;
-        if (!temp_.empty()) fs::remove_all(temp_, error);
-    }
     bool Ready() const { return host_ != nullptr; }
     std::string Url() const { return "https://127.0.0.1:" + std::to_string(host_->Port()) + kBundlePath; }
     std::string CaFile() const { return authority_->CaFile().string(); }
 
   private:
-    fs::path temp_;
+    testsupport::TempFolder temp_{"spotwell-host-bench"};
     std::optional<CertificateAuthority> authority_;
     std::unique_ptr<AssetHost> host_;
 };

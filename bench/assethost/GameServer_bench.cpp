@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdlib.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "tests/TempFolder.h"
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/OnlineServices.h"
@@ -98,9 +98,8 @@ std::string ProgressBody(const std::string& id, int counter) {
 
 void BM_GameServerPushesFromEightClients(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    std::string pattern = (fs::temp_directory_path() / "spotwell-game-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return state.SkipWithError("no temporary folder");
-    const fs::path temp = pattern;
+    const testsupport::TempFolder folder("spotwell-game-bench");
+    const fs::path& temp = folder.Path();
     fs::create_directories(temp / "root");
     std::optional<CertificateAuthority> authority = CertificateAuthority::LoadOrCreate(temp / "state");
     std::unique_ptr<OnlineServices> services = OnlineServices::Open(temp / "state", {});
@@ -162,9 +161,6 @@ void BM_GameServerPushesFromEightClients(benchmark::State& state) {
     state.counters["pushes_per_s_floor"] = 500;
     state.counters["pushes_stored"] = static_cast<double>(services->Players().TotalPushes());
     state.counters["pushes_sent"] = static_cast<double>(kPushes * state.iterations());
-    services.reset();
-    std::error_code error;
-    fs::remove_all(temp, error);
 }
 BENCHMARK(BM_GameServerPushesFromEightClients)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

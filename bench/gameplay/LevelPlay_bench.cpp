@@ -6,7 +6,6 @@
 // the scene switch to its first drawn frame with thumbnails. Each prints its goal.
 #include <filesystem>
 #include <memory>
-#include <stdlib.h>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -39,6 +38,7 @@
 #include "gameplay/VTLRayCast.h"
 #include "screens/VTLBasicGridAdapter.h"
 #include "screens/VTLLevelSelectController.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -49,11 +49,9 @@ class LevelPlayBed {
   public:
     LevelPlayBed(int width, int height) : app({.headless = true, .width = width, .height = height}) {
         engine::Log::SetEcho(false);
-        std::string pattern = (fs::temp_directory_path() / "spotwell-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
         engine::Engine& engine = app.engine();
-        CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder_ / "data"));
-        CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder_ / "preferences.json"));
+        CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder / "data"));
+        CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder / "preferences.json"));
         CoreServices::Install(engine, std::make_unique<engine::Resources>(engine::Resources::DefaultRoots()));
         engine::DeviceFacts facts;
         facts.locale = "en_GB.UTF-8";
@@ -84,11 +82,6 @@ class LevelPlayBed {
         engine.scenes().LoadScene("GamePlay");
         app.Step(3);
     }
-    ~LevelPlayBed() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     VTLGamePlayManager& manager() { return *app.engine().FindObjectOfType<VTLGamePlayManager>(); }
     engine::Vector2 ScreenOf(engine::GameObject& object) {
         const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
@@ -107,10 +100,9 @@ class LevelPlayBed {
     }
     long drawn() { return app.renderer()->framesDrawn(); }
 
+    // Before the application, so that it outlives the game's last writes.
+    testsupport::TempFolder folder{"spotwell-bench"};
     engine::Application app;
-
-  private:
-    fs::path folder_;
 };
 
 // Moves the found-differences indicator by a unit every frame, so that every frame is drawn.

@@ -2,7 +2,6 @@
 // active localised text at once: both must stay cheap on the real tables.
 #include <filesystem>
 #include <memory>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -30,23 +30,16 @@ class LocalizationBed {
     LocalizationBed() {
         engine::Engine::SetCurrent(&engine);
         engine::Log::SetEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "spotwell-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder_ / "preferences.json"));
+        CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder / "preferences.json"));
         CoreServices::Install(engine, std::make_unique<engine::Resources>(engine::Resources::DefaultRoots()));
         engine::DeviceFacts facts;
         facts.locale = "en_US.UTF-8";
         engine::InstallService<engine::Device>(engine, "Device", std::make_unique<engine::Device>(facts));
     }
-    ~LocalizationBed() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
 
+    // Before the engine, so that it outlives the engine's last writes.
+    testsupport::TempFolder folder{"spotwell-bench"};
     engine::Engine engine;
-
-  private:
-    std::filesystem::path folder_;
 };
 
 // The last tag of the English table: the scan's longest way.

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <SDL2/SDL.h>
 
@@ -9,43 +10,33 @@ namespace {
 
 Input* currentInput = nullptr;
 
+struct KeyPair {
+    SDL_Keycode sdl;
+    KeyCode key;
+};
+
+// Escape is the desktop's back key; both Enter keys confirm.
+constexpr KeyPair kKeys[] = {
+    {SDLK_ESCAPE, KeyCode::Back},
+    {SDLK_AC_BACK, KeyCode::Back},
+    {SDLK_t, KeyCode::T},
+    {SDLK_h, KeyCode::H},
+    {SDLK_r, KeyCode::R},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},
+    {SDLK_DELETE, KeyCode::Delete},
+};
+
 bool KeyFromSdl(SDL_Keycode code, KeyCode& key) {
-    switch (code) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            key = KeyCode::Back;
-            return true;
-        case SDLK_t:
-            key = KeyCode::T;
-            return true;
-        case SDLK_h:
-            key = KeyCode::H;
-            return true;
-        case SDLK_r:
-            key = KeyCode::R;
-            return true;
-        case SDLK_F11:
-            key = KeyCode::F11;
-            return true;
-        case SDLK_BACKSPACE:
-            key = KeyCode::Backspace;
-            return true;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            key = KeyCode::Return;
-            return true;
-        case SDLK_LEFT:
-            key = KeyCode::Left;
-            return true;
-        case SDLK_RIGHT:
-            key = KeyCode::Right;
-            return true;
-        case SDLK_DELETE:
-            key = KeyCode::Delete;
-            return true;
-        default:
-            return false;
-    }
+    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [code](const KeyPair& pair) { return pair.sdl == code; });
+    if (found == std::end(kKeys)) return false;
+    key = found->key;
+    return true;
 }
 
 bool ButtonFromSdl(Uint8 button, PointerButton& out) {

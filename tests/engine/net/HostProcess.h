@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "tests/engine/bundle/BundleFixtures.h"
+#include "tests/engine/net/HostChild.h"
 
 namespace engine::test {
 
@@ -15,27 +15,23 @@ class HostProcess {
   public:
     // `flags` such as {"--status", "503"}; the host serves `root()` with its state in a temporary folder.
     explicit HostProcess(std::vector<std::string> flags = {});
-    ~HostProcess();
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
-    const std::string& caFile() const { return caFile_; }
-    int port() const { return port_; }
+    const std::string& caFile() const { return child_.caFile(); }
+    int port() const { return child_.port(); }
     // "https://127.0.0.1:<port>" + path.
     std::string Url(const std::string& path) const;
     // Writes a file under root().
     void Serve(const std::string& path, const Bytes& bytes) const;
     // Ends the host now (later requests fail to connect).
-    void Stop();
+    void Stop() { child_.Stop(); }
 
   private:
     TempFolder temp_;
     std::filesystem::path root_;
-    pid_t pid_ = -1;
-    int output_ = -1;
-    int port_ = 0;
-    std::string caFile_;
+    HostChild child_;
 };
 
 }  // namespace engine::test

@@ -1,24 +1,12 @@
-// The host announces itself on its standard output: "CA file: <path>", then
-// "spotwell-host listening on https://127.0.0.1:<port>".
 #include "tests/online/support/GameHost.h"
 
-#include <chrono>
-#include <poll.h>
-#include <signal.h>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/SpawnChild.h"
-
 namespace onlinetest {
 namespace {
-
-constexpr const char* kListeningLine = "spotwell-host listening on https://127.0.0.1:";
-constexpr const char* kCaLine = "CA file: ";
 
 size_t Append(char* data, size_t size, size_t count, void* out) {
     static_cast<std::string*>(out)->append(data, size * count);
@@ -32,57 +20,10 @@ GameHost::GameHost(std::filesystem::path stateDir, std::vector<std::string> flag
     Start(flags);
 }
 
-GameHost::~GameHost() { Stop(); }
-
-void GameHost::Restart(std::vector<std::string> flags) {
-    Stop();
-    Start(flags);
-}
+void GameHost::Restart(std::vector<std::string> flags) { Start(flags); }
 
 void GameHost::Start(const std::vector<std::string>& flags) {
-    const std::filesystem::path root = stateDir_.parent_path() / "host-root";
-    std::filesystem::create_directories(root);
-    std::vector<std::string> arguments{
-        SPOTWELL_HOST_PROGRAM, "--root", root.string(), "--port", "0", "--state", stateDir_.string()};
-    arguments.insert(arguments.end(), flags.begin(), flags.end());
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
-    pid_ = testsupport::SpawnChild(arguments, pipeEnds[1], false, pipeEnds[0]);
-    ::close(pipeEnds[1]);
-    output_ = pipeEnds[0];
-    if (pid_ < 0) throw std::runtime_error("cannot start " + arguments.front());
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto listening = [&text] {
-        const size_t at = text.find(kListeningLine);
-        return at != std::string::npos && text.find('\n', at) != std::string::npos;
-    };
-    while (!listening()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the host did not start: " + text);
-        pollfd watch{output_, POLLIN, 0};
-        if (::poll(&watch, 1, 100) <= 0) continue;
-        char buffer[512];
-        const ssize_t got = ::read(output_, buffer, sizeof buffer);
-        if (got <= 0) throw std::runtime_error("the host ended: " + text);
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    port_ = std::stoi(text.substr(text.find(kListeningLine) + std::string(kListeningLine).size()));
-    const size_t ca = text.find(kCaLine) + std::string(kCaLine).size();
-    caFile_ = text.substr(ca, text.find('\n', ca) - ca);
-}
-
-void GameHost::Stop() {
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
-    if (output_ >= 0) {
-        ::close(output_);
-        output_ = -1;
-    }
+    child_.Start(stateDir_.parent_path() / "host-root", stateDir_, flags);
 }
 
 HttpReply HttpRequest(const std::string& url, const std::string& caFile, const std::string& formBody,

@@ -5,35 +5,32 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <vector>
+
+#include "tests/engine/net/HostChild.h"
 
 namespace onlinetest {
 
 class GameHost {
   public:
     GameHost(std::filesystem::path stateDir, std::vector<std::string> flags = {});
-    ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
     // Starts again on a new port with `flags`, after stopping the running host.
     void Restart(std::vector<std::string> flags = {});
-    void Stop();
+    void Stop() { child_.Stop(); }
 
-    int port() const { return port_; }
-    const std::string& caFile() const { return caFile_; }
-    std::string Origin() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    int port() const { return child_.port(); }
+    const std::string& caFile() const { return child_.caFile(); }
+    std::string Origin() const { return "https://127.0.0.1:" + std::to_string(port()); }
     const std::filesystem::path& stateDir() const { return stateDir_; }
 
   private:
     void Start(const std::vector<std::string>& flags);
 
     std::filesystem::path stateDir_;
-    pid_t pid_ = -1;
-    int output_ = -1;
-    int port_ = 0;
-    std::string caFile_;
+    engine::test::HostChild child_;
 };
 
 struct HttpReply {
