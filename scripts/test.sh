@@ -27,11 +27,16 @@ ctest --test-dir "$SPOTWELL_ROOT/build-sanitize" --output-on-failure --parallel 
 # Another compiler at another optimisation level: Debug keeps out-of-line what the others inline.
 SPOTWELL_BUILD="$SPOTWELL_ROOT/build-clang" sw_build "$werror" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSPOTWELL_BENCH=OFF
-# The level generator draws some random values inside one call's arguments, whose order of
-# evaluation is the compiler's, so the Clang build draws other pictures from the same seed. The tests
-# that tap fixed places of the pictures the GCC build draws wait here until the generator draws in
-# one fixed order.
-drawn_places='EditorSceneTest.LeftClicksPlaceSelectAndUnselectMarkers|GamePlayLaunch.LevelOneIsWon|ResultsTest.(ARestartAfterALoss|TheBackKeyDuringAButtonsBounce|ALossWithTheNextLevelOpen|AVideoCompletedOnTheResultsPanel)'
-ctest --test-dir "$SPOTWELL_ROOT/build-clang" --output-on-failure --parallel "$(nproc)" --timeout 900 \
-  -E "$drawn_places"
+# The generated pictures, tables and bundles must not depend on the compiler: the tests tap fixed
+# places of the pictures, and players get what the GCC build generated and was tested with.
+content_sums() {
+  (cd "$1/content" && find packaged host -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+if ! content_diff=$(diff <(content_sums "$SPOTWELL_BUILD") <(content_sums "$SPOTWELL_ROOT/build-clang")); then
+  echo "The Clang build generated other content than the GCC build; these files differ:" >&2
+  sed -n 's/^[<>] [0-9a-f]*  /  /p' <<<"$content_diff" | sort -u | awk 'NR <= 20' >&2
+  echo "Look for random draws whose order the compiler chooses (several in one call or expression)." >&2
+  exit 1
+fi
+ctest --test-dir "$SPOTWELL_ROOT/build-clang" --output-on-failure --parallel "$(nproc)" --timeout 900
 echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."

@@ -160,7 +160,8 @@ void DrawCow(Painter& p, const Item& it) {
     cairo_clip(p.cr());
     Rng r(it.detail);
     for (int i = 0; i < 4; ++i) {
-        p.Ellipse(r.Range(-44, 40), r.Range(-78, -44), r.Range(10, 18), r.Range(8, 13));
+        const double ry = r.Range(8, 13), rx = r.Range(10, 18), y = r.Range(-78, -44), x = r.Range(-44, 40);
+        p.Ellipse(x, y, rx, ry);
         p.Flat(it.second);
     }
     p.Restore();

@@ -7,6 +7,10 @@
 
 namespace levelgen {
 
+// Draw each value in a statement of its own, or in a comma-separated declaration: the arguments of one
+// call and the operands of most operators are evaluated in an order each compiler chooses, and a seed
+// must draw the same pictures whichever compiler built the generator. Where draws stand in the reverse
+// of the order their values are used, that order keeps the pictures every seed has always drawn.
 class Rng {
   public:
     explicit Rng(uint64_t seed);

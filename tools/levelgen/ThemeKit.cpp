@@ -82,10 +82,14 @@ Spawner TreeSpawner(double pineChance, bool snowy) {
 
 Spawner PersonSpawner(bool winter) {
     return [winter](Rng& r) {
-        Item it = Obj(r, Kind::Person, r.Pick(palette::kShirts), r.Pick(palette::kTrousers),
-                      r.Pick(palette::kSkins));
+        const Rgb skin = r.Pick(palette::kSkins);
+        const Rgb trousers = r.Pick(palette::kTrousers);
+        const Rgb shirt = r.Pick(palette::kShirts);
+        Item it = Obj(r, Kind::Person, shirt, trousers, skin);
         it.variant = r.Int(0, 3);
-        it.parts = (r.Chance(winter ? 0.7 : 0.3) ? 1u : 0u) | (r.Chance(0.25) ? 2u : 0u);
+        const bool cap = r.Chance(winter ? 0.7 : 0.3);
+        const bool balloon = r.Chance(0.25);
+        it.parts = (cap ? 1u : 0u) | (balloon ? 2u : 0u);
         it.scale = r.Range(0.92, 1.08);
         return it;
     };
@@ -101,7 +105,9 @@ Spawner FlowersSpawner() {
 
 Spawner BushSpawner() {
     return [](Rng& r) {
-        Item it = Obj(r, Kind::Bush, r.Pick(palette::kGreens), r.Pick(palette::kFlowers));
+        const Rgb flowers = r.Pick(palette::kFlowers);
+        const Rgb leaves = r.Pick(palette::kGreens);
+        Item it = Obj(r, Kind::Bush, leaves, flowers);
         it.parts = r.Chance(0.5) ? 1 : 0;
         it.scale = r.Range(0.85, 1.15);
         return it;
@@ -130,7 +136,9 @@ Spawner KindSpawner(Kind kind, const std::vector<Rgb>& mains, const std::vector<
                     double partChance, double scaleLo, double scaleHi) {
     return [=](Rng& r) {
         const Rgb second = seconds.empty() ? Rgb{} : r.Pick(seconds);
-        Item it = Obj(r, kind, r.Pick(mains), second, r.Pick(palette::kBright));
+        const Rgb third = r.Pick(palette::kBright);
+        const Rgb main = r.Pick(mains);
+        Item it = Obj(r, kind, main, second, third);
         const KindTraits& t = TraitsOf(kind);
         it.variant = r.Int(0, t.variants);
         for (int bit = 0; bit < 4; ++bit) {

@@ -64,7 +64,9 @@ Spawner Balloons() { return KindSpawner(Kind::Balloon, kBright, kBright, 0, 0.7,
 
 Spawner Cars() {
     return [](Rng& r) {
-        Item it = Obj(r, Kind::Car, r.Pick(kCars), r.Pick(kBright));
+        const Rgb stripe = r.Pick(kBright);
+        const Rgb body = r.Pick(kCars);
+        Item it = Obj(r, Kind::Car, body, stripe);
         it.variant = r.Int(0, 3);
         it.parts = r.Chance(0.4) ? 1 : 0;
         it.scale = r.Range(0.95, 1.05);
@@ -78,7 +80,9 @@ Scene Countryside(Rng& r) {
     const double horizon = r.Range(340, 370);
     AddSky(s, look, horizon);
     AddFarClouds(s, r, horizon - 110, horizon - 50, r.Int(2, 4), look.middle);
-    AddSun(s, r, look, r.Chance(0.5) ? r.Range(120, 300) : r.Range(780, 960), r.Range(90, 150), 0.9);
+    const double sunY = r.Range(90, 150);
+    const double sunX = r.Chance(0.5) ? r.Range(120, 300) : r.Range(780, 960);
+    AddSun(s, r, look, sunX, sunY, 0.9);
     const size_t sky = SkyZone(s, 60, 250, {CloudSpawner(), CloudSpawner(), Balloons(), Birds()});
     Scatter(s, sky, r, r.Int(4, 7), 36);
     if (r.Chance(0.4)) {
@@ -131,7 +135,9 @@ Scene Farm(Rng& r) {
     const double horizon = r.Range(340, 370);
     AddSky(s, look, horizon);
     AddFarClouds(s, r, horizon - 110, horizon - 50, r.Int(2, 4), look.middle);
-    AddSun(s, r, look, r.Range(120, 960), r.Range(80, 140), 0.85);
+    const double sunY = r.Range(80, 140);
+    const double sunX = r.Range(120, 960);
+    AddSun(s, r, look, sunX, sunY, 0.85);
     const size_t sky = SkyZone(s, 60, 230, {CloudSpawner(), CloudSpawner(), Balloons(), Birds(), Planes()});
     Scatter(s, sky, r, r.Int(4, 7), 36);
     AddGround(s, r, Kind::Hills, Hex(0xa8d08a), Hex(0xa8d08a), horizon - 5, 40, 1);
@@ -185,7 +191,9 @@ Scene CityStreet(Rng& r) {
     Scene s;
     const SkyLook look = PickSky(r);
     AddSky(s, look, 420);
-    AddSun(s, r, look, r.Range(120, 960), r.Range(60, 100), 0.7);
+    const double sunY = r.Range(60, 100);
+    const double sunX = r.Range(120, 960);
+    AddSun(s, r, look, sunX, sunY, 0.7);
     const size_t sky = SkyZone(s, 40, 140, {CloudSpawner(), Planes(), Birds()});
     Scatter(s, sky, r, r.Int(3, 5), 30);
     Item skyline = Backdrop(Kind::Skyline, Hex(0xa9b8cf), Hex(0xd7e2ef));
@@ -195,31 +203,43 @@ Scene CityStreet(Rng& r) {
     s.Add(skyline);
     // Buildings along the back of the pavement.
     const double buildingBase = 405;
+    auto tower = [](Rng& rr) {
+        const Rgb roof = rr.Pick(kRoofs);
+        const Rgb walls = rr.Pick(kWalls);
+        Item it = Obj(rr, Kind::Tower, walls, roof);
+        it.w = rr.Range(110, 150);
+        it.h = rr.Range(190, 290);
+        it.variant = rr.Int(0, 2);
+        const bool tank = rr.Chance(0.5);
+        const bool antenna = rr.Chance(0.5);
+        it.parts = (tank ? 1u : 0u) | (antenna ? 2u : 0u);
+        return it;
+    };
+    auto shop = [](Rng& rr) {
+        const Rgb walls = rr.Pick(kWalls);
+        const Rgb roof = rr.Pick(kRoofs);
+        const Rgb awning = rr.Pick(kBright);
+        Item it = Obj(rr, Kind::Shop, awning, roof, walls);
+        it.w = rr.Range(150, 190);
+        const bool lights = rr.Chance(0.5);
+        const bool plant = rr.Chance(0.5);
+        it.parts = (lights ? 1u : 0u) | (plant ? 2u : 0u);
+        it.scale = rr.Range(1.0, 1.15);
+        return it;
+    };
+    auto house = [](Rng& rr) {
+        const Rgb door = rr.Pick(kBright);
+        const Rgb roof = rr.Pick(kRoofs);
+        const Rgb walls = rr.Pick(kWalls);
+        Item it = Obj(rr, Kind::House, walls, roof, door);
+        it.variant = rr.Int(0, 3);
+        it.w = rr.Range(130, 160);
+        it.parts = rr.Next() & 7u;
+        it.scale = rr.Range(1.0, 1.1);
+        return it;
+    };
     const size_t buildings =
-        AddZone(s, Layer::Middle, buildingBase, buildingBase, 1, 1,
-                {[](Rng& rr) {
-                     Item it = Obj(rr, Kind::Tower, rr.Pick(kWalls), rr.Pick(kRoofs));
-                     it.w = rr.Range(110, 150);
-                     it.h = rr.Range(190, 290);
-                     it.variant = rr.Int(0, 2);
-                     it.parts = (rr.Chance(0.5) ? 1u : 0u) | (rr.Chance(0.5) ? 2u : 0u);
-                     return it;
-                 },
-                 [](Rng& rr) {
-                     Item it = Obj(rr, Kind::Shop, rr.Pick(kBright), rr.Pick(kRoofs), rr.Pick(kWalls));
-                     it.w = rr.Range(150, 190);
-                     it.parts = (rr.Chance(0.5) ? 1u : 0u) | (rr.Chance(0.5) ? 2u : 0u);
-                     it.scale = rr.Range(1.0, 1.15);
-                     return it;
-                 },
-                 [](Rng& rr) {
-                     Item it = Obj(rr, Kind::House, rr.Pick(kWalls), rr.Pick(kRoofs), rr.Pick(kBright));
-                     it.variant = rr.Int(0, 3);
-                     it.w = rr.Range(130, 160);
-                     it.parts = rr.Next() & 7u;
-                     it.scale = rr.Range(1.0, 1.1);
-                     return it;
-                 }});
+        AddZone(s, Layer::Middle, buildingBase, buildingBase, 1, 1, {tower, shop, house});
     FillRow(s, buildings, r, buildingBase, -10, W + 10, 6, 40);
     Item walk = Backdrop(Kind::Sidewalk, Hex(0xcfc8bd));
     walk.y = buildingBase - 2;
@@ -267,7 +287,9 @@ Scene Harbour(Rng& r) {
     const double horizon = r.Range(340, 370);
     AddSky(s, look, horizon);
     AddFarClouds(s, r, horizon - 100, horizon - 40, r.Int(2, 4), look.middle);
-    AddSun(s, r, look, r.Range(150, 930), r.Range(80, 130), 0.8);
+    const double sunY = r.Range(80, 130);
+    const double sunX = r.Range(150, 930);
+    AddSun(s, r, look, sunX, sunY, 0.8);
     const size_t sky = SkyZone(s, 50, 220, {CloudSpawner(), CloudSpawner(), Seagulls()});
     Scatter(s, sky, r, r.Int(4, 6), 36);
     AddGround(s, r, Kind::Hills, Hex(0x8fb989), Hex(0x8fb989), horizon + 4, 60, 1);
@@ -441,7 +463,9 @@ Scene Underwater(Rng& r) {
     AddGround(s, r, Kind::SeaFloor, Hex(0xe6cf98), Hex(0xe6cf98), 560, 18, 0);
     const double bed = 600, front = 695;
     auto fish = [](Rng& rr) {
-        Item it = Obj(rr, Kind::Fish, rr.Pick(kFish), rr.Pick(kFish));
+        const Rgb fins = rr.Pick(kFish);
+        const Rgb scales = rr.Pick(kFish);
+        Item it = Obj(rr, Kind::Fish, scales, fins);
         it.variant = rr.Int(0, 3);
         it.parts = rr.Chance(0.5) ? 1 : 0;
         it.scale = rr.Range(0.9, 1.3);
@@ -509,11 +533,14 @@ Scene Space(Rng& r) {
          KindSpawner(Kind::Ufo, {Hex(0x9ad06a), Hex(0xc9d1da)}, {Hex(0xf5cf3a), Hex(0xe86f9a)}),
          KindSpawner(Kind::Rocket, {kWhite, Hex(0xe5e8ef)}, {Hex(0xe5484d), Hex(0x3f86c8)}, 0.8, 0.7, 0.9),
          KindSpawner(Kind::Moon, {Hex(0xf3ecc8), Hex(0xd9dde6)}, {}, 0, 0.8, 1.0)});
-    Item planet = Obj(r, Kind::Planet, r.Pick(std::vector<Rgb>{Hex(0xe8915a), Hex(0x5a8fe0), Hex(0xc96ad0)}),
-                      r.Pick(std::vector<Rgb>{Hex(0xf1d9a0), Hex(0xb9d8f5)}));
+    const Rgb rings = r.Pick(std::vector<Rgb>{Hex(0xf1d9a0), Hex(0xb9d8f5)});
+    const Rgb surface = r.Pick(std::vector<Rgb>{Hex(0xe8915a), Hex(0x5a8fe0), Hex(0xc96ad0)});
+    Item planet = Obj(r, Kind::Planet, surface, rings);
     planet.variant = r.Int(0, 3);
     planet.scale = r.Range(1.1, 1.35);
-    Place(s, skyZone, planet, r.Chance(0.5) ? r.Range(150, 320) : r.Range(760, 930), r.Range(130, 200));
+    const double planetY = r.Range(130, 200);
+    const double planetX = r.Chance(0.5) ? r.Range(150, 320) : r.Range(760, 930);
+    Place(s, skyZone, planet, planetX, planetY);
     Scatter(s, skyZone, r, r.Int(4, 6), 40);
     AddGround(s, r, Kind::MoonGround, Hex(0xb7b4bf), Hex(0xb7b4bf), 470, 26, 0);
     const size_t back =
@@ -541,7 +568,9 @@ Scene Forest(Rng& r) {
     const double horizon = r.Range(330, 360);
     AddSky(s, look, horizon);
     AddFarClouds(s, r, horizon - 110, horizon - 50, r.Int(2, 4), look.middle);
-    AddSun(s, r, look, r.Range(120, 960), r.Range(80, 130), 0.8);
+    const double sunY = r.Range(80, 130);
+    const double sunX = r.Range(120, 960);
+    AddSun(s, r, look, sunX, sunY, 0.8);
     const size_t sky = SkyZone(s, 50, 190, {CloudSpawner(), CloudSpawner(), Birds(), Balloons()});
     Scatter(s, sky, r, r.Int(3, 6), 36);
     AddGround(s, r, Kind::Hills, Hex(0x5f9a6a), Hex(0x5f9a6a), horizon + 10, 70, 1);
@@ -594,7 +623,9 @@ Scene Snow(Rng& r) {
     const double horizon = r.Range(345, 375);
     AddSky(s, look, horizon);
     AddFarClouds(s, r, horizon - 130, horizon - 70, r.Int(2, 4), look.middle);
-    AddSun(s, r, look, r.Range(120, 960), r.Range(80, 130), 0.75);
+    const double sunY = r.Range(80, 130);
+    const double sunX = r.Range(120, 960);
+    AddSun(s, r, look, sunX, sunY, 0.75);
     const size_t sky = SkyZone(s, 50, 190, {CloudSpawner(), CloudSpawner(), Birds()});
     Scatter(s, sky, r, r.Int(3, 5), 36);
     AddGround(s, r, Kind::Mountains, Hex(0x8aa0c0), kWhite, horizon + 20, 190, 0);
@@ -604,7 +635,9 @@ Scene Snow(Rng& r) {
     const size_t backZone = AddZone(
         s, Layer::Objects, back, back, 0.72, 0.72,
         {TreeSpawner(1, true), TreeSpawner(1, true), KindSpawner(Kind::Igloo, {Hex(0xeef4fb)}), [](Rng& rr) {
-             Item it = Obj(rr, Kind::House, rr.Pick(kWalls), Hex(0xf4f6fa), rr.Pick(kBright));
+             const Rgb door = rr.Pick(kBright);
+             const Rgb walls = rr.Pick(kWalls);
+             Item it = Obj(rr, Kind::House, walls, Hex(0xf4f6fa), door);
              it.variant = rr.Int(0, 2);
              it.parts = 1 | (rr.Chance(0.5) ? 2u : 0u);
              return it;
@@ -633,12 +666,16 @@ Scene Desert(Rng& r) {
                                        : SkyLook{Hex(0x6a6fb8), Hex(0xeaa68a), Hex(0xffd89a), Hex(0xffb347)};
     const double horizon = r.Range(355, 385);
     AddSky(s, look, horizon);
-    AddSun(s, r, look, r.Range(140, 940), r.Range(90, 140), 1.0);
+    const double sunY = r.Range(90, 140);
+    const double sunX = r.Range(140, 940);
+    AddSun(s, r, look, sunX, sunY, 1.0);
     const size_t sky = SkyZone(s, 60, 200, {CloudSpawner(), Birds(), Balloons()});
     Scatter(s, sky, r, r.Int(3, 5), 40);
     const size_t farZone = AddZone(s, Layer::Far, horizon + 8, horizon + 8, 0.75, 0.75,
                                    {KindSpawner(Kind::Pyramid, {Hex(0xe2b86a)}, {}, 0, 0.8, 1.1)});
-    FillRow(s, farZone, r, horizon + 8, r.Range(60, 400), r.Range(700, 1000), 40, 200);
+    const double pyramidsTo = r.Range(700, 1000);
+    const double pyramidsFrom = r.Range(60, 400);
+    FillRow(s, farZone, r, horizon + 8, pyramidsFrom, pyramidsTo, 40, 200);
     AddGround(s, r, Kind::Dunes, Hex(0xf0cc86), Hex(0xf0cc86), horizon + 20, 40, 0, Layer::Ground);
     AddGround(s, r, Kind::Dunes, Hex(0xe9bd72), Hex(0xe9bd72), horizon + 80, 30, 0, Layer::Ground);
     const double back = horizon + 75, middle = horizon + 175, front = 670;
@@ -683,7 +720,9 @@ Scene Beach(Rng& r) {
     const SkyLook look = PickSky(r);
     const double horizon = r.Range(300, 330);
     AddSky(s, look, horizon);
-    AddSun(s, r, look, r.Range(140, 940), r.Range(80, 120), 0.85);
+    const double sunY = r.Range(80, 120);
+    const double sunX = r.Range(140, 940);
+    AddSun(s, r, look, sunX, sunY, 0.85);
     const size_t sky = SkyZone(s, 50, 200, {CloudSpawner(), Seagulls(), Seagulls()});
     Scatter(s, sky, r, r.Int(4, 6), 36);
     Item sea = Backdrop(Kind::Sea, Hex(0x2f88c0), Hex(0x8fd6ec));
