@@ -7,7 +7,6 @@
 // the scene switch to its first drawn frame with thumbnails. Each prints its goal.
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,9 +18,7 @@
 #include "bench/gameplay/HeapCount.h"
 #include "content/DoneTaskInfo.h"
 #include "content/VTLBundleManager.h"
-#include "content/VTLDataLoader.h"
 #include "content/VTLServiceLoader.h"
-#include "content/VTLServiceLoaderInBackground.h"
 #include "core/CoreServices.h"
 #include "core/VTLGameData.h"
 #include "engine/app/Application.h"
@@ -46,10 +43,9 @@
 #include "screens/VTLBasicGridAdapter.h"
 #include "screens/VTLLevelSelectController.h"
 #include "tests/TempFolder.h"
+#include "tests/gameplay/LoadedLevelData.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The "GamePlay" scene on the generated tables and first bundle, in a window of `width` x `height`.
 class LevelPlayBed {
@@ -63,28 +59,7 @@ class LevelPlayBed {
         engine::DeviceFacts facts;
         facts.locale = "en_GB.UTF-8";
         engine::InstallService<engine::Device>(engine, "Device", std::make_unique<engine::Device>(facts));
-        {
-            engine::ConstructionScope scope(engine);
-            auto& data = engine.CreateObject("GameData").AddComponent<VTLGameData>();
-            VTLDataLoader loader;
-            data.imageRefs = loader.LoadImageRefs();
-            data.markers = loader.LoadMarkers();
-            data.MapDataFromModel(loader.LoadLevelModels());
-            engine::GameObject& loaders = engine.CreateObject("VTLBundleManager");
-            auto& manager = loaders.AddComponent<VTLBundleManager>();
-            auto& first = loaders.AddComponent<VTLServiceLoader>();
-            first.SetEnabled(false);
-            std::string error;
-            first.doneTaskList[VTLServiceLoader::GAME_FIRST_LOAD_IMAGES] = std::make_shared<DoneTaskInfo>(
-                DownloadTaskInfo{},
-                engine::ContentBundle::OpenFile(
-                    fs::path(SPOTWELL_CONTENT_DIR) / "packaged/AssetBundles/Android/firstload.hd", error));
-            auto& background = loaders.AddComponent<VTLServiceLoaderInBackground>();
-            background.SetEnabled(false);
-            manager.serviceLoader = engine::RefTo(&first);
-            manager.serviceLoaderInBackground = engine::RefTo(&background);
-            engine.DontDestroyOnLoad(loaders);
-        }
+        gameplaytest::AddLoadedLevelData(engine, gameplaytest::OpenFirstBundle());
         RegisterGamePlayScene(engine);
         engine.scenes().LoadScene("GamePlay");
         app.Step(3);

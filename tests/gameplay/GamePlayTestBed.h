@@ -12,11 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GamePlayScene.h"
-#include "content/DoneTaskInfo.h"
-#include "content/VTLBundleManager.h"
-#include "content/VTLDataLoader.h"
-#include "content/VTLServiceLoader.h"
-#include "content/VTLServiceLoaderInBackground.h"
 #include "core/VTLGameData.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformServices.h"
@@ -28,34 +23,13 @@
 #include "gameplay/VTLGamePlayManager.h"
 #include "gameplay/VTLRayCast.h"
 #include "tests/core/ServicesTestBed.h"
+#include "tests/gameplay/LoadedLevelData.h"
 
 namespace gameplaytest {
 
-// The generated first picture bundle, opened once per test program.
-std::shared_ptr<engine::ContentBundle> FirstBundle();
-
 class GamePlayTestBed {
   public:
-    GamePlayTestBed() {
-        engine::ConstructionScope scope(engine);
-        auto& data = engine.CreateObject("GameData").AddComponent<VTLGameData>();
-        VTLDataLoader loader;
-        data.imageRefs = loader.LoadImageRefs();
-        data.markers = loader.LoadMarkers();
-        data.MapDataFromModel(loader.LoadLevelModels());
-        // The loaders keep still: the bundle is already in, as after the loading scene.
-        engine::GameObject& loaders = engine.CreateObject("VTLBundleManager");
-        auto& manager = loaders.AddComponent<VTLBundleManager>();
-        auto& first = loaders.AddComponent<VTLServiceLoader>();
-        first.SetEnabled(false);
-        first.doneTaskList[VTLServiceLoader::GAME_FIRST_LOAD_IMAGES] =
-            std::make_shared<DoneTaskInfo>(DownloadTaskInfo{}, FirstBundle());
-        auto& background = loaders.AddComponent<VTLServiceLoaderInBackground>();
-        background.SetEnabled(false);
-        manager.serviceLoader = engine::RefTo(&first);
-        manager.serviceLoaderInBackground = engine::RefTo(&background);
-        engine.DontDestroyOnLoad(loaders);
-    }
+    GamePlayTestBed() { AddLoadedLevelData(engine, FirstBundle()); }
 
     void Open() {
         RegisterGamePlayScene(engine);

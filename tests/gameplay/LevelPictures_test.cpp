@@ -2,6 +2,10 @@
 // level plays from then on. A start that is left or replaced before they arrive drops them.
 #include <gtest/gtest.h>
 
+#include "content/DoneTaskInfo.h"
+#include "content/VTLBundleManager.h"
+#include "content/VTLServiceLoader.h"
+#include "content/VTLServiceLoaderInBackground.h"
 #include "core/VTLGameData.h"
 #include "engine/bundle/ContentBundle.h"
 #include "engine/bundle/PngDecoder.h"
