@@ -109,6 +109,9 @@ void AnalyticsEventLog::Append(std::string_view service, std::string_view name) 
     const std::filesystem::path file = path();
     std::lock_guard lock(mutex_);
     std::ofstream out(file, std::ios::app | std::ios::binary);
+    // A scene opened straight from the command line may log before anything made the data folder.
+    if (!out && !engine::AtomicFile::CreateFolders(file.parent_path()))
+        out.open(file, std::ios::app | std::ios::binary);
     if (out) out.write(line.data(), static_cast<std::streamsize>(line.size()));
     if (out) out.flush();
     if (out || failureLogged_) return;

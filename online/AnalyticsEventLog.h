@@ -31,8 +31,8 @@ class AnalyticsEventLog {
 
     // Creates the folder when it is missing; gives the reason when the log cannot be written there.
     std::optional<std::string> CheckWritable() const;
-    // Appends one line. A failed write is logged once per folder and the event is dropped, as a
-    // service without a connection would drop it.
+    // Appends one line, creating the folder when it is missing. A failed write is logged once per folder and
+    // the event is dropped, as a service without a connection would drop it.
     void Append(std::string_view service, std::string_view name);
 
     // Every event of a log file, oldest first; lines that are not events are skipped.

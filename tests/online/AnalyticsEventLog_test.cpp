@@ -38,3 +38,12 @@ TEST(AnalyticsEventLog, AppendsLinesAndSkipsDamagedOnesWhenRead) {
     EXPECT_EQ(events[1].name, "Click to zoom");
     EXPECT_EQ(events[0].time.size(), std::string("2027-01-01T05:11:46.123Z").size());
 }
+
+TEST(AnalyticsEventLog, AnEventLoggedBeforeItsFolderExistsMakesTheFolder) {
+    AnalyticsTestFolder folder;
+    AnalyticsEventLog::Shared().UseFolder(folder.path / "data" / "not-made-yet");
+    AnalyticsEventLog::Shared().Append("cloud", "Arrived Home screen");
+    const auto events = folder.Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "Arrived Home screen");
+}
