@@ -1,6 +1,7 @@
 #include "core/VTLGameExtension.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -40,3 +41,9 @@ void VTLGameExtension::SetPosition(engine::RectTransform& recttransform, engine:
 engine::Vector2 VTLGameExtension::GetPosition(const engine::RectTransform& recttransform) {
     return recttransform.anchoredPosition();
 }
+
+void VTLGameExtension::SetParticleColor(engine::ParticleSystem& p, engine::Color color) {
+    p.startColor = color;
+}
+
+void VTLGameExtension::SetParticleLoop(engine::ParticleSystem& p, bool isLoop) { p.loop = isLoop; }

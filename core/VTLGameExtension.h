@@ -1,10 +1,11 @@
-// Extension operations on scene objects, layout rectangles and text widgets.
+// Extension operations on scene objects, layout rectangles, text widgets and particle systems.
 #pragma once
 
 #include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -26,4 +27,8 @@ class VTLGameExtension {
     static void SetPosition(engine::RectTransform& recttransfrom_, float x, float y);
     static void SetPosition(engine::RectTransform& recttransform, engine::Vector2 position);
     static engine::Vector2 GetPosition(const engine::RectTransform& recttransform);
+
+    // Particles emitted from now on take `color`; those already out keep theirs.
+    static void SetParticleColor(engine::ParticleSystem& p, engine::Color color);
+    static void SetParticleLoop(engine::ParticleSystem& p, bool isLoop);
 };

@@ -15,6 +15,7 @@
 #include "core/VTLIphoneXUIFix.h"
 #include "core/VTLVector3Extension.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
@@ -135,6 +136,23 @@ TEST(VTLGameExtension, SetActiveOpOnlyChangesADifferentState) {
     VTLGameExtension::SetPositionZ(object, 4);
     VTLGameExtension::SetPosition(object, 1, 2, VTLGameExtension::GetPosition(object).z);
     EXPECT_EQ(VTLGameExtension::GetPosition(object), (Vector3{1, 2, 4}));
+}
+
+TEST(VTLGameExtension, ParticleColourAndLoopingReachTheParticlesEmittedAfterwards) {
+    ServicesTestBed bed;
+    engine::GameObject& canvas = engine::CreateCanvas(bed.engine);
+    const std::vector<std::tuple<engine::Color, bool>> cases{{{1, 0, 0, 1}, false}, {{0, 1, 0, 0.5f}, true}};
+    for (const auto& [color, isLoop] : cases) {
+        auto& p =
+            engine::CreateUiObject(canvas, "Effect").gameObject().AddComponent<engine::ParticleSystem>();
+        p.duration = 0.5f;
+        VTLGameExtension::SetParticleColor(p, color);
+        VTLGameExtension::SetParticleLoop(p, isLoop);
+        bed.Step(60);
+        EXPECT_EQ(p.isPlaying(), isLoop) << isLoop;
+        ASSERT_GT(p.particleCount(), 0);
+        for (const auto& particle : p.particles()) EXPECT_EQ(particle.color, color) << isLoop;
+    }
 }
 
 TEST(VTLIphoneXUIFix, NeverAnIphoneXAndOnlyScreensNarrowerThanAbout055MovePanels) {
