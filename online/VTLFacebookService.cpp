@@ -13,6 +13,7 @@
 #include "engine/io/Nrbf.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/WholeFile.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/social/SocialSdk.h"
@@ -299,3 +300,7 @@ std::shared_ptr<engine::Texture> VTLFacebookService::CropImageInCircle(const eng
     }
     return engine::Texture::FromPixels(n, n, pixels);
 }
+
+void VTLFacebookService::ShowHandle() { engine::PlatformServices::Of(engine_).ShowActivityIndicator(true); }
+
+void VTLFacebookService::HideHandle() { engine::PlatformServices::Of(engine_).ShowActivityIndicator(false); }

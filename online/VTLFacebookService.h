@@ -83,6 +83,9 @@ class VTLFacebookService {
                           engine::Image& profilePic);
     // A square of the source's bottom-left pixels, transparent outside the inscribed circle.
     static std::shared_ptr<engine::Texture> CropImageInCircle(const engine::Texture& sourceTex);
+    // Start and stop the small activity indicator.
+    void ShowHandle();
+    void HideHandle();
 
   private:
     engine::SocialSdk& Sdk();

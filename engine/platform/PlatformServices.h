@@ -1,6 +1,6 @@
 // The desktop calls the game makes: the native one-button dialog, opening a URL, the screen saver,
-// vibration and quitting. A real implementation acts on the desktop; a recording one (headless runs
-// and tests) only notes each call.
+// vibration, the busy indicator and quitting. A real implementation acts on the desktop; a recording one
+// (headless runs and tests) only notes each call.
 #pragma once
 
 #include <functional>
@@ -49,6 +49,8 @@ class PlatformServices {
     // short buzz.
     virtual bool Vibrate(float seconds) = 0;
     bool Vibrate() { return Vibrate(0.4f); }
+    // The small activity indicator: shown while the game waits on something, the player may go on.
+    virtual void ShowActivityIndicator(bool shown) = 0;
     // Asks the engine to end the run after this frame.
     virtual void Quit() = 0;
 };

@@ -19,6 +19,7 @@ class RecordingPlatformServices : public PlatformServices {
     bool OpenUrl(const std::string& url) override;
     void SetSleepTimeout(SleepTimeout timeout) override;
     bool Vibrate(float seconds) override;
+    void ShowActivityIndicator(bool shown) override { activityIndicatorShown_ = shown; }
     // Notes the request and asks the engine to quit, as the real one does.
     void Quit() override;
 
@@ -31,6 +32,7 @@ class RecordingPlatformServices : public PlatformServices {
     std::optional<SleepTimeout> sleepTimeout() const { return sleepTimeout_; }
     int vibrationCount() const { return vibrationCount_; }
     bool quitRequested() const { return quitRequested_; }
+    bool activityIndicatorShown() const { return activityIndicatorShown_; }
 
   private:
     Engine& engine_;
@@ -41,6 +43,7 @@ class RecordingPlatformServices : public PlatformServices {
     std::optional<SleepTimeout> sleepTimeout_;
     int vibrationCount_ = 0;
     bool quitRequested_ = false;
+    bool activityIndicatorShown_ = false;
 };
 
 }  // namespace engine

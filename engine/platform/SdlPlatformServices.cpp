@@ -42,6 +42,11 @@ std::vector<SDL_MessageBoxButtonData> VisibleButtons(const NativeDialog& dialog)
 }  // namespace
 
 SdlPlatformServices::~SdlPlatformServices() {
+    // Once the video subsystem has ended, SDL has freed every cursor itself.
+    if (busyCursor_ && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(busyCursor_);
+    }
     if (controller_) SDL_GameControllerClose(controller_);
     if (controllerSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -114,6 +119,15 @@ bool SdlPlatformServices::Vibrate(float seconds) {
     if (!controller) return false;
     auto milliseconds = static_cast<Uint32>(std::lround(std::max(seconds, 0.0f) * 1000.0f));
     return SDL_GameControllerRumble(controller, 0xFFFF, 0xFFFF, milliseconds) == 0;
+}
+
+void SdlPlatformServices::ShowActivityIndicator(bool shown) {
+    if (!shown) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        return;
+    }
+    if (!busyCursor_) busyCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW);
+    if (busyCursor_) SDL_SetCursor(busyCursor_);
 }
 
 void SdlPlatformServices::Quit() { engine_.Quit(); }

@@ -4,6 +4,7 @@
 #include "engine/platform/PlatformServices.h"
 
 struct _SDL_GameController;
+struct SDL_Cursor;
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class SdlPlatformServices : public PlatformServices {
     void SetSleepTimeout(SleepTimeout timeout) override;
     // Rumbles the first game controller found; without one nothing happens.
     bool Vibrate(float seconds) override;
+    // The desktop's pointer that shows work going on while it still points and clicks.
+    void ShowActivityIndicator(bool shown) override;
     void Quit() override;
 
   private:
@@ -31,6 +34,7 @@ class SdlPlatformServices : public PlatformServices {
     Engine& engine_;
     _SDL_GameController* controller_ = nullptr;
     bool controllerSubsystem_ = false;
+    SDL_Cursor* busyCursor_ = nullptr;
 };
 
 }  // namespace engine

@@ -186,6 +186,14 @@ TEST(VTLFacebookServiceTest, TheProfilePictureCacheKeepsThePngAsAByteArrayStream
     EXPECT_EQ(VTLFacebookService::ExportUrl(VTLFacebookService::ImportUrl("a/b/c")), "a/b/c");
 }
 
+TEST(VTLFacebookServiceTest, TheHandleStartsAndStopsTheActivityIndicator) {
+    ClientBed bed;
+    Social(bed).ShowHandle();
+    EXPECT_TRUE(bed.world.platform().activityIndicatorShown());
+    Social(bed).HideHandle();
+    EXPECT_FALSE(bed.world.platform().activityIndicatorShown());
+}
+
 TEST(VTLFacebookServiceTest, TheCircleCropTakesTheBottomLeftSquareAndClearsItsCorners) {
     // 3 wide, 5 high: each row its own shade, so the rows the crop takes show.
     std::vector<engine::Color> pixels;
