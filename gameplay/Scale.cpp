@@ -38,12 +38,17 @@ void Scale::Start() {
     Drive(true);
 }
 
-void Scale::PositioningBaseOnAdBanner(bool hasBanner) {
+const engine::RectTransform* Scale::CanvasRect() const {
     const engine::GameObject* canvasObject = engine().Find("Canvas");
-    const auto* canvas = canvasObject ? canvasObject->GetComponent<engine::RectTransform>() : nullptr;
+    return canvasObject ? canvasObject->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void Scale::PositioningBaseOnAdBanner(bool hasBanner) {
+    const engine::RectTransform* canvas = CanvasRect();
     engine::RectTransform* panelRect = RectOf(panel);
     if (!canvas || !panelRect || !bottomMenu) return;
     const engine::Vector2 canvasSize = canvas->size();
+    laidOutCanvas_ = canvasSize;
     const float ph = panelRect->size().y;
     const float menuHeight = bottomMenu->size().y;
     const float banner = hasBanner ? BANNER_ROOM : 0;
@@ -97,6 +102,8 @@ void Scale::FitSeparator() {
 }
 
 void Scale::Update() {
+    const engine::RectTransform* canvas = CanvasRect();
+    if (canvas && canvas->size() != laidOutCanvas_) PositioningBaseOnAdBanner(BannerOpen());
     const engine::Input* input = engine::Input::Current();
     const engine::Camera* camera = engine::Camera::Main();
     if (!input || !camera || !bottomScroll || !topScroll) return;

@@ -59,7 +59,10 @@ class Scale : public engine::Component, public IAdBannerLayout {
     void Mirror(engine::ScrollRect& from, engine::ScrollRect& to);
     engine::PinchZoom* ZoomOf(const engine::Ref<engine::ScrollRect>& scroll) const;
     static bool BannerOpen();
+    const engine::RectTransform* CanvasRect() const;
 
     engine::HandlerId topListener_ = 0;
     engine::HandlerId bottomListener_ = 0;
+    // The canvas size of the last layout: a resized window changes the canvas height.
+    engine::Vector2 laidOutCanvas_;
 };

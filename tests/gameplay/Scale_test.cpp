@@ -71,6 +71,19 @@ TEST_F(ScaleTest, TheThreeLayoutCasesPlacePanelMenuAndSeparator) {
     }
 }
 
+TEST_F(ScaleTest, AResizedWindowLaysThePicturesOutAgainForItsCanvas) {
+    Build(1500, 130);
+    bed.Step(2);
+    const float before = panel->anchoredPosition().y;
+    bed.app.ResizeOffscreen(1080, 2400);
+    bed.Step(2);
+    const float after = panel->anchoredPosition().y;
+    EXPECT_GT(bed.engine.Find("Canvas")->GetComponent<engine::RectTransform>()->size().y, 1920);
+    EXPECT_NE(after, before);
+    scale->PositioningBaseOnAdBanner(false);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().y, after);
+}
+
 TEST_F(ScaleTest, ACanvasTooShortKeepsASmallPositiveScaleAndSaysSo) {
     // The canvas keeps its portrait height in any window unless its least height is lowered.
     bed.app.ResizeOffscreen(1080, 200);
