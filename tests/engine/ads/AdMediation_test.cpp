@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/ads/AdLayerTestBed.h"
+#include "tests/engine/net/LocalServer.h"
 
 namespace engine::ads::test {
 namespace {
@@ -174,29 +175,6 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
                   "did display rewarded_video_interstitial", "closed rewarded_video_interstitial"}));
 }
 
-// A plain server in this process, for requests and replies the asset host does not show or give.
-class PlainServer {
-  public:
-    explicit PlainServer(const std::function<void(httplib::Server&)>& routes) {
-        routes(server_);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PlainServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
 void AnswerConfiguration(httplib::Server& routes) {
     routes.Get("/ads/config", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(R"({"placements": ["default"]})", "application/json");
@@ -214,7 +192,7 @@ bool StepUntilConfigured(Application& app, AdMediation& ads) {
 TEST(AdMediation, TheConfigurationRequestCarriesThePrivacyStatusesSetJustAfterInit) {
     std::mutex mutex;
     std::string asked;
-    PlainServer server([&](httplib::Server& routes) {
+    engine::test::LocalServer server([&](httplib::Server& routes) {
         routes.Get("/ads/config", [&](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex);
             asked = request.get_param_value("gdpr") + request.get_param_value("consent") +
@@ -236,7 +214,7 @@ TEST(AdMediation, TheConfigurationRequestCarriesThePrivacyStatusesSetJustAfterIn
 
 // A reply with a member of the wrong type is a bad reply, not a crash.
 TEST(AdMediation, AWronglyTypedFillIsReportedAsABadReplyAndNeverThrown) {
-    PlainServer server([](httplib::Server& routes) {
+    engine::test::LocalServer server([](httplib::Server& routes) {
         AnswerConfiguration(routes);
         routes.Get("/ads/fill", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"fill": true, "creative": "/ads/x.png", "frames": "three"})",

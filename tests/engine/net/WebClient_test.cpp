@@ -12,12 +12,14 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/net/HostProcess.h"
+#include "tests/engine/net/LocalServer.h"
 
 namespace engine {
 namespace {
 
 using test::Bytes;
 using test::HostProcess;
+using test::LocalServer;
 
 // A guard against a hung test, not a speed goal.
 void Await(WebClient& client, const std::shared_ptr<WebRequest>& request, int seconds = 30) {
@@ -37,29 +39,6 @@ WebClientOptions TrustingHost(const HostProcess& host) {
     options.extraCaFile = host.caFile();
     return options;
 }
-
-// A plain HTTP server in this process, for replies the asset host does not give (echoes, redirects).
-class LocalServer {
-  public:
-    explicit LocalServer(const std::function<void(httplib::Server&)>& routes) {
-        routes(server_);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LocalServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 class WebClientTest : public ::testing::Test {
   protected:

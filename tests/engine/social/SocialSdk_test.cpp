@@ -12,6 +12,7 @@
 #include "engine/io/SecureStore.h"
 #include "engine/net/WebClient.h"
 #include "tests/engine/io/TempFolder.h"
+#include "tests/engine/net/LocalServer.h"
 
 namespace {
 
@@ -87,35 +88,14 @@ TEST(SocialSdkTest, ASignInThatCannotListenOnALoopbackPortStillReportsItsFailure
     EXPECT_TRUE(sdk.PendingRedirectUri().empty());
 }
 
-// A sign-in provider's token endpoint on a loopback port, answering every exchange with `reply`.
-class TokenEndpoint {
-  public:
-    explicit TokenEndpoint(std::string reply) {
-        server_.Post("/oauth/token", [reply](const httplib::Request&, httplib::Response& response) {
-            response.set_content(reply, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
-    }
-    ~TokenEndpoint() {
-        server_.stop();
-        thread_.join();
-    }
-    TokenEndpoint(const TokenEndpoint&) = delete;
-    TokenEndpoint& operator=(const TokenEndpoint&) = delete;
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/oauth/token"; }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
 // A provider whose token reply carries the account id as a JSON number.
 TEST(SocialSdkTest, ATokenReplyWithANumericAccountIdSignsTheAccountIn) {
-    TokenEndpoint provider(R"({"access_token":"numeric-id-token","expires_in":3600,"user_id":10001})");
+    const std::string reply = R"({"access_token":"numeric-id-token","expires_in":3600,"user_id":10001})";
+    engine::test::LocalServer provider([&reply](httplib::Server& routes) {
+        routes.Post("/oauth/token", [reply](const httplib::Request&, httplib::Response& response) {
+            response.set_content(reply, "application/json");
+        });
+    });
 
     engine::testing::TempFolder folder;
     engine::WebClient web;
@@ -126,7 +106,7 @@ TEST(SocialSdkTest, ATokenReplyWithANumericAccountIdSignsTheAccountIn) {
         return true;
     });
     engine::SocialConfig config = LocalConfig();
-    config.tokenUrl = provider.Url();
+    config.tokenUrl = provider.Url("/oauth/token");
     sdk.Init(config, nullptr, nullptr);
     sdk.BeginFrame();
 
