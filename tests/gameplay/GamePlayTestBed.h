@@ -76,7 +76,9 @@ class GamePlayTestBed {
     }
     // A started level plays once a worker has decoded its two pictures, normally a frame or two
     // later: steps frames while level play waits for them, at most `maxFrames`. Whether it plays.
-    bool StepUntilPlaying(int maxFrames = 30) {
+    // Frames take 1/60 s of real time while a decode is under way, so the cap is ten seconds: the
+    // sanitizer build decodes many times slower, beside fifteen other test programs.
+    bool StepUntilPlaying(int maxFrames = 600) {
         for (int frame = 0; frame < maxFrames && controller().waitingForPictures(); ++frame) bed.Step();
         return !controller().waitingForPictures() && data().gameStat == GAME_STAT::PLAYING;
     }

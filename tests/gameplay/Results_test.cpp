@@ -68,7 +68,7 @@ TEST_F(ResultsTest, AfterAWinNextStartsTheNextLevelAndCountsItsStart) {
     play.bed.RunFor(kBounce);
     EXPECT_FALSE(Shown("Canvas/PanelGameOver"));
     EXPECT_EQ(play.data().selectedModel->level, 2);
-    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    ASSERT_TRUE(play.StepUntilPlaying());
     EXPECT_EQ(play.data().GamePlayCounter(), 2);
     EXPECT_EQ(play.Spots(false).size(), 5u);
 }
@@ -89,7 +89,7 @@ TEST_F(ResultsTest, ARestartAfterALossKeepsTheFindsAndGivesThreeLives) {
     ASSERT_TRUE(Shown("Canvas/PanelGameOver/Window/LoseGroup"));
     play.bed.Tap("Canvas/PanelGameOver/Window/LoseGroup/ButtonRestart");
     play.bed.RunFor(kBounce);
-    EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING);
+    ASSERT_TRUE(play.StepUntilPlaying());
     EXPECT_EQ(play.data().wrongClickRemaining, 3);
     EXPECT_EQ(play.data().differenceRemaining, 3);
     EXPECT_EQ(play.data().selectedModel->lifeTaken, 3);
