@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/VTLButtonInput.h"
+#include "screens/buttonkit/VTLButtonInput.h"
 
 namespace GamePlaySceneKit {
 

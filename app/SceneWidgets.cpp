@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/VTLButtonInput.h"
+#include "screens/buttonkit/VTLButtonInput.h"
 
 namespace scenewidgets {
 

@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/VTLGamePlayManager.h"
 #include "online/VTLFireBaseManager.h"
-#include "screens/VTLAnimationButtonExtension.h"
-#include "screens/VTLButtonInput.h"
+#include "screens/buttonkit/VTLAnimationButtonExtension.h"
+#include "screens/buttonkit/VTLButtonInput.h"
 
 namespace GameplayActions {
 

@@ -18,8 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/SharedServiceObjects.h"
-#include "screens/VTLAnimationButtonExtension.h"
-#include "screens/VTLButtonInput.h"
+#include "screens/buttonkit/VTLAnimationButtonExtension.h"
+#include "screens/buttonkit/VTLButtonInput.h"
 
 namespace {
 

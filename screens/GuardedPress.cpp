@@ -5,8 +5,8 @@
 #include "core/VTLSoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/VTLAnimationButtonExtension.h"
-#include "screens/VTLButtonInput.h"
+#include "screens/buttonkit/VTLAnimationButtonExtension.h"
+#include "screens/buttonkit/VTLButtonInput.h"
 
 namespace GuardedPress {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/CoreServiceObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "screens/VTLProtectMultiInput.h"
+#include "screens/buttonkit/VTLProtectMultiInput.h"
 
 void AddSharedServiceObjects(engine::Engine& engine) {
     CoreServiceObjects::AddMissing(engine);

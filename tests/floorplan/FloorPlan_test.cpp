@@ -9,8 +9,8 @@
 //   editor/            the marker editor: over core/, content/ and the button kit only
 //   content/ online/   bundle loaders, data loader, migration / game server, sign-in, adverts,
 //                      analytics; neither includes the other
-//   button kit         screens/VTLButtonInput, VTLProtectMultiInput, VTLAnimationButtonExtension,
-//                      SceneObjectAnimation: files of screens/ that gameplay/ uses too
+//   screens/buttonkit/ the button kit: the press lock, the bounce and the object animations that
+//                      gameplay/ and editor/ use too
 //   core/              records and tables every subsystem shares (level records, image references,
 //                      markers, the save file's form), data model, settings, sound, localisation,
 //                      navigation, alerts, device-fit, and the service container, which only
@@ -35,9 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kButtonKit{"VTLButtonInput", "VTLProtectMultiInput",
-                                       "VTLAnimationButtonExtension", "SceneObjectAnimation"};
-
 // The groups each group may include besides itself.
 const std::map<std::string, std::set<std::string>> kMayInclude{
     {"engine", {}},
@@ -61,7 +58,10 @@ std::string GroupOf(const fs::path& relative) {
     if (first == relative.end()) return "";
     std::string top = first->string();
     if (std::next(first) == relative.end()) return top == "main.cpp" ? "main" : "";
-    if (top == "screens" && kButtonKit.count(relative.stem().string())) return "buttonkit";
+    // The button kit sits inside screens/ to keep the folders of the layout, but is a layer below.
+    if (top == "screens" && std::next(first)->string() == "buttonkit" &&
+        std::next(first, 2) != relative.end())
+        return "buttonkit";
     return top;
 }
 
@@ -153,14 +153,14 @@ TEST_F(FloorPlanFixture, ReportsEachIncludeThatReachesUpOrSideways) {
     const Case cases[] = {
         {"engine/core/A.cpp", "core/B.h", false},
         {"core/A.cpp", "content/B.h", false},
-        {"core/B.cpp", "screens/VTLButtonInput.h", false},
+        {"core/B.cpp", "screens/buttonkit/VTLButtonInput.h", false},
         {"content/A.cpp", "online/B.h", false},
         {"online/A.cpp", "content/B.h", false},
         {"editor/A.cpp", "gameplay/B.h", false},
-        {"screens/VTLButtonInput.cpp", "screens/GalleryScene.h", false},
+        {"screens/buttonkit/VTLButtonInput.cpp", "screens/GalleryScene.h", false},
         {"gameplay/B.cpp", "app/B.h", false},
         {"app/A.cpp", "tests/B.h", false},
-        {"gameplay/A.cpp", "screens/VTLProtectMultiInput.h", true},
+        {"gameplay/A.cpp", "screens/buttonkit/VTLProtectMultiInput.h", true},
         {"content/B.cpp", "core/B.h", true},
         {"screens/A.cpp", "gameplay/B.h", true},
         {"main.cpp", "app/B.h", true},

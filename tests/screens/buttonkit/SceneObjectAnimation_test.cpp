@@ -1,4 +1,4 @@
-#include "screens/SceneObjectAnimation.h"
+#include "screens/buttonkit/SceneObjectAnimation.h"
 
 #include <any>
 

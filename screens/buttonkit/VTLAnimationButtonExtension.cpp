@@ -1,4 +1,4 @@
-#include "screens/VTLAnimationButtonExtension.h"
+#include "screens/buttonkit/VTLAnimationButtonExtension.h"
 
 #include <utility>
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
-#include "screens/VTLAnimationButtonExtension.h"
-#include "screens/VTLButtonInput.h"
-#include "screens/VTLProtectMultiInput.h"
+#include "screens/buttonkit/VTLAnimationButtonExtension.h"
+#include "screens/buttonkit/VTLButtonInput.h"
+#include "screens/buttonkit/VTLProtectMultiInput.h"
 #include "tests/core/ServiceObjects.h"
 #include "tests/core/ServicesTestBed.h"
 

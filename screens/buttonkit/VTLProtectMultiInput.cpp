@@ -1,8 +1,8 @@
-#include "screens/VTLProtectMultiInput.h"
+#include "screens/buttonkit/VTLProtectMultiInput.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "screens/VTLButtonInput.h"
+#include "screens/buttonkit/VTLButtonInput.h"
 
 engine::Ref<VTLProtectMultiInput> VTLProtectMultiInput::instance;
 

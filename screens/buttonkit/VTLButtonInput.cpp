@@ -1,10 +1,10 @@
-#include "screens/VTLButtonInput.h"
+#include "screens/buttonkit/VTLButtonInput.h"
 
 #include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "screens/VTLProtectMultiInput.h"
+#include "screens/buttonkit/VTLProtectMultiInput.h"
 
 // The scene data must create the lock before the first guarded tap. Without one a release build
 // lets the tap through rather than dereferencing nothing.
