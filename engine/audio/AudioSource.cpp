@@ -61,10 +61,6 @@ void AudioSource::Pause() {
     if (AudioBackend* backend = Backend(); backend && voice_) backend->Pause(voice_);
 }
 
-void AudioSource::UnPause() {
-    if (AudioBackend* backend = Backend(); backend && voice_) backend->Resume(voice_);
-}
-
 void AudioSource::Stop() {
     delayedStart_.reset();
     if (AudioBackend* backend = Backend(); backend && voice_) backend->Stop(voice_);

@@ -33,9 +33,8 @@ class AudioSource : public Component {
     void PlayDelayed(float seconds);
     // `oneShotClip` once at volume() * volumeScale, beside whatever else this source plays.
     void PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale = 1.0f);
-    // Holds the own clip where it is; Play or UnPause continue from there.
+    // Holds the own clip where it is; Play continues from there.
     void Pause();
-    void UnPause();
     // Ends the own clip and a pending delayed start; one-shots play on.
     void Stop();
 

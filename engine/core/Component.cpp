@@ -28,13 +28,11 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return engine().routines().Start(*this, std::move(routine));
 }
 void Component::StopCoroutine(const RoutineHandle& handle) { engine().routines().Stop(handle); }
-void Component::StopAllCoroutines() { engine().routines().StopAll(*this); }
 
 void Component::Invoke(std::string name, float seconds) {
     engine().invoker().Invoke(*this, std::move(name), seconds);
 }
 void Component::CancelInvoke(std::string_view name) { engine().invoker().Cancel(*this, name); }
-void Component::CancelInvoke() { engine().invoker().CancelAll(*this); }
 bool Component::IsInvoking(std::string_view name) const { return engine().invoker().IsInvoking(*this, name); }
 
 bool Component::OnMessage(std::string_view, const std::any&) { return false; }

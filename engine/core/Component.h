@@ -43,12 +43,10 @@ class Component {
     // must take what it needs as parameters, since its captures die with the lambda object.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
-    void StopAllCoroutines();
 
     // Delayed calls by name, after `seconds` of game time; the name is answered by OnMessage.
     void Invoke(std::string name, float seconds);
     void CancelInvoke(std::string_view name);
-    void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
     // Named calls (delayed calls, animation events, tween completions). Returns whether the name

@@ -29,14 +29,6 @@ void GameObject::RefreshActiveInHierarchy() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy();
 }
 
-int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 void GameObject::SetSiblingIndex(size_t index) {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });

@@ -43,7 +43,6 @@ class GameObject {
     GameObject* GetChild(size_t index) const {
         return index < children_.size() ? children_[index].get() : nullptr;
     }
-    int siblingIndex() const;
     void SetSiblingIndex(size_t index);
     void SetAsLastSibling();
     // Moves this object under `parent` (none: to the root of the active scene). Keeps its local

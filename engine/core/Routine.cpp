@@ -24,14 +24,6 @@ void WaitAwaiter::await_suspend(Handle handle) {
 
 }  // namespace routine_detail
 
-Routine& Routine::operator=(Routine&& other) noexcept {
-    if (this != &other) {
-        if (handle_) handle_.destroy();
-        handle_ = std::exchange(other.handle_, {});
-    }
-    return *this;
-}
-
 Routine::~Routine() {
     if (handle_) handle_.destroy();
 }

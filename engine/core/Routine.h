@@ -73,7 +73,6 @@ class [[nodiscard]] Routine {
     Routine() = default;
     explicit Routine(routine_detail::Handle handle) : handle_(handle) {}
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     ~Routine();
 

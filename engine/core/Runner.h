@@ -23,8 +23,4 @@ class HeadlessRunner {
     float step_;
 };
 
-// Runs frames in real time at `framesPerSecond` until the engine is asked to quit or `maxFrames`
-// (when above 0) have run. A long stall (debugger, suspend) counts as one slow frame, not many.
-void RunRealTime(Engine& engine, int framesPerSecond, long maxFrames);
-
 }  // namespace engine

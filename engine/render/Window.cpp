@@ -33,10 +33,4 @@ int Window::width() const {
     return w;
 }
 
-int Window::height() const {
-    int w = 0, h = 0;
-    if (window_) SDL_GetWindowSize(window_, &w, &h);
-    return h;
-}
-
 }  // namespace engine

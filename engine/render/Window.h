@@ -19,9 +19,8 @@ class Window {
     SDL_Window* sdl() const { return window_; }
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
-    // Window size in screen points and in drawable pixels (larger on high-DPI screens).
+    // Window width in screen points.
     int width() const;
-    int height() const;
 
   private:
     SDL_Window* window_ = nullptr;

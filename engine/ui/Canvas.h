@@ -31,9 +31,8 @@ class Canvas : public Component {
     bool letterboxed() const { return letterboxed_; }
     RectTransform& rectTransform() const;
 
-    // Canvas units from the canvas's lower-left corner to world points and back.
+    // Canvas units from the canvas's lower-left corner to world points.
     Vector2 CanvasToWorld(Vector2 canvasPoint) const;
-    Vector2 WorldToCanvas(Vector2 world) const;
 
   private:
     float pixelsPerUnit_ = 0.5f;

@@ -1,13 +1,9 @@
 #include "engine/ui/Image.h"
 
-#include <algorithm>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
-
-void Image::SetFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
 
 Rect Image::DrawnRect() const {
     const RectTransform* rt = rectTransform();
@@ -27,11 +23,7 @@ void Image::AddDrawCommands(UiDrawList& list) const {
     Rect area = DrawnRect();
     Color color = drawnColor();
     if (!sprite_ || !sprite_->texture) {
-        if (type == Type::Filled) {
-            AddFilled(list, area, color);
-        } else {
-            list.AddRect(area, color);
-        }
+        list.AddRect(area, color);
         return;
     }
     switch (type) {
@@ -46,9 +38,6 @@ void Image::AddDrawCommands(UiDrawList& list) const {
             } else {
                 AddSliced(list, area, color);
             }
-            return;
-        case Type::Filled:
-            AddFilled(list, area, color);
             return;
     }
 }
@@ -73,40 +62,6 @@ void Image::AddSliced(UiDrawList& list, const Rect& area, Color color) const {
             if (srcW <= 0 || srcH <= 0) continue;
             list.AddTexture(s.texture, us[col], vs[row + 1], srcW, srcH, local, color);
         }
-    }
-}
-
-void Image::AddFilled(UiDrawList& list, const Rect& area, Color color) const {
-    Rect local = area;
-    float sx = 0, sy = 0, sw = 0, sh = 0;
-    if (sprite_) {
-        sx = sprite_->x;
-        sy = sprite_->y;
-        sw = sprite_->width;
-        sh = sprite_->height;
-    }
-    if (fillMethod == FillMethod::Horizontal) {
-        local.width = area.width * fillAmount_;
-        float cut = sw * (1 - fillAmount_);
-        if (fillOrigin == 1) {
-            local.x = area.xMax() - local.width;
-            sx += cut;
-        }
-        sw -= cut;
-    } else {
-        local.height = area.height * fillAmount_;
-        float cut = sh * (1 - fillAmount_);
-        if (fillOrigin == 1) {
-            local.y = area.yMax() - local.height;
-        } else {
-            sy += cut;
-        }
-        sh -= cut;
-    }
-    if (sprite_ && sprite_->texture) {
-        list.AddTexture(sprite_->texture, sx, sy, sw, sh, local, color);
-    } else {
-        list.AddRect(local, color);
     }
 }
 

@@ -1,5 +1,5 @@
 // A picture in a layout rectangle: a sprite (or, without one, a plain colour), tinted and faded by
-// its colour; stretched, 9-sliced by the sprite's border, or filled to a fraction.
+// its colour; stretched or 9-sliced by the sprite's border.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -9,8 +9,7 @@ namespace engine {
 
 class Image : public Graphic {
   public:
-    enum class Type { Simple, Sliced, Filled };
-    enum class FillMethod { Horizontal, Vertical };
+    enum class Type { Simple, Sliced };
 
     Image() = default;
     Image(const Image& other) = default;
@@ -20,13 +19,8 @@ class Image : public Graphic {
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
 
     Type type = Type::Simple;
-    // Simple and filled images keep the sprite's width-to-height ratio inside the rectangle.
+    // Simple images keep the sprite's width-to-height ratio inside the rectangle.
     bool preserveAspect = false;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    // 0: fills from the left (or bottom); 1: from the right (or top).
-    int fillOrigin = 0;
-    float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float value);
 
     // The rectangle the sprite takes inside the layout rectangle, in local space.
     Rect DrawnRect() const;
@@ -34,10 +28,8 @@ class Image : public Graphic {
 
   private:
     void AddSliced(UiDrawList& list, const Rect& area, Color color) const;
-    void AddFilled(UiDrawList& list, const Rect& area, Color color) const;
 
     SpritePtr sprite_;
-    float fillAmount_ = 1;
 };
 
 }  // namespace engine

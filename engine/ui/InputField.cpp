@@ -39,14 +39,8 @@ void InputField::SetTextComponent(Text* text) {
     Show();
 }
 
-void InputField::SetPlaceholder(Graphic* placeholder) {
-    placeholder_ = RefTo(placeholder);
-    Show();
-}
-
 void InputField::Show() {
     if (Text* t = textComponent_.get()) t->SetText(text_);
-    if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty());
 }
 
 void InputField::OnSelect() {

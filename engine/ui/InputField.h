@@ -33,9 +33,8 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
-    // The text widget that shows the content, and the graphic shown while it is empty.
+    // The text widget that shows the content.
     void SetTextComponent(Text* text);
-    void SetPlaceholder(Graphic* placeholder);
     bool isFocused() const { return focused_; }
 
     void OnSelect() override;
@@ -54,7 +53,6 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
     std::string text_;
     bool focused_ = false;
     Ref<Text> textComponent_;
-    Ref<Graphic> placeholder_;
 };
 
 }  // namespace engine

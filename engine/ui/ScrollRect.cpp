@@ -54,12 +54,8 @@ ScrollRect::ScrollRect(const ScrollRect& other)
 
 void ScrollRect::SetContent(RectTransform* content) { content_ = RefTo(content); }
 RectTransform* ScrollRect::content() const { return content_.get(); }
-void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = RefTo(viewport); }
 
-RectTransform* ScrollRect::viewport() const {
-    if (RectTransform* set = viewport_.get()) return set;
-    return gameObject().GetComponent<RectTransform>();
-}
+RectTransform* ScrollRect::viewport() const { return gameObject().GetComponent<RectTransform>(); }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
     RectTransform* view = viewport();
@@ -220,11 +216,6 @@ Vector2 ScrollRect::normalizedPosition() const {
             hidden > 0.001f ? (Axis(view.min, axis) - Axis(content.min, axis)) / hidden : 0.0f;
     }
     return result;
-}
-
-void ScrollRect::SetNormalizedPosition(Vector2 value) {
-    SetNormalizedAxis(0, value.x);
-    SetNormalizedAxis(1, value.y);
 }
 
 void ScrollRect::SetNormalizedAxis(int axis, float value) {

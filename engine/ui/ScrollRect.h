@@ -29,8 +29,7 @@ class ScrollRect : public Component,
 
     void SetContent(RectTransform* content);
     RectTransform* content() const;
-    // The rectangle that shows the content; the scroll view's own when unset.
-    void SetViewport(RectTransform* viewport);
+    // The rectangle that shows the content: the scroll view's own.
     RectTransform* viewport() const;
 
     bool horizontal = true;
@@ -55,7 +54,6 @@ class ScrollRect : public Component,
 
     // 0 shows the content's left (bottom) edge, 1 its right (top) edge.
     Vector2 normalizedPosition() const;
-    void SetNormalizedPosition(Vector2 value);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedAxis(0, value); }
@@ -92,7 +90,6 @@ class ScrollRect : public Component,
 
   private:
     Ref<RectTransform> content_;
-    Ref<RectTransform> viewport_;
     Vector2 velocity_;
     bool dragging_ = false;
     Vector2 previousPosition_;
