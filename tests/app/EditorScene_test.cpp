@@ -259,6 +259,7 @@ TEST_F(EditorSceneTest, NextAndPreviousSaveTheShownPictureAndStepFromATypedNumbe
     EXPECT_EQ(e.navigator().index, 5);
     EXPECT_EQ(LevelText(), "6");
     EXPECT_EQ(e.navigator().bottomImage->gameObject().name, IdAt(5));
+    EXPECT_EQ(e.navigator().currentImageName(), IdAt(5));
     // The markers were filed under the picture shown when Next was pressed.
     const auto first = SavedRow(IdAt(0));
     ASSERT_TRUE(first && first->markerInfos);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,18 @@ TEST(VTLDataLoaderTest, AMarkerTableWritesBackInItsExactForm) {
     auto rows = engine::Json::Deserialize<std::vector<std::shared_ptr<MarkerModel>>>(table);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(engine::Json::Serialize(*rows), table);
+}
+
+// The image-reference table read as texts: a table of texts gives them in order; the packaged
+// table of objects gives none, with its error logged.
+TEST(VTLDataLoaderTest, ImageNamesAreTheTablesTextsAndATableOfObjectsGivesNone) {
+    CoreTestBed bed;
+    bed.WriteTable("FileRef/imageref", R"(["spot002","spot001"])");
+    EXPECT_EQ(VTLDataLoader().LoadImageNames(), (std::vector<std::string>{"spot002", "spot001"}));
+    bed.WriteTable("FileRef/imageref", R"([{"level":1,"imgNameRef":"spot001"}])");
+    engine::Log::ClearCapture();
+    EXPECT_TRUE(VTLDataLoader().LoadImageNames().empty());
+    EXPECT_EQ(engine::Log::Captured().back().level, engine::LogLevel::Error);
 }
 
 TEST(VTLDataLoaderTest, MissingTableGivesNoRowsWithAnError) {

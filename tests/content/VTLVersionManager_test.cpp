@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "content/MossburyVersionUpdateManager.h"
 #include "content/NotImplementedException.h"
 #include "content/StrategyRelease.h"
+#include "content/VTLVersionManagerConfiguration.h"
 #include "core/VTLGameSystem.h"
 #include "engine/io/Nrbf.h"
 #include "tests/core/CoreTestBed.h"
@@ -275,6 +277,73 @@ TEST(StrategyReleaseTest, EachClassNamesItsPairOfReleases) {
     EXPECT_EQ(StrategyRelease103ToReleaseV105().targetVersion(), 105);
     EXPECT_FALSE(StrategyRelease105ToReleaseV106().IsMigrationApplyToVersion(105));
     EXPECT_FALSE(StrategyRelease105ToReleaseV106().ShouldProvideIncentive());
+}
+
+// The running version, the provider and the configuration are the manager's to swap; the running
+// version decides which installed versions have a strategy.
+TEST_F(VersionMigrationTest, TheRunningVersionDecidesWhichInstalledVersionsMigrate) {
+    VTLVersionManager vm;
+    vm.InitializeWithFilePath(bed.versionPath().string());
+    vm.AddMigrationStrategy(std::make_shared<StrategyRelease102ToReleaseV104>());
+    EXPECT_FALSE(vm.ShouldImplementMigration(102));
+    vm.SetRunningVersion(104);
+    EXPECT_EQ(vm.GetRunningVersion(), 104);
+    EXPECT_TRUE(vm.ShouldImplementMigration(102));
+    EXPECT_FALSE(vm.ShouldImplementMigration(103));
+    EXPECT_TRUE(vm.GetMigrationStrategyProvider()->ShouldImplementMigration(102, 104));
+    EXPECT_FALSE(vm.GetMigrationStrategyProvider()->ShouldImplementMigration(102, 106));
+
+    auto provider = std::make_shared<VTLMigrationStrategyProvider>();
+    vm.SetMigrationStrategyProvider(provider);
+    EXPECT_EQ(vm.GetMigrationStrategyProvider(), provider);
+    EXPECT_FALSE(vm.ShouldImplementMigration(102));
+    auto config = std::make_shared<VTLVersionManagerConfiguration>();
+    vm.SetVersionManagerConfiguration(config);
+    EXPECT_EQ(vm.GetVersionManagerConfiguration(), config);
+    EXPECT_EQ(vm.GetRunningVersion(), 106);
+}
+
+// Every pair of releases from 100 to 106 has its class, registered or not: each migrates the
+// player's data and logs its pair when done.
+TEST_F(VersionMigrationTest, EveryPairOfReleasesMigratesAndLogsItsPair) {
+    const std::vector<std::shared_ptr<VTLMigrationStrategyTemplate>> strategies = {
+        std::make_shared<StrategyRelease100ToReleaseV101>(),
+        std::make_shared<StrategyRelease100ToReleaseV102>(),
+        std::make_shared<StrategyRelease100ToReleaseV103>(),
+        std::make_shared<StrategyRelease100ToReleaseV104>(),
+        std::make_shared<StrategyRelease100ToReleaseV105>(),
+        std::make_shared<StrategyRelease100ToReleaseV106>(),
+        std::make_shared<StrategyRelease101ToReleaseV102>(),
+        std::make_shared<StrategyRelease101ToReleaseV103>(),
+        std::make_shared<StrategyRelease101ToReleaseV104>(),
+        std::make_shared<StrategyRelease101ToReleaseV105>(),
+        std::make_shared<StrategyRelease101ToReleaseV106>(),
+        std::make_shared<StrategyRelease102ToReleaseV103>(),
+        std::make_shared<StrategyRelease102ToReleaseV104>(),
+        std::make_shared<StrategyRelease102ToReleaseV105>(),
+        std::make_shared<StrategyRelease102ToReleaseV106>(),
+        std::make_shared<StrategyRelease103ToReleaseV104>(),
+        std::make_shared<StrategyRelease103ToReleaseV105>(),
+        std::make_shared<StrategyRelease103ToReleaseV106>(),
+        std::make_shared<StrategyRelease104ToReleaseV105>(),
+        std::make_shared<StrategyRelease104ToReleaseV106>(),
+        std::make_shared<StrategyRelease105ToReleaseV106>()};
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& strategy : strategies) {
+        VTLGameSystem::Instance().SetIsMigratedFromOldVersion(false);
+        engine::Log::ClearCapture();
+        strategy->ApplyMigrationTemplate();
+        const int from = strategy->installedVersion();
+        const int to = strategy->targetVersion();
+        pairs.emplace_back(from, to);
+        EXPECT_TRUE(VTLGameSystem::Instance().isMigratedFromOldVersion()) << from << " to " << to;
+        EXPECT_EQ(LogTexts().back(), "Strategy Strategy Release V" + std::to_string(from) + " To Release V" +
+                                         std::to_string(to));
+    }
+    std::vector<std::pair<int, int>> expected;
+    for (int from = 100; from < 106; ++from)
+        for (int to = from + 1; to <= 106; ++to) expected.emplace_back(from, to);
+    EXPECT_EQ(pairs, expected);
 }
 
 }  // namespace

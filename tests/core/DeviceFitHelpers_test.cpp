@@ -138,6 +138,35 @@ TEST(VTLGameExtension, SetActiveOpOnlyChangesADifferentState) {
     EXPECT_EQ(VTLGameExtension::GetPosition(object), (Vector3{1, 2, 4}));
 }
 
+TEST(VTLGameExtension, SetEnableOpOnlyChangesADifferentStateAndPositionsRoundTrip) {
+    ServicesTestBed bed;
+    engine::GameObject& canvas = engine::CreateCanvas(bed.engine);
+    engine::RectTransform& rect = engine::CreateUiObject(canvas, "Label", {100, 40});
+    struct Counter : engine::Text {
+        int disables = 0;
+        void OnDisable() override {
+            ++disables;
+            engine::Text::OnDisable();
+        }
+    };
+    auto& text = rect.gameObject().AddComponent<Counter>();
+    VTLGameExtension::SetEnableOp(text, true);
+    VTLGameExtension::SetEnableOp(text, false);
+    VTLGameExtension::SetEnableOp(text, false);
+    EXPECT_FALSE(text.enabled());
+    EXPECT_EQ(text.disables, 1);
+
+    VTLGameExtension::SetPosition(rect, 3, 4);
+    EXPECT_EQ(VTLGameExtension::GetPosition(rect), (Vector2{3, 4}));
+    VTLGameExtension::SetPosition(rect, Vector2{-5, 6});
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{-5, 6}));
+    VTLGameExtension::SetPosition(rect.gameObject(), Vector3{7, 8, 9});
+    const Vector3 world = VTLGameExtension::GetPosition(rect.gameObject());
+    EXPECT_NEAR(world.x, 7, 1e-4f);
+    EXPECT_NEAR(world.y, 8, 1e-4f);
+    EXPECT_NEAR(world.z, 9, 1e-4f);
+}
+
 TEST(VTLGameExtension, ParticleColourAndLoopingReachTheParticlesEmittedAfterwards) {
     ServicesTestBed bed;
     engine::GameObject& canvas = engine::CreateCanvas(bed.engine);

@@ -9,7 +9,11 @@
 #include "core/VTLNavigationStack.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "gameplay/GameplayActions.h"
 #include "gameplay/Scale.h"
 #include "gameplay/VTLGameOverController.h"
@@ -232,6 +236,50 @@ TEST_F(LevelPlayTest, TheHiddenDeveloperButtonOpensTheEditor) {
     play.controller().OnClicked_Editor();
     play.bed.Step();
     EXPECT_EQ(play.engine.scenes().activeSceneName(), "Editor");
+}
+
+TEST_F(LevelPlayTest, TheScenesBackButtonLeavesForTheGrid) {
+    play.controller().Clicked_Back();
+    play.bed.Step();
+    EXPECT_TRUE(play.bed.Find("Canvas/PanelLevelSelect")->activeSelf());
+    ASSERT_NE(VTLNavigationStack::instance->Top(), nullptr);
+    EXPECT_EQ(VTLNavigationStack::instance->Top()->GetName(), "Level select controller");
+}
+
+// The offsets move into the anchors, so that the rectangle keeps its place and size as a share of
+// its parent's.
+TEST_F(LevelPlayTest, AnchorsToCornersTurnsTheOffsetsIntoAnchors) {
+    engine::RectTransform& parent = engine::CreateUiObject(*play.bed.Find("Canvas"), "Parent", {200, 100});
+    engine::RectTransform& child = engine::CreateUiObject(parent.gameObject(), "Child", {40, 20});
+    child.SetAnchoredPosition({10, 5});
+    const engine::Rect before = child.rect();
+    const engine::Vector3 where = child.transform().position();
+    play.controller().AnchorsToCorners(&child);
+    EXPECT_NEAR(child.anchorMin().x, 0.45f, 1e-5f);
+    EXPECT_NEAR(child.anchorMin().y, 0.45f, 1e-5f);
+    EXPECT_NEAR(child.anchorMax().x, 0.65f, 1e-5f);
+    EXPECT_NEAR(child.anchorMax().y, 0.65f, 1e-5f);
+    EXPECT_EQ(child.offsetMin(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(child.offsetMax(), (engine::Vector2{0, 0}));
+    EXPECT_NEAR(child.rect().width, before.width, 1e-3f);
+    EXPECT_NEAR(child.rect().height, before.height, 1e-3f);
+    EXPECT_NEAR(child.transform().position().x, where.x, 1e-4f);
+    play.controller().AnchorsToCorners(nullptr);
+}
+
+// The circle scales with the picture area against the 1920 x 2880 area the radii were set for.
+TEST_F(LevelPlayTest, UpdateColliderRadiusScalesTheCircleWithThePictureArea) {
+    VTLDifferentSpot& spot = *play.Spots(false).front();
+    const Scale* scale = play.engine.FindObjectOfType<Scale>();
+    ASSERT_NE(scale, nullptr);
+    const engine::Vector2 size = scale->gameObject().GetComponent<engine::RectTransform>()->size();
+    const auto* layout = scale->gameObject().GetComponent<engine::VerticalLayoutGroup>();
+    const float spacing = layout ? layout->spacing : 0;
+    const float radius = spot.spotCollider->radius;
+    spot.UpdateColliderRadius();
+    const float expected = size.x * (size.y - spacing) / 2 * radius / 2764800.0f;
+    EXPECT_FLOAT_EQ(spot.spotCollider->radius, expected);
+    EXPECT_FLOAT_EQ(spot.gameObject().GetComponent<engine::RectTransform>()->size().x, 2 * expected);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // after a loss.
 #include <gtest/gtest.h>
 
+#include "app/EditorScene.h"
 #include "engine/ui/Text.h"
+#include "gameplay/VTLGameOverController.h"
 #include "gameplay/VTLWinGroup.h"
 #include "online/VTLTapdaqListener.h"
 #include "tests/gameplay/GamePlayTestBed.h"
@@ -136,6 +138,14 @@ TEST_F(ResultsTest, AVideoCompletedOnTheResultsPanelOpensAndStartsTheLockedNextL
     EXPECT_EQ(play.data().selectedModel->level, 2);
     EXPECT_EQ(play.data().selectedModel->unlocked, 1);
     EXPECT_TRUE(play.StepUntilPlaying());
+}
+
+TEST_F(ResultsTest, TheResultsDeveloperButtonOpensTheEditor) {
+    Win();
+    RegisterEditorScene(play.engine);
+    play.engine.FindObjectOfType<VTLGameOverController>()->OnClicked_Editor();
+    play.bed.Step();
+    EXPECT_EQ(play.engine.scenes().activeSceneName(), "Editor");
 }
 
 }  // namespace

@@ -71,6 +71,19 @@ TEST(VTLFacebookServiceTest, SigningInThroughTheAuthorizationPageStopsGameTimeUn
     EXPECT_EQ(user->email, "ada@players.test");
 }
 
+TEST(VTLFacebookServiceTest, ThePermissionsOfTheCurrentTokenAreLoggedOnePerLine) {
+    ClientBed bed;
+    Social(bed).ShowAllPermisstion();
+    EXPECT_FALSE(Log::Contains("perm : "));
+    LoginOutcome outcome;
+    StartLogin(bed, outcome);
+    ASSERT_EQ(bed.world.AnswerSignIn("ada").status, 200);
+    bed.world.StepUntil([&] { return outcome.completed + outcome.failed > 0; });
+    ASSERT_TRUE(Social(bed).IsUserLogin());
+    Social(bed).ShowAllPermisstion();
+    EXPECT_TRUE(Log::Contains("perm : public_profile"));
+}
+
 TEST(VTLFacebookServiceTest, AProfileWithoutEmailOrNameStoresTheMadeUpEmailOrAnEmptyName) {
     struct Case {
         const char* fault;

@@ -92,6 +92,17 @@ TEST_F(HelpMailTest, ATypedAmpersandOrQuestionMarkStaysInsideTheBody) {
     EXPECT_NE(link.find("loved%20it%26body%3dspam%3fcc%3dx%40y.z%26subject%3dhi"), std::string::npos) << link;
 }
 
+TEST_F(HelpMailTest, TheStoredRecordGoesToTheTransportUnchanged) {
+    help.SendMail();
+    ASSERT_EQ(urls->openedUrls().size(), 1u);
+    const std::string first = LastLink();
+    EXPECT_EQ(first.rfind(std::string("mailto:") + kSupport + "?subject=I%20need%20help%20on%20Spotwell", 0),
+              0u)
+        << first;
+    help.SendMail();
+    EXPECT_EQ(LastLink(), first);
+}
+
 TEST(MyEscapeURL, EscapesEveryListedByteInLowerCaseHexAndKeepsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
         {" ", "%20"},

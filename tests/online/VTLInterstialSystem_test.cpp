@@ -90,6 +90,48 @@ TEST_F(VTLInterstialSystemTest, SwitchedOffTheRuleOnlyClearsTheVideoFlagAndAZero
     EXPECT_TRUE(Start());
 }
 
+// The home, level-map and game-over rules: each counts only while its switch is on and shows an
+// interstitial once its own count is reached.
+TEST_F(VTLInterstialSystemTest, TheHomeMapAndGameOverRulesEachCountAndShowOnTheirOwnSwitch) {
+    using Settings = Vantrel::AppConfiguration::VTLAppConfigurationData;
+    using Counter = VTLInterstitialCounter;
+    struct Rule {
+        const char* name;
+        bool Settings::*enabled;
+        int Settings::*count;
+        int32_t Counter::*counter;
+        void (VTLInterstialSystem::*show)();
+    };
+    const Rule rulesToCheck[] = {
+        {"home", &Settings::isEnabledInterstitialHomeScreen,
+         &Settings::numArriveHomeBeforeDisplayInterstitial, &Counter::_homeCounter,
+         &VTLInterstialSystem::ShowInterstitialAtHome},
+        {"map", &Settings::isEnabledInterstitialMapScreen, &Settings::numArriveMapBeforeDisplayInterstitial,
+         &Counter::_mapCounter, &VTLInterstialSystem::ShowInterstitialAtMap},
+        {"game over", &Settings::isEnabledInterstitialGameOver,
+         &Settings::numArriveGameOverBeforeDialplayInterstitial, &Counter::_gameOverCounter,
+         &VTLInterstialSystem::ShowInterstitialAtGameOver},
+    };
+    bed.StartAdverts();
+    for (const Rule& rule : rulesToCheck) {
+        SCOPED_TRACE(rule.name);
+        (rules->*rule.show)();
+        EXPECT_EQ(rules->interstitialCounter.*rule.counter, 0) << "switched off by default";
+        settings->*rule.enabled = true;
+        settings->*rule.count = 2;
+        (rules->*rule.show)();
+        bed.Step();
+        EXPECT_FALSE(bed.ads().IsShowingFullScreen());
+        EXPECT_EQ(rules->interstitialCounter.*rule.counter, 1);
+        (rules->*rule.show)();
+        bed.Step();
+        ASSERT_TRUE(bed.ads().IsShowingFullScreen());
+        EXPECT_EQ(rules->interstitialCounter.*rule.counter, 0);
+        bed.Tap("AdLayer/FullScreen/Close");
+        ASSERT_TRUE(bed.StepUntil([&] { return Interstitial(); }));
+    }
+}
+
 TEST(VTLInterstialSystemGameOver, WithoutAnInterstitialTheGameOverRuleShowsAVideoOnceItsCountIsReached) {
     AdTestBed bed({"--ad-no-fill", "static_interstitial"});
     VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();

@@ -1,6 +1,7 @@
 #include "online/VTLTapdaqAdapter.h"
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,37 @@ TEST(VTLTapdaqAdapter, EventsOfAnotherAdTypeChangeNothing) {
     bed.RunFor(2);
     EXPECT_TRUE(bed.noted.empty());
     EXPECT_TRUE(bed.adapter().isBannerOpen());
+}
+
+// The adapter's plain requests go to the SDK for its placement tag, each for its own ad type.
+TEST(VTLTapdaqAdapter, ThePlainRequestsLoadTheirTypeForThePlacementTagAndTheTestBannerShows) {
+    AdTestBed bed;
+    bed.StartAdverts();
+    EXPECT_TRUE(bed.adapter().IsVideoLoaded());
+    struct Case {
+        void (VTLTapdaqAdapter::*load)();
+        const char* type;
+    };
+    const Case cases[] = {{&VTLTapdaqAdapter::RequestRewardBasedVideo, VTLTapdaqAdapter::VIDEO_TYPE},
+                          {&VTLTapdaqAdapter::LoadRewardedVideoInterstitial, VTLTapdaqAdapter::VIDEO_TYPE},
+                          {&VTLTapdaqAdapter::LoadStaticInterstitial, VTLTapdaqAdapter::INTERSTITIAL_TYPE},
+                          {&VTLTapdaqAdapter::LoadVideoInterstitial, engine::ads::kVideoType}};
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string tag = "placement" + std::to_string(index++);
+        bed.adapter().placementTag = tag;
+        ASSERT_FALSE(bed.ads().IsReady(c.type, tag));
+        (bed.adapter().*c.load)();
+        EXPECT_TRUE(bed.StepUntil([&] { return bed.ads().IsReady(c.type, tag); })) << c.type << " " << tag;
+    }
+    EXPECT_FALSE(bed.adapter().IsVideoLoaded()) << "no rewarded video was asked for under the last tag";
+
+    bed.adapter().SetShowBanner(false, kBottom);
+    bed.Step();
+    ASSERT_FALSE(BannerShown(bed));
+    bed.adapter().TestShowBanner(kBottom);
+    bed.Step();
+    EXPECT_TRUE(BannerShown(bed));
 }
 
 }  // namespace

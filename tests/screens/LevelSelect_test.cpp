@@ -1,11 +1,14 @@
 // The level grid and the tutorial in the "GamePlay" scene: tabs and their status texts, cells,
 // the won-level reset question, the level whose pictures have not arrived, the banner's edge, and
 // the tutorial's pages and dots.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/VTLAlert.h"
 #include "core/VTLAlertManager.h"
 #include "core/VTLNavigationStack.h"
+#include "engine/core/Log.h"
 #include "engine/ui/HorizontalPager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +16,7 @@
 #include "screens/VTLBasicGridAdapter.h"
 #include "screens/VTLLevelSelectController.h"
 #include "screens/VTLPagingBullet.h"
+#include "screens/VTLTutorialController.h"
 #include "tests/gameplay/GamePlayTestBed.h"
 
 namespace {
@@ -192,6 +196,34 @@ TEST_F(LevelSelectTest, TheTutorialClosesOnItsFirstPageAndReopensThere) {
     play.bed.RunFor(kBounce);
     EXPECT_FALSE(Shown("Canvas/PanelTutorial"));
     EXPECT_EQ(VTLNavigationStack::instance->Top()->GetName(), "Level select controller");
+}
+
+// Removed from the release event, the tutorial's dots no longer follow the pager.
+TEST_F(LevelSelectTest, TheTutorialsDestroyedCallLogsAndStopsFollowingThePager) {
+    play.bed.Tap("Canvas/PanelLevelSelect/TopBar/ButtonTutorial");
+    play.bed.RunFor(kBounce);
+    auto* pager = play.bed.Find("Canvas/PanelTutorial/Pager")->GetComponent<engine::HorizontalPager>();
+    auto* dots = play.bed.Find("Canvas/PanelTutorial/Dots")->GetComponent<VTLPagingBullet>();
+    engine::Log::ClearCapture();
+    play.bed.Find("Canvas/PanelTutorial")->GetComponent<VTLTutorialController>()->OnDestroyed();
+    EXPECT_TRUE(engine::Log::Contains("Ondestroyed invoke tutorial"));
+    pager->SnapToPage(2);
+    play.bed.RunFor(0.5f);
+    EXPECT_EQ(dots->bullets[0]->color(), dots->colorEnable);
+    EXPECT_EQ(dots->bullets[2]->color(), dots->colorDisable);
+}
+
+TEST_F(LevelSelectTest, AnOutsideListChangeIsLoggedWithTheCountAndRebindsTheCells) {
+    VTLBasicGridAdapter* grid = nullptr;
+    for (VTLBasicGridAdapter* adapter : play.engine.FindObjectsOfType<VTLBasicGridAdapter>())
+        if (adapter->gridType == GridType::PLAY) grid = adapter;
+    ASSERT_NE(grid, nullptr);
+    const long bound = grid->bindCount();
+    engine::Log::ClearCapture();
+    grid->NotifyListChangedExternally();
+    play.bed.Step();
+    EXPECT_TRUE(engine::Log::Contains("Data.Count : " + std::to_string(grid->Data.Count())));
+    EXPECT_GT(grid->bindCount(), bound);
 }
 
 }  // namespace

@@ -27,4 +27,13 @@ TEST(VTLNormalHostingLoader, AListWithNoTaskLeftStartsNothing) {
     EXPECT_EQ(done.raises.size(), 1u);
 }
 
+// The version file sits beside the bundles of the player's release folder.
+TEST(VTLNormalHostingLoader, TheVersionFileAddressFollowsThePlayersReleaseFolder) {
+    for (bool migrated : {false, true}) {
+        LoaderWorld world({}, migrated);
+        EXPECT_EQ(VTLNormalHostingLoader::Get_BUNDLE_VERSION_URL(),
+                  world.BundleUrl("AssetVersion.json", migrated));
+    }
+}
+
 }  // namespace

@@ -193,4 +193,18 @@ TEST_F(ButtonKitTest, TheShortBounceActsAsSoonAsItHasGrown) {
     EXPECT_TRUE(engine::Tween::IsTweening(rect.gameObject()));
 }
 
+// The endless pulse starts large at once and keeps swinging between its two sizes.
+TEST_F(ButtonKitTest, TheBoundPulseStartsLargeAndNeverEnds) {
+    engine::RectTransform& badge = engine::CreateUiObject(*canvas, "Badge");
+    VTLAnimationButtonExtension::Bound(badge);
+    EXPECT_EQ(badge.transform().localScale, (engine::Vector3{1.3f, 1.3f, 1}));
+    float smallest = 2;
+    for (int frame = 0; frame < 240; ++frame) {
+        bed.Step();
+        smallest = std::min(smallest, badge.transform().localScale.x);
+    }
+    EXPECT_TRUE(engine::Tween::IsTweening(badge.gameObject()));
+    EXPECT_LT(smallest, 1.05f);
+}
+
 }  // namespace

@@ -88,6 +88,19 @@ TEST_F(SceneObjectAnimationTest, SharkingStopsARunningPathTweenAndClearsTheRotat
     EXPECT_EQ(listener.calls, std::vector<std::string>{"OnCompleteSharking"});
 }
 
+TEST_F(SceneObjectAnimationTest, SharkingContinueAlsoStopsTheRunningPathTweenAndClearsTheRotation) {
+    engine::GameObject& shaker = Make("Shaker");
+    shaker.transform().localEulerAngles = {0, 0, 30};
+    SceneObjectAnimation::MoveWithGlidex(shaker, {3, 0, 0}, 2, Ease::Linear);
+    SceneObjectAnimation::SharkingContinue(shaker, 10, 0.3f);
+    bed.Step();
+    EXPECT_NE(shaker.transform().localEulerAngles.z, 0);
+    bed.RunFor(0.5f);
+    EXPECT_FALSE(engine::PathTween::IsRunning(shaker));
+    EXPECT_EQ(shaker.transform().localEulerAngles.z, 0);
+    EXPECT_LT(shaker.transform().localPosition.x, 0.2f);
+}
+
 TEST_F(SceneObjectAnimationTest, DoBounceCollectLeavesABusyObjectAloneAndOtherwiseSettlesOnItsScale) {
     engine::GameObject& coin = Make("Coin");
     const Vector3 original{2, 2, 1};
@@ -119,12 +132,15 @@ TEST_F(SceneObjectAnimationTest, TweenHelpersReachTheirEndsWithOrWithoutAComplet
     SceneObjectAnimation::ScaleTo(box, {2, 3, 1}, 0.3f, Ease::InOutSine, nullptr);
     SceneObjectAnimation::MoveToLocal(box, {1, 1, 0}, 0.3f, Ease::Linear, count);
     SceneObjectAnimation::RotateZ(box, 90, 0.3f, Ease::Linear);
+    engine::GameObject& dial = Make("Dial");
+    SceneObjectAnimation::RotateLocalZ(dial, {0, 0, 45}, 0.3f, Ease::Linear);
     SceneObjectAnimation::AnimateMoveAgainstBlock(Make("Block"), {1.2f, 1.2f, 1}, {1, 1, 1}, count);
     bed.RunFor(1.2f);
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{40, -20}));
     EXPECT_EQ(box.transform().localScale, (Vector3{2, 3, 1}));
     EXPECT_NEAR(box.transform().localEulerAngles.z, 90, 1e-3f);
+    EXPECT_NEAR(dial.transform().localEulerAngles.z, 45, 1e-3f);
 }
 
 TEST_F(SceneObjectAnimationTest, PingPongsAndPulsesKeepGoing) {
