@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoreServices.h"
+#include "core/GameWebClient.h"
 #include "engine/bundle/BundleService.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Reachability.h"
@@ -14,17 +15,16 @@
 // Everything a download needs, in the order it must be built; the engine pumps the client first,
 // so that a finished download is taken up by the bundle requests in the same frame.
 struct BundlePlatformParts {
-    BundlePlatformParts(engine::Engine& engine, engine::WebClientOptions options,
+    BundlePlatformParts(engine::Engine& engine, const std::string& caFile, engine::WebClientOptions options,
                         std::filesystem::path cacheFolder, uint64_t maxBundleBytes,
                         std::map<std::string, std::string> buckets, engine::NetworkMode mode,
                         std::vector<std::string> hosts)
         : engine_(engine),
-          web(std::move(options)),
+          web(engine, caFile, std::move(options)),
           cache(std::move(cacheFolder)),
           bundles(web, cache, maxBundleBytes),
           storage(web, std::move(buckets)),
           reachability(mode, std::move(hosts)) {
-        engine_.AddSystem(web);
         engine_.AddSystem(bundles);
         engine_.AddSystem(storage);
         engine::CloudStorage::SetDefaultInstance(&storage);
@@ -32,13 +32,12 @@ struct BundlePlatformParts {
     ~BundlePlatformParts() {
         engine_.RemoveSystem(storage);
         engine_.RemoveSystem(bundles);
-        engine_.RemoveSystem(web);
     }
     BundlePlatformParts(const BundlePlatformParts&) = delete;
     BundlePlatformParts& operator=(const BundlePlatformParts&) = delete;
 
     engine::Engine& engine_;
-    engine::WebClient web;
+    GameWebClient web;
     engine::BundleCache cache;
     engine::BundleService bundles;
     engine::CloudStorage storage;
@@ -52,11 +51,6 @@ using engine::SettingType;
 
 constexpr const char* kDefaultBundleLimitMegabytes = "256";
 
-void DefineOnce(Settings& settings, const char* key, const char* value, const char* meaning,
-                SettingType type = SettingType::Text, engine::SettingCheck check = {}) {
-    if (!settings.IsDefined(key)) settings.Define(key, value, meaning, type, std::move(check));
-}
-
 // Empty means the asset host's own folder.
 engine::SettingCheck EmptyOrHttpsAddress() {
     return [https = Settings::HttpsAddress(false)](const std::string& value) {
@@ -67,37 +61,31 @@ engine::SettingCheck EmptyOrHttpsAddress() {
 }  // namespace
 
 void BundlePlatform::DefineSettings(Settings& settings) {
-    DefineOnce(settings, CA_FILE_SETTING, "",
-               "an extra certificate authority file to trust (the local asset host's)", SettingType::Text,
-               Settings::ExistingFileOrEmpty());
-    DefineOnce(settings, NETWORK_SETTING, "auto",
-               "online or offline pins the network flag; auto asks the machine", SettingType::Text,
-               Settings::OneOf({"auto", "online", "offline"}));
-    DefineOnce(settings, BUNDLE_CACHE_SETTING, "",
-               "the bundle cache's folder (empty: \"bundles\" in the data folder)");
-    DefineOnce(settings, BUNDLE_LIMIT_SETTING, kDefaultBundleLimitMegabytes,
-               "the largest picture bundle a download may bring, in megabytes", SettingType::WholeNumber,
-               Settings::PositiveNumber());
-    DefineOnce(settings, DEBUG_TEXT_SETTING, "off", "on shows the loading screen's developer lines",
-               SettingType::Text, Settings::OneOf({"off", "on"}));
-    DefineOnce(settings, STORAGE_BUCKET_SETTING, "spotwell-pictures",
-               "the cloud storage bucket of the pictures");
-    DefineOnce(settings, STORAGE_HOST_SETTING, "",
-               "the cloud storage objects' base address (empty: the asset host's /storage/)",
-               SettingType::Text, EmptyOrHttpsAddress());
-    DefineOnce(settings, TEST_BUNDLE_HOST_SETTING, "",
-               "the test web host's bundle folder (empty: the asset host's /test/assetbundles/)",
-               SettingType::Text, EmptyOrHttpsAddress());
-    DefineOnce(settings, REACHABILITY_PAGE_SETTING, "",
-               "the reachability probe's page (empty: the asset host's root page)", SettingType::Text,
-               EmptyOrHttpsAddress());
+    settings.DefineOnce(BUNDLE_CACHE_SETTING, "",
+                        "the bundle cache's folder (empty: \"bundles\" in the data folder)",
+                        SettingType::Text);
+    settings.DefineOnce(BUNDLE_LIMIT_SETTING, kDefaultBundleLimitMegabytes,
+                        "the largest picture bundle a download may bring, in megabytes",
+                        SettingType::WholeNumber, Settings::PositiveNumber());
+    settings.DefineOnce(DEBUG_TEXT_SETTING, "off", "on shows the loading screen's developer lines",
+                        SettingType::Text, Settings::OneOf({"off", "on"}));
+    settings.DefineOnce(STORAGE_BUCKET_SETTING, "spotwell-pictures",
+                        "the cloud storage bucket of the pictures", SettingType::Text);
+    settings.DefineOnce(STORAGE_HOST_SETTING, "",
+                        "the cloud storage objects' base address (empty: the asset host's /storage/)",
+                        SettingType::Text, EmptyOrHttpsAddress());
+    settings.DefineOnce(TEST_BUNDLE_HOST_SETTING, "",
+                        "the test web host's bundle folder (empty: the asset host's /test/assetbundles/)",
+                        SettingType::Text, EmptyOrHttpsAddress());
+    settings.DefineOnce(REACHABILITY_PAGE_SETTING, "",
+                        "the reachability probe's page (empty: the asset host's root page)",
+                        SettingType::Text, EmptyOrHttpsAddress());
 }
 
 void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile,
                              const std::string& cacheFolder, const std::string& networkMode) {
     engine::Settings& settings = CoreServices::Settings(engine);
     engine::WebClientOptions options;
-    options.extraCaFile = caFile;
     options.fileRoots = {SPOTWELL_CONTENT_DIR};
     // The cache belongs to the player's data folder like the save file, so that a run with its own
     // data folder (--data-dir) also has its own cache.
@@ -111,16 +99,16 @@ void BundlePlatform::Install(engine::Engine& engine, const std::string& caFile,
                                     << 20;
     engine::InstallService(
         engine, "BundlePlatform",
-        std::make_unique<BundlePlatformParts>(engine, options, folder, maxBundleBytes, buckets,
+        std::make_unique<BundlePlatformParts>(engine, caFile, options, folder, maxBundleBytes, buckets,
                                               engine::Reachability::ModeFromText(networkMode), hosts));
 }
 
 BundlePlatformParts& BundlePlatform::Parts(engine::Engine& engine) {
     if (auto* installed = engine::FindService<BundlePlatformParts>(engine)) return *installed;
     engine::Settings& settings = CoreServices::Settings(engine);
-    if (!settings.IsDefined(CA_FILE_SETTING)) DefineSettings(settings);
-    Install(engine, settings.Get(CA_FILE_SETTING), settings.Get(BUNDLE_CACHE_SETTING),
-            settings.Get(NETWORK_SETTING));
+    if (!settings.IsDefined(BUNDLE_CACHE_SETTING)) DefineSettings(settings);
+    Install(engine, GameWebClient::CaFile(engine), settings.Get(BUNDLE_CACHE_SETTING),
+            settings.Get(CoreServices::NETWORK_SETTING));
     return *engine::FindService<BundlePlatformParts>(engine);
 }
 

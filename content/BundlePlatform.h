@@ -19,10 +19,6 @@ struct BundlePlatformParts;
 
 class BundlePlatform {
   public:
-    // An extra certificate authority to trust (the local asset host's); empty trusts the system's only.
-    static constexpr const char* CA_FILE_SETTING = "ca-file";
-    // "online", "offline" or "auto" (the machine's interfaces decide).
-    static constexpr const char* NETWORK_SETTING = "network";
     // The bundle cache's folder; empty for "bundles" in the data folder.
     static constexpr const char* BUNDLE_CACHE_SETTING = "bundle-cache";
     // The largest bundle reply kept, in megabytes: a bigger one fails instead of filling memory.
@@ -39,7 +35,8 @@ class BundlePlatform {
     static constexpr const char* TEST_BUNDLE_HOST_SETTING = "test-bundle-host";
     static constexpr const char* REACHABILITY_PAGE_SETTING = "reachability-page";
 
-    // Defines the keys above (those not defined yet); call it before the settings are loaded.
+    // Defines the keys above (those not defined yet); call it before the settings are loaded. The
+    // certificate authority and the network mode are the core's settings.
     static void DefineSettings(engine::Settings& settings);
 
     static engine::WebClient& Web(engine::Engine& engine);

@@ -167,4 +167,7 @@ void CoreServices::DefineSettings(engine::Settings& settings) {
                     Settings::HttpsAddress(true));
     settings.Define(NETWORK_SETTING, "auto", "online or offline pins the network flag; auto asks the machine",
                     engine::SettingType::Text, Settings::OneOf({"auto", "online", "offline"}));
+    settings.Define(CA_FILE_SETTING, "",
+                    "an extra certificate authority file to trust (the local asset host's)",
+                    engine::SettingType::Text, Settings::ExistingFileOrEmpty());
 }

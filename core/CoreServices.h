@@ -27,6 +27,9 @@ class CoreServices {
     static constexpr const char* ASSET_HOST_SETTING = "asset-host";
     // "online" or "offline" pins the network-reachability flag; "auto" asks the machine.
     static constexpr const char* NETWORK_SETTING = "network";
+    // An extra certificate authority that every web client trusts besides the system's (the local
+    // asset host's); empty trusts the system's only.
+    static constexpr const char* CA_FILE_SETTING = "ca-file";
 
     static engine::Preferences& Preferences(engine::Engine& engine);
     static engine::DataFolder& DataFolder(engine::Engine& engine);

@@ -7,8 +7,6 @@
 
 namespace {
 
-// Defined with the bundle downloads' settings: the same host serves bundles and adverts.
-constexpr const char* CA_FILE_SETTING = "ca-file";
 constexpr const char* AD_SERVER_FOLDER = "/ads";
 
 std::string AdServerUrl(const engine::Settings& settings) {
@@ -30,6 +28,6 @@ engine::ads::AdMediation& AdServices::Mediation(engine::Engine& engine) {
     const engine::Settings& settings = CoreServices::Settings(engine);
     engine::ads::AdMediationOptions options;
     options.serverUrl = AdServerUrl(settings);
-    if (settings.IsDefined(CA_FILE_SETTING)) options.caFile = settings.Get(CA_FILE_SETTING);
+    options.caFile = settings.Get(CoreServices::CA_FILE_SETTING);
     return engine::ads::AdMediation::Install(engine, std::move(options));
 }

@@ -16,7 +16,6 @@ class WebClient;
 
 class OnlinePlatform {
   public:
-    static constexpr const char* CA_FILE_SETTING = "ca-file";
     // The "Cookie" value that every progress push carries.
     static constexpr const char* GAME_COOKIE_SETTING = "game-cookie";
     // The sign-in provider and graph host (scheme and host); empty: the game API host.
@@ -36,7 +35,7 @@ class OnlinePlatform {
     static constexpr const char* LIKE_PAGE_SETTING = "like-page-url";
     static constexpr unsigned long MAX_REPLY_BYTES = 1024 * 1024;
 
-    // Defines the keys above that are not defined yet.
+    // Defines the keys above that are not defined yet; the certificate authority is the core's setting.
     static void DefineSettings(engine::Settings& settings);
 
     static engine::WebClient& Web(engine::Engine& engine);

@@ -57,6 +57,12 @@ void Settings::Define(std::string key, std::string defaultValue, std::string mea
     definitions_[std::move(key)] = {std::move(defaultValue), std::move(meaning), type, std::move(check)};
 }
 
+void Settings::DefineOnce(std::string key, std::string defaultValue, std::string meaning, SettingType type,
+                          SettingCheck check) {
+    if (!IsDefined(key))
+        Define(std::move(key), std::move(defaultValue), std::move(meaning), type, std::move(check));
+}
+
 std::filesystem::path Settings::DefaultFile(const EnvironmentReader& environment) {
     return UserFolders::AppConfigFolder(environment) / "settings.json";
 }

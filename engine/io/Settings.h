@@ -26,6 +26,9 @@ class Settings {
     // `meaning` is the one line that the help text shows beside the key and its default.
     void Define(std::string key, std::string defaultValue, std::string meaning = {},
                 SettingType type = SettingType::Any, SettingCheck check = {});
+    // Define for a layer whose keys may be defined already: an earlier definition is kept.
+    void DefineOnce(std::string key, std::string defaultValue, std::string meaning = {},
+                    SettingType type = SettingType::Any, SettingCheck check = {});
     bool IsDefined(std::string_view key) const { return definitions_.find(key) != definitions_.end(); }
 
     // Reads the settings file and takes the --set values; define every key first. A missing default

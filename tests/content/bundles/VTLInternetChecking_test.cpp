@@ -36,13 +36,17 @@ TEST(VTLInternetChecking, AnswersWhetherThePageCameBackWithoutAnError) {
         if (servedPage) {
             world.host.Serve("up.html", engine::test::Bytes{'u', 'p'});
             engine::LaunchOptions options;
-            options.settings = {{CoreServices::ASSET_HOST_SETTING, "127.0.0.1:" + std::to_string(world.host.port())},
-                                {BundlePlatform::REACHABILITY_PAGE_SETTING, world.host.Url("/up.html")}};
-            CoreServices::Settings(world.engine).Load(options, [](const std::string&) { return std::nullopt; });
+            options.settings = {
+                {CoreServices::ASSET_HOST_SETTING, "127.0.0.1:" + std::to_string(world.host.port())},
+                {BundlePlatform::REACHABILITY_PAGE_SETTING, world.host.Url("/up.html")}};
+            CoreServices::Settings(world.engine).Load(options, [](const std::string&) {
+                return std::nullopt;
+            });
         }
         auto& probe = world.engine.CreateObject("Probe").AddComponent<VTLInternetChecking>();
         std::optional<bool> answer;
-        probe.StartCoroutine(probe.CheckInternetConnection([&answer](bool reachable) { answer = reachable; }));
+        probe.StartCoroutine(
+            probe.CheckInternetConnection([&answer](bool reachable) { answer = reachable; }));
         ASSERT_TRUE(world.StepUntil([&] { return answer.has_value(); }));
         EXPECT_EQ(*answer, servedPage);
     }
