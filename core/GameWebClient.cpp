@@ -15,7 +15,8 @@ engine::WebClientOptions Trusting(const std::string& caFile, engine::WebClientOp
 
 }  // namespace
 
-GameWebClient::GameWebClient(engine::Engine& engine, const std::string& caFile, engine::WebClientOptions options)
+GameWebClient::GameWebClient(engine::Engine& engine, const std::string& caFile,
+                             engine::WebClientOptions options)
     : engine::WebClient(Trusting(caFile, std::move(options))), engine_(engine) {
     engine_.AddSystem(*this);
 }

@@ -11,8 +11,6 @@ void AnimationPlayer::AddClip(std::shared_ptr<const AnimatorClip> clip) {
     clips_[std::move(name)] = std::move(clip);
 }
 
-bool AnimationPlayer::HasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
-
 bool AnimationPlayer::Play(std::string_view clipName) {
     auto clip = clips_.find(clipName);
     if (clip == clips_.end()) {

@@ -19,7 +19,6 @@ class AnimationPlayer : public AnimationComponent {
 
     // Held under the clip's own name; a clip of the same name replaces the earlier one.
     void AddClip(std::shared_ptr<const AnimatorClip> clip);
-    bool HasClip(std::string_view name) const;
 
     // Starts the clip from its beginning; an unknown name logs an error and changes nothing.
     bool Play(std::string_view clipName);

@@ -58,9 +58,6 @@ routine_detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
 routine_detail::WaitAwaiter WaitUntil(std::function<bool()> ready) {
     return {routine_detail::PredicateWait{std::move(ready)}};
 }
-routine_detail::WaitAwaiter WaitWhile(std::function<bool()> busy) {
-    return {routine_detail::PredicateWait{[busy = std::move(busy)] { return !busy(); }}};
-}
 
 routine_detail::WaitAwaiter RoutineHandle::Wait() const {
     return WaitUntil([state = state_] { return state.expired(); });

@@ -93,7 +93,6 @@ routine_detail::WaitAwaiter NextFrame();
 routine_detail::WaitAwaiter WaitForSeconds(float seconds);          // game time; stands still at time scale 0
 routine_detail::WaitAwaiter WaitForSecondsRealtime(float seconds);  // real time
 routine_detail::WaitAwaiter WaitUntil(std::function<bool()> ready);
-routine_detail::WaitAwaiter WaitWhile(std::function<bool()> busy);
 
 // An asynchronous operation (web request, bundle load) is awaited through anything with IsDone().
 template <class Operation>

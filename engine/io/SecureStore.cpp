@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
-#include "engine/io/UserFolders.h"
 
 namespace engine {
 
@@ -26,10 +25,6 @@ SecureStore::SecureStore(std::filesystem::path file)
         // Only texts belong here; anything else is dropped at the next write.
         if (auto* text = std::get_if<std::string>(&value)) entries_.emplace(key, std::move(*text));
     }
-}
-
-std::filesystem::path SecureStore::DefaultPath(const EnvironmentReader& environment) {
-    return UserFolders::AppConfigFolder(environment) / "credentials.json";
 }
 
 std::optional<std::string> SecureStore::Get(std::string_view key) const {

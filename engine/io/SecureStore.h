@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/CommandLine.h"
 #include "engine/io/KeyValueFile.h"
 
 namespace engine {
@@ -16,9 +15,6 @@ class SecureStore {
   public:
     // Loads the file and closes it to other users when it was left open to them.
     explicit SecureStore(std::filesystem::path file);
-
-    // $XDG_CONFIG_HOME/spotwell/credentials.json, else ~/.config/spotwell/credentials.json.
-    static std::filesystem::path DefaultPath(const EnvironmentReader& environment = ReadProcessEnvironment);
 
     std::optional<std::string> Get(std::string_view key) const;
     // Both write the file at once; false (and an error log without the value) when that fails, in

@@ -32,9 +32,12 @@ TEST(GameSettings, AMissingCertificateAuthorityFileIsRefusedWhateverTheLayersDef
         options.settings = {{CoreServices::CA_FILE_SETTING, absent}};
         settings.Load(options, [](const std::string&) { return std::nullopt; });
         const auto refusals = settings.Refusals();
-        EXPECT_TRUE(std::ranges::any_of(refusals, [&](const std::string& refusal) {
-            return refusal.find("the file '" + absent + "' does not exist.") != std::string::npos;
-        })) << order[0] << order[1] << order[2];
+        EXPECT_TRUE(std::ranges::any_of(refusals,
+                                        [&](const std::string& refusal) {
+                                            return refusal.find("the file '" + absent +
+                                                                "' does not exist.") != std::string::npos;
+                                        }))
+            << order[0] << order[1] << order[2];
     } while (std::next_permutation(order.begin(), order.end()));
 }
 

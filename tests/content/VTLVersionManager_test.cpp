@@ -11,6 +11,7 @@
 #include "content/MossburyVersionUpdateManager.h"
 #include "content/NotImplementedException.h"
 #include "content/StrategyRelease.h"
+#include "content/VTLIVersionManagerEventAware.h"
 #include "content/VTLVersionManagerConfiguration.h"
 #include "core/VTLGameSystem.h"
 #include "engine/io/Nrbf.h"
@@ -344,6 +345,34 @@ TEST_F(VersionMigrationTest, EveryPairOfReleasesMigratesAndLogsItsPair) {
     for (int from = 100; from < 106; ++from)
         for (int to = from + 1; to <= 106; ++to) expected.emplace_back(from, to);
     EXPECT_EQ(pairs, expected);
+}
+
+// Whichever of its two setters installed it, the event delegate hears when the installed version
+// is the running one; a removed custom behaviour no longer supplies the version.
+TEST_F(VersionMigrationTest, TheDelegateHearsOfAVerifiedInstallAndARemovedBehaviourIsGone) {
+    struct Delegate : VTLIVersionManagerEventAware {
+        int verified = 0;
+        void DidInstallVerified() override { ++verified; }
+    };
+    WriteVersion(106);
+    VTLVersionManager vm;
+    vm.InitializeWithFilePath(bed.versionPath().string());
+    auto first = std::make_shared<Delegate>();
+    auto second = std::make_shared<Delegate>();
+    vm.SetEventDelegate(first);
+    vm.PerformMigrationIfNecessary();
+    vm.SetVersionManagerEventAware(second);
+    vm.PerformMigrationIfNecessary();
+    EXPECT_EQ(first->verified, 1);
+    EXPECT_EQ(second->verified, 1);
+
+    struct Offers : VTLICustomVersionManagerBehaviour {
+        int GetInstalledVersion() override { return 103; }
+    };
+    auto offers = std::make_shared<Offers>();
+    vm.AddCustomVersionManager(offers);
+    vm.RemoveCustomVersionManager(offers);
+    EXPECT_TRUE(vm.GetCustomVersionManagerBehaviour().empty());
 }
 
 }  // namespace

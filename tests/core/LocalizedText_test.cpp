@@ -76,6 +76,26 @@ TEST_F(LocalizedTextTest, SetTagSwitchesTheTagOfAWidgetThatHasALocalizedText) {
     EXPECT_EQ(plain.text(), "kept");
 }
 
+TEST_F(LocalizedTextTest, TheTagSettersWriteTheTagsTextWithItsPlaceholdersReplaced) {
+    engine::RectTransform& rect = engine::CreateUiObject(*canvas, "Plain");
+    auto& plain = rect.gameObject().AddComponent<engine::Text>();
+    LocalizationExtention::SetLocalizedTextForTag(rect.gameObject(), "txt-stay");
+    EXPECT_EQ(plain.text(), "Stay");
+    LocalizationExtention::SetText(plain, "typed");
+    EXPECT_EQ(plain.text(), "typed");
+    LocalizationExtention::SetLocalizedTextForTag(plain, "rate_shareemail_body",
+                                                  {{"[link]", "https://a.test"}});
+    EXPECT_NE(plain.text().find("https://a.test"), std::string::npos) << plain.text();
+    EXPECT_EQ(plain.text().find("[link]"), std::string::npos) << plain.text();
+    LocalizationExtention::SetLocalizedTextForTag(rect.gameObject(), "rate_shareemail_body",
+                                                  {{"[link]", "https://b.test"}});
+    EXPECT_NE(plain.text().find("https://b.test"), std::string::npos) << plain.text();
+
+    engine::GameObject& bare = canvas->CreateChild("NoText");
+    LocalizationExtention::SetLocalizedTextForTag(bare, "txt-stay");
+    LocalizationExtention::SetLocalizedTextForTag(bare, "txt-stay", {});
+}
+
 TEST(LocalizationExtention, SpecialTagsAreReplacedInListOrderOnTheRunningResult) {
     const std::vector<std::pair<std::vector<SpecialTagReplacer>, std::string>> cases{
         {{}, "See [link] and [link]."},

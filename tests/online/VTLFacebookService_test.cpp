@@ -1,5 +1,9 @@
 #include "online/VTLFacebookService.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/CoreServices.h"
@@ -10,6 +14,7 @@
 #include "engine/io/WholeFile.h"
 #include "engine/platform/RecordingPlatformServices.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "tests/online/support/ClientBed.h"
 
 namespace onlinetest {
@@ -71,17 +76,68 @@ TEST(VTLFacebookServiceTest, SigningInThroughTheAuthorizationPageStopsGameTimeUn
     EXPECT_EQ(user->email, "ada@players.test");
 }
 
-TEST(VTLFacebookServiceTest, ThePermissionsOfTheCurrentTokenAreLoggedOnePerLine) {
-    ClientBed bed;
-    Social(bed).ShowAllPermisstion();
-    EXPECT_FALSE(Log::Contains("perm : "));
+void SignIn(ClientBed& bed) {
     LoginOutcome outcome;
     StartLogin(bed, outcome);
     ASSERT_EQ(bed.world.AnswerSignIn("ada").status, 200);
     bed.world.StepUntil([&] { return outcome.completed + outcome.failed > 0; });
     ASSERT_TRUE(Social(bed).IsUserLogin());
+}
+
+TEST(VTLFacebookServiceTest, ThePermissionsOfTheCurrentTokenAreLoggedOnePerLineAndLookedUp) {
+    ClientBed bed;
+    Social(bed).ShowAllPermisstion();
+    EXPECT_FALSE(Log::Contains("perm : "));
+    EXPECT_FALSE(Social(bed).ContainsPermission("public_profile"));
+    SignIn(bed);
     Social(bed).ShowAllPermisstion();
     EXPECT_TRUE(Log::Contains("perm : public_profile"));
+    EXPECT_TRUE(Social(bed).ContainsPermission("public_profile"));
+    EXPECT_FALSE(Social(bed).ContainsPermission("user_friends"));
+}
+
+TEST(VTLFacebookServiceTest, TheProfileOnlyLoginOpensTheSignInPageForThePublicProfile) {
+    ClientBed profileOnly;
+    bool initialized = false;
+    Social(profileOnly).InitializeFacebook([&initialized](bool done) { initialized = done; });
+    profileOnly.world.StepUntil([&] { return initialized; });
+    ASSERT_TRUE(initialized);
+    Social(profileOnly).PerformFacebookLoginOnlyProfilePermission([](VTLFacebookResult) {});
+    profileOnly.world.StepUntil([&] { return !profileOnly.world.platform().openedUrls().empty(); });
+    ASSERT_FALSE(profileOnly.world.platform().openedUrls().empty());
+    EXPECT_NE(profileOnly.world.platform().openedUrls().back().find("scope=public_profile"),
+              std::string::npos);
+}
+
+// Signed in, the token reads the friends list, a shared link opens the share page with the
+// configured links, and the friends permission opens the sign-in page with its scope; the
+// profile-only login is the plain one.
+TEST(VTLFacebookServiceTest, SignedInTheFriendsListTheShareAndTheFriendsPermissionGoToTheProvider) {
+    ClientBed bed;
+    SignIn(bed);
+    std::optional<std::vector<VTLFacebookFriendsUser>> friends;
+    Social(bed).GetAllFriendsWithoutPublicPermission(
+        [&friends](std::vector<VTLFacebookFriendsUser> list) { friends = std::move(list); });
+    bed.world.StepUntil([&] { return friends.has_value(); });
+    ASSERT_TRUE(friends.has_value());
+    EXPECT_TRUE(friends->empty()) << "the test accounts have no friends";
+
+    std::optional<bool> shared;
+    Social(bed).ShareLink("Spot them all", "Ten pictures", [&shared](bool ok) { shared = ok; });
+    bed.world.StepUntil([&] { return shared.has_value(); });
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_TRUE(*shared);
+    const std::string page = bed.world.platform().openedUrls().back();
+    EXPECT_NE(page.find("/dialog/share?"), std::string::npos) << page;
+    EXPECT_NE(page.find("href=https%3A%2F%2Fspotwell.example%2F"), std::string::npos) << page;
+    EXPECT_NE(page.find("title=Spot%20them%20all"), std::string::npos) << page;
+
+    const size_t opened = bed.world.platform().openedUrls().size();
+    Social(bed).PerformRequestUserFriendsPermission([](VTLFacebookResult) {});
+    bed.world.StepUntil([&] { return bed.world.platform().openedUrls().size() > opened; });
+    ASSERT_GT(bed.world.platform().openedUrls().size(), opened);
+    EXPECT_NE(bed.world.platform().openedUrls().back().find("scope=user_friends"), std::string::npos)
+        << bed.world.platform().openedUrls().back();
 }
 
 TEST(VTLFacebookServiceTest, AProfileWithoutEmailOrNameStoresTheMadeUpEmailOrAnEmptyName) {
@@ -191,6 +247,18 @@ TEST(VTLFacebookServiceTest, TheProfilePictureCacheKeepsThePngAsAByteArrayStream
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->width(), 4);
     EXPECT_EQ(loaded->GetPixel(3, 1), (engine::Color{1, 0, 0, 1}));
+
+    social.SaveImage(*picture, "profileRound10001");
+    engine::GameObject& holder = bed.world.engine->CreateObject("Pictures");
+    auto& byUrl = holder.AddComponent<engine::Image>();
+    auto& byApi = holder.CreateChild("Api").AddComponent<engine::Image>();
+    auto& unknown = holder.CreateChild("Unknown").AddComponent<engine::Image>();
+    social.LoadProfileByURL("10001", "https://pictures.test/10001.png", byUrl);
+    social.LoadProfileByURL("10001", "", byApi);
+    social.LoadProfileWithAPI("10002", unknown);
+    EXPECT_TRUE(byUrl.sprite());
+    EXPECT_TRUE(byApi.sprite());
+    EXPECT_FALSE(unknown.sprite()) << "pictures are only shown from the cache";
 
     social.ClearProfilesImageCatch();
     Log::ClearCapture();

@@ -103,6 +103,14 @@ TEST_F(HelpMailTest, TheStoredRecordGoesToTheTransportUnchanged) {
     EXPECT_EQ(LastLink(), first);
 }
 
+TEST_F(HelpMailTest, AShareMailCarriesNoDeviceBlock) {
+    help.ShareMailContent("friend@players.test", "Play with me", "Get it");
+    ASSERT_EQ(urls->openedUrls().size(), 1u);
+    EXPECT_EQ(LastLink().rfind("mailto:friend@players.test?subject=Play%20with%20me&body=Get%20it", 0), 0u)
+        << LastLink();
+    EXPECT_EQ(LastLink().find("Build"), std::string::npos) << LastLink();
+}
+
 TEST(MyEscapeURL, EscapesEveryListedByteInLowerCaseHexAndKeepsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
         {" ", "%20"},

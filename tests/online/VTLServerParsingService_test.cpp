@@ -1,9 +1,13 @@
 #include "online/VTLServerParsingService.h"
 
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/VTLAppConfigurationData.h"
 #include "engine/net/WebClient.h"
 #include "online/OnlinePlatform.h"
 #include "tests/online/support/ClientBed.h"
@@ -170,6 +174,37 @@ TEST(VTLServerParsingServiceTest, AServerThatNeverAnswersEndsInTheFailurePath) {
     EXPECT_FALSE(pull.data);
     EXPECT_EQ(push.reports, 1);
     EXPECT_FALSE(push.success);
+}
+
+TEST(VTLServerParsingServiceTest, TheAdConfigurationPullReadsTheHostsRecord) {
+    ClientBed bed;
+    bool reported = false;
+    std::shared_ptr<Vantrel::AppConfiguration::VTLAppConfigurationData> settings;
+    bed.client().PullAppConfiguration([&](auto pulled) {
+        reported = true;
+        settings = std::move(pulled);
+    });
+    bed.world.StepUntil([&] { return reported; });
+    EXPECT_TRUE(settings);
+}
+
+// The plain form posts: with the player's token the host answers; without one it refuses.
+TEST(VTLServerParsingServiceTest, AFormPostWithTheTokenIsAnsweredAndOneWithoutIsRefused) {
+    ClientBed bed;
+    SeedProgress(bed.host, "10001", "Ada Tester", "ada@players.test", R"({"models":[],"gamePlayCounter":7})");
+    ASSERT_TRUE(bed.Pull().data);
+    const std::string url = bed.host.Origin() + "/api/players/getPlayerData";
+    std::optional<std::optional<std::string>> withToken;
+    std::optional<std::optional<std::string>> without;
+    bed.client()._POSTWithToken(url, {{"social_id", "10001"}}, bed.client().ServerToken(),
+                                [&](std::optional<std::string> reply) { withToken = std::move(reply); });
+    bed.client().POST(url, {{"social_id", "10001"}},
+                      [&](std::optional<std::string> reply) { without = std::move(reply); });
+    bed.world.StepUntil([&] { return withToken && without; });
+    ASSERT_TRUE(withToken && *withToken);
+    EXPECT_NE((*withToken)->find("\"gamePlayCounter\":7"), std::string::npos) << **withToken;
+    ASSERT_TRUE(without);
+    EXPECT_FALSE(*without);
 }
 
 TEST(VTLServerParsingServiceTest, AReplyLargerThanOneMegabyteFails) {

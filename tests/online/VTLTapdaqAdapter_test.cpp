@@ -271,4 +271,15 @@ TEST(VTLTapdaqAdapter, ThePlainRequestsLoadTheirTypeForThePlacementTagAndTheTest
     EXPECT_TRUE(BannerShown(bed));
 }
 
+TEST(VTLTapdaqAdapter, WaitingOldOneRemoveRunsItsCallbackAfterTwoSecondsOfGameTime) {
+    AdTestBed bed;
+    bed.system();
+    int called = 0;
+    bed.adapter().StartCoroutine(bed.adapter().WaitingOldOneRemove([&called] { ++called; }));
+    bed.RunFor(1.9f);
+    EXPECT_EQ(called, 0);
+    bed.RunFor(0.2f);
+    EXPECT_EQ(called, 1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // the won-level reset question, the level whose pictures have not arrived, the banner's edge, and
 // the tutorial's pages and dots.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,14 @@
 #include "core/VTLAlertManager.h"
 #include "core/VTLNavigationStack.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalPager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "online/VTLTapdaqAdapter.h"
 #include "screens/VTLBasicGridAdapter.h"
+#include "screens/VTLLevel.h"
 #include "screens/VTLLevelSelectController.h"
 #include "screens/VTLPagingBullet.h"
 #include "screens/VTLTutorialController.h"
@@ -224,6 +228,23 @@ TEST_F(LevelSelectTest, AnOutsideListChangeIsLoggedWithTheCountAndRebindsTheCell
     play.bed.Step();
     EXPECT_TRUE(engine::Log::Contains("Data.Count : " + std::to_string(grid->Data.Count())));
     EXPECT_GT(grid->bindCount(), bound);
+}
+
+// The older level cell shows its level's top picture and reports a tap with the picture's name.
+TEST_F(LevelSelectTest, TheOlderLevelCellShowsItsPictureAndReportsTapsWithItsName) {
+    engine::RectTransform& rect = engine::CreateUiObject(*play.bed.Find("Canvas"), "OldCell", {300, 300});
+    auto& cell = rect.gameObject().AddComponent<VTLLevel>();
+    cell.image = engine::RefTo(&rect.gameObject().AddComponent<engine::Image>());
+    cell.button = engine::RefTo(&rect.gameObject().AddComponent<engine::Button>());
+    const std::string name = play.data().levelModels->front()->imgName.value_or("");
+    cell.SetImageName(name);
+    EXPECT_EQ(cell.imageName, name);
+    EXPECT_TRUE(cell.image->sprite());
+    std::vector<std::string> taps;
+    cell.RegisterClickListener([&taps](const std::string& tapped) { taps.push_back("first " + tapped); });
+    cell.RegisterClickListener([&taps](const std::string& tapped) { taps.push_back(tapped); });
+    play.bed.Tap("Canvas/OldCell");
+    EXPECT_EQ(taps, std::vector<std::string>{name});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/VTLNormalHostingLoaderHelper.h"
 #include "engine/core/GameObject.h"
 #include "tests/content/bundles/LoaderWorld.h"
 
@@ -34,6 +35,18 @@ TEST(VTLNormalHostingLoader, TheVersionFileAddressFollowsThePlayersReleaseFolder
         EXPECT_EQ(VTLNormalHostingLoader::Get_BUNDLE_VERSION_URL(),
                   world.BundleUrl("AssetVersion.json", migrated));
     }
+}
+
+TEST(VTLNormalHostingLoader, TheHelpersWaitRunsItsCallBackAfterItsGameTime) {
+    LoaderWorld world;
+    auto& helper = world.engine.CreateObject("VTLNormalHostingLoaderHelper")
+                       .AddComponent<VTLNormalHostingLoaderHelper>();
+    int called = 0;
+    helper.StartCoroutine(helper.WaitBeforeAction(0.5f, [&called] { ++called; }));
+    world.StepSeconds(0.4f);
+    EXPECT_EQ(called, 0);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(called, 1);
 }
 
 }  // namespace

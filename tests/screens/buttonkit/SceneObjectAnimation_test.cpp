@@ -70,6 +70,31 @@ TEST_F(SceneObjectAnimationTest, MoveInPathReplacesTheRunningPathTweenAndTakesTi
     EXPECT_NEAR(mover.transform().localPosition.x, 0, 1e-4f);
 }
 
+// The delayed path moves wait before they start; the named ones send their calls by name.
+TEST_F(SceneObjectAnimationTest, DelayedAndNamedPathMovesWaitThenReachTheirEnds) {
+    engine::GameObject& delayed = Make("Delayed");
+    engine::GameObject& delayedWorld = Make("DelayedWorld");
+    engine::GameObject& updating = Make("Updating");
+    engine::GameObject& completing = Make("Completing");
+    auto& updates = updating.AddComponent<Listener>();
+    engine::GameObject& receiver = Make("Receiver");
+    auto& completions = receiver.AddComponent<Listener>();
+    SceneObjectAnimation::MoveInPath(delayed, {{0, 0, 0}, {0, 3, 0}}, 0.3f, 0.5f, Ease::Linear);
+    SceneObjectAnimation::MoveInWorldPath(delayedWorld, {{1, 0, 0}, {2, 0, 0}}, 10, 0.5f, Ease::Linear);
+    SceneObjectAnimation::MoveInPath(updating, {{0, 0, 0}, {1, 0, 0}}, 0.3f, 0, "Moving", Ease::Linear);
+    SceneObjectAnimation::MoveInPath(completing, {{0, 0, 0}, {1, 0, 0}}, 0.3f, Ease::Linear, "Done",
+                                     &receiver);
+    bed.RunFor(0.4f);
+    EXPECT_NEAR(delayed.transform().localPosition.y, 0, 1e-4f);
+    EXPECT_NE(delayedWorld.transform().position().x, 2);
+    bed.RunFor(0.8f);
+    EXPECT_NEAR(delayed.transform().localPosition.y, 3, 1e-4f);
+    EXPECT_NEAR(delayedWorld.transform().position().x, 2, 1e-4f);
+    EXPECT_FALSE(updates.calls.empty());
+    EXPECT_EQ(updates.calls.front(), "Moving");
+    EXPECT_EQ(completions.calls, std::vector<std::string>{"Done"});
+}
+
 TEST_F(SceneObjectAnimationTest, SharkingStopsARunningPathTweenAndClearsTheRotation) {
     engine::GameObject& shaker = Make("Shaker");
     shaker.transform().localEulerAngles = {0, 0, 30};
@@ -135,8 +160,17 @@ TEST_F(SceneObjectAnimationTest, TweenHelpersReachTheirEndsWithOrWithoutAComplet
     engine::GameObject& dial = Make("Dial");
     SceneObjectAnimation::RotateLocalZ(dial, {0, 0, 45}, 0.3f, Ease::Linear);
     SceneObjectAnimation::AnimateMoveAgainstBlock(Make("Block"), {1.2f, 1.2f, 1}, {1, 1, 1}, count);
+    engine::GameObject& flier = Make("Flier");
+    engine::GameObject& walker = Make("Walker");
+    engine::RectTransform& label = engine::CreateUiObject(canvas, "Label");
+    SceneObjectAnimation::MoveTo(flier, {1, 2, 0}, 0.3f, Ease::Linear, count);
+    SceneObjectAnimation::MoveInLocal(walker, {3, 0, 0}, 0.3f, Ease::Linear, count);
+    SceneObjectAnimation::MoveToLocal(label, {10, 20}, 0.3f, Ease::Linear, count);
     bed.RunFor(1.2f);
-    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(completions, 6);
+    EXPECT_EQ(flier.transform().position(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(walker.transform().localPosition, (Vector3{3, 0, 0}));
+    EXPECT_EQ(label.transform().localPosition, (Vector3{10, 20, 0}));
     EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{40, -20}));
     EXPECT_EQ(box.transform().localScale, (Vector3{2, 3, 1}));
     EXPECT_NEAR(box.transform().localEulerAngles.z, 90, 1e-3f);
@@ -150,10 +184,14 @@ TEST_F(SceneObjectAnimationTest, PingPongsAndPulsesKeepGoing) {
     SceneObjectAnimation::MoveToLocalPingPong(bobber, {0, 1, 0}, 0.25f, Ease::Linear,
                                               [&completions] { ++completions; });
     SceneObjectAnimation::Bound(pulse);
+    engine::GameObject& swinger = Make("Swinger");
+    SceneObjectAnimation::MoveToPingPong(swinger, {0, 1, 0}, 0.25f, Ease::Linear,
+                                         [&completions] { ++completions; });
     SceneObjectAnimation::BoundTop(Make("Top"), {1.3f, 1.3f, 1}, {1, 1, 1});
     bed.RunFor(3);
     EXPECT_TRUE(engine::Tween::IsTweening(bobber));
     EXPECT_TRUE(engine::Tween::IsTweening(pulse));
+    EXPECT_TRUE(engine::Tween::IsTweening(swinger));
     EXPECT_FALSE(engine::Tween::IsTweening(*bed.engine.Find("Top")));
     EXPECT_EQ(completions, 0);
 }
