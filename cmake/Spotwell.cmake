@@ -55,7 +55,9 @@ function(sw_library name)
 endfunction()
 
 # A GoogleTest executable run through ctest, headless (its main selects SDL's offscreen video and
-# dummy audio drivers).
+# dummy audio drivers). GoogleTest's header comes precompiled: parsing it costs most test files more
+# than their own code. Each program compiles its own, with its own flags, which every compiler
+# takes (a header shared across programs would have to be built with the same definitions).
 function(sw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   # A folder whose first sources are still being written must not break everyone's configure.
@@ -66,12 +68,18 @@ function(sw_test name)
   find_package(GTest REQUIRED)
   if(NOT TARGET sw_test_main)
     add_library(sw_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/HeadlessTestMain.cpp)
-    target_link_libraries(sw_test_main PUBLIC GTest::gtest GTest::gmock)
+    target_link_libraries(sw_test_main PUBLIC GTest::gtest)
     sw_warnings(sw_test_main)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} sw_test_main)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   sw_warnings(${name})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # Through a precompiled header GCC 12 no longer takes libstdc++'s headers for system headers,
+    # so its known false bounds, overflow and overread warnings on string copies reach the tests.
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -6,11 +6,20 @@
 # still builds.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
+# Each step's time, so that the one that grew shows in the log.
+step_start=$SECONDS
+step_done() {
+  echo "== $1: $((SECONDS - step_start)) s"
+  step_start=$SECONDS
+}
 # Fails fast, before any build, on a file that differs from .clang-format.
 "$SPOTWELL_ROOT/scripts/check-format.sh"
+step_done "format check"
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 sw_build "$werror"
+step_done "GCC build"
 ctest --test-dir "$SPOTWELL_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 600
+step_done "GCC tests"
 if [ -d "$SPOTWELL_BUILD/bench-bin" ]; then
   for bench in "$SPOTWELL_BUILD"/bench-bin/*; do
     [ -x "$bench" ] || continue
@@ -18,15 +27,19 @@ if [ -d "$SPOTWELL_BUILD/bench-bin" ]; then
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bench" --benchmark_min_time=0.01
   done
 fi
+step_done "benchmarks"
 
 # Fontconfig (under Cairo and SDL_ttf) keeps its caches until exit; that is not ours to free.
 export LSAN_OPTIONS="suppressions=$SPOTWELL_ROOT/cmake/lsan-suppressions.txt"
 SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build "$werror" -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF
+step_done "sanitizer build"
 ctest --test-dir "$SPOTWELL_ROOT/build-sanitize" --output-on-failure --parallel "$(nproc)" --timeout 900
+step_done "sanitizer tests"
 
 # Another compiler at another optimisation level: Debug keeps out-of-line what the others inline.
 SPOTWELL_BUILD="$SPOTWELL_ROOT/build-clang" sw_build "$werror" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSPOTWELL_BENCH=OFF
+step_done "Clang build"
 # The generated pictures, tables and bundles must not depend on the compiler: the tests tap fixed
 # places of the pictures, and players get what the GCC build generated and was tested with.
 content_sums() {
@@ -39,4 +52,5 @@ if ! content_diff=$(diff <(content_sums "$SPOTWELL_BUILD") <(content_sums "$SPOT
   exit 1
 fi
 ctest --test-dir "$SPOTWELL_ROOT/build-clang" --output-on-failure --parallel "$(nproc)" --timeout 900
+step_done "Clang tests"
 echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."

@@ -1,4 +1,4 @@
-// JSON round trip of a save file's worth of level records (100 records of 11 members each).
+// JSON round trip of a save file's worth of the game's level records (100 of them).
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,31 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/VTLLevelModel.h"
 #include "engine/io/Json.h"
 
 namespace {
 
-struct LevelRecord {
-    int level = 0;
-    std::optional<std::string> imgName;
-    std::optional<std::string> imgSource;
-    int progressStatus = 0;
-    int unlocked = 0;
-    int hintUsed = 0;
-    int hintRemaining = 2;
-    int lifeTaken = 0;
-    float timeSpent = 0;
-    int differencesFound = 0;
-    std::optional<std::vector<engine::Vector3>> posFound;
-};
-SW_JSON_RECORD(LevelRecord, level, imgName, imgSource, progressStatus, unlocked, hintUsed, hintRemaining,
-               lifeTaken, timeSpent, differencesFound, posFound)
-
 // A played-through save: won levels with all five differences, a level in progress, new locked ones.
-std::vector<std::shared_ptr<LevelRecord>> MakeSave() {
-    std::vector<std::shared_ptr<LevelRecord>> records;
+std::vector<std::shared_ptr<VTLLevelModel>> MakeSave() {
+    std::vector<std::shared_ptr<VTLLevelModel>> records;
     for (int i = 1; i <= 100; ++i) {
-        auto record = std::make_shared<LevelRecord>();
+        auto record = std::make_shared<VTLLevelModel>();
         record->level = i;
         record->imgName = "picture" + std::to_string(i);
         record->imgSource = "studio-" + std::to_string(i % 7);
@@ -56,7 +41,7 @@ void JsonRoundTripOfHundredLevelRecords(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string text = engine::Json::Serialize(records);
-        auto back = engine::Json::Deserialize<std::vector<std::shared_ptr<LevelRecord>>>(text);
+        auto back = engine::Json::Deserialize<std::vector<std::shared_ptr<VTLLevelModel>>>(text);
         bytes = text.size();
         benchmark::DoNotOptimize(back);
     }

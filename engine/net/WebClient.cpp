@@ -102,14 +102,20 @@ struct WebClient::Transfer {
     uint64_t limitBytes = 0;
     long averageBytesPerSecond = 0;
     long averageSeconds = 0;
+    long stallBytesPerSecond = 0;
+    long stallSeconds = 0;
     // Filled on the transfer thread.
     std::vector<uint8_t> body;
     std::string statusLine;
     std::string limitError;
     int curlCode = CURLE_OK;
     long responseCode = 0;
-    std::optional<Clock::time_point> windowStart;
-    uint64_t windowStartBytes = 0;
+    struct Window {
+        std::optional<Clock::time_point> start;
+        uint64_t startBytes = 0;
+    };
+    Window averageWindow;
+    Window stallWindow;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -147,7 +153,8 @@ struct WebClient::Transfer {
             return 1;
         }
         if (total > 0) request.expectedBytes_ = static_cast<uint64_t>(total);
-        if (transfer.AveragesTooSlow(static_cast<uint64_t>(now + sent))) return 1;
+        const auto moved = static_cast<uint64_t>(now + sent);
+        if (transfer.Stalls(moved) || transfer.AveragesTooSlow(moved)) return 1;
         return request.aborted_ ? 1 : 0;
     }
 
@@ -161,23 +168,33 @@ struct WebClient::Transfer {
     // Judged over whole windows, so that a slow start (the connection, the TLS handshake) is no failure
     // alone.
     bool AveragesTooSlow(uint64_t moved) {
-        if (averageSeconds <= 0 || averageBytesPerSecond <= 0) return false;
+        if (!WindowTooSlow(averageWindow, moved, averageBytesPerSecond, averageSeconds)) return false;
+        limitError = "The transfer from " + request->url() + " averaged under " +
+                     std::to_string(averageBytesPerSecond) + " bytes per second for " +
+                     std::to_string(averageSeconds) + " s";
+        return true;
+    }
+    // libcurl's own speed limit averages over the last five seconds, so the bytes of a request's body
+    // would keep a host that never answers above the limit for that long after sending.
+    bool Stalls(uint64_t moved) {
+        if (!WindowTooSlow(stallWindow, moved, stallBytesPerSecond, stallSeconds)) return false;
+        limitError = "The transfer from " + request->url() + " moved under " +
+                     std::to_string(stallBytesPerSecond) + " bytes per second for " +
+                     std::to_string(stallSeconds) + " s";
+        return true;
+    }
+    static bool WindowTooSlow(Window& window, uint64_t moved, long bytesPerSecond, long seconds) {
+        if (seconds <= 0 || bytesPerSecond <= 0) return false;
         const auto now = Clock::now();
-        if (!windowStart) {
-            windowStart = now;
-            windowStartBytes = moved;
+        if (!window.start) {
+            window = {now, moved};
             return false;
         }
-        if (now - *windowStart < std::chrono::seconds(averageSeconds)) return false;
-        if (moved - windowStartBytes <
-            static_cast<uint64_t>(averageBytesPerSecond) * static_cast<uint64_t>(averageSeconds)) {
-            limitError = "The transfer from " + request->url() + " averaged under " +
-                         std::to_string(averageBytesPerSecond) + " bytes per second for " +
-                         std::to_string(averageSeconds) + " s";
+        if (now - *window.start < std::chrono::seconds(seconds)) return false;
+        if (moved - window.startBytes <
+            static_cast<uint64_t>(bytesPerSecond) * static_cast<uint64_t>(seconds))
             return true;
-        }
-        windowStart = now;
-        windowStartBytes = moved;
+        window = {now, moved};
         return false;
     }
 };
@@ -385,6 +402,8 @@ std::shared_ptr<WebRequest> WebClient::Begin(std::shared_ptr<WebRequest> request
     transfer->limitBytes = request->method_ == WebRequest::Method::Head || limit == 0 ? UINT64_MAX : limit;
     transfer->averageBytesPerSecond = options_.averageBytesPerSecond;
     transfer->averageSeconds = options_.averageSeconds;
+    transfer->stallBytesPerSecond = options_.stallBytesPerSecond;
+    transfer->stallSeconds = options_.stallSeconds;
     CURL* easy = transfer->easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,

@@ -8,6 +8,7 @@
 #include "core/LocalizationManager.h"
 #include "core/VTLGameSystem.h"
 #include "core/VTLNavigationStack.h"
+#include "engine/ads/AdMediation.h"
 #include "engine/io/Reachability.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -35,6 +36,9 @@ std::string Tag(const char* tag) {
 class RatePromptTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Online, an ad layer aimed at the default host would ask an unused port for its
+        // configuration every frame, and each frame with a request under way takes real time.
+        engine::ads::AdMediation::Install(bed.engine, {});
         bed.OpenHome();
         SetOnline(true);
         VTLGameSystem::Instance().ShowRate();

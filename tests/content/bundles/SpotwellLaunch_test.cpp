@@ -76,13 +76,15 @@ TEST_F(SpotwellLaunch, AFirstStartDownloadsAndALaterOfflineStartOpensHomeFromThe
 }
 
 // The play command's host may come back on another port: the cache knows its bundles by file name,
-// so the host that now refuses every request is never asked and the cache does not grow.
+// so the host that now refuses every request is never asked and the cache does not grow. The
+// refused ad configuration is asked for again every frame, so every frame takes real time: 300
+// frames (5 s) are well past the cached start.
 TEST_F(SpotwellLaunch, ALaterStartAgainstTheHostOnAnotherPortUsesTheCache) {
     ASSERT_EQ(Launch("online").exitCode, 0);
     ASSERT_EQ(CachedBundles(), 2u);
     host.Stop();
     engine::test::HostProcess refusing({"--status", "503"});
-    const ProgramRun again = LaunchAgainst(refusing, "online");
+    const ProgramRun again = LaunchAgainst(refusing, "online", 300);
     EXPECT_NE(again.output.find(kHomeLine), std::string::npos) << again.output;
     EXPECT_EQ(again.output.find("503"), std::string::npos) << again.output;
     EXPECT_EQ(CachedBundles(), 2u);

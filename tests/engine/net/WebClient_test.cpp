@@ -140,6 +140,23 @@ TEST(WebClient, ATricklingHostEndsInANetworkError) {
     EXPECT_EQ(request->result(), WebResult::ConnectionError);
 }
 
+// The body of a request counts as moved bytes, but it must not keep a host that never answers
+// above the stall limit beyond one window after it was sent.
+TEST(WebClient, APostToAHostThatNeverAnswersStallsAfterItsWindow) {
+    Log::SetEcho(false);
+    HostProcess host({"--latency-ms", "60000"});
+    WebClientOptions options = TrustingHost(host);
+    options.stallBytesPerSecond = 1;
+    options.stallSeconds = 1;
+    WebClient client(options);
+    auto request = client.PostForm(host.Url("/api/players/login"),
+                                   {{"identifier", "Ada Tester-10001"}, {"email", "ada@players.test"}});
+    Await(client, request, 10);
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_NE(request->error().find("moved under 1 bytes per second for 1 s"), std::string::npos)
+        << request->error();
+}
+
 // Just above the stall limit a transfer would run for ever; the average over a window ends it.
 TEST(WebClient, AHostTricklingAboveTheStallLimitFailsOnTheAverageFloor) {
     Log::SetEcho(false);
