@@ -53,9 +53,9 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const std::filesystem::path& file
         sqlite3_close(db);
         return nullptr;
     }
-    std::unique_ptr<PlayerStore> store(new PlayerStore(db));
+    std::unique_ptr<PlayerStore> store(new PlayerStore(db, file));
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (!store->Execute("PRAGMA journal_mode=WAL") || !store->Execute("PRAGMA synchronous=NORMAL") ||
+    if (!store->Execute("PRAGMA journal_mode=WAL") || !store->Execute("PRAGMA synchronous=FULL") ||
         !store->Execute("CREATE TABLE IF NOT EXISTS players (social_id TEXT PRIMARY KEY, identifier TEXT NOT "
                         "NULL DEFAULT '', email TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', "
                         "progress TEXT, pushes INTEGER NOT NULL DEFAULT 0)"))
@@ -80,7 +80,7 @@ bool PlayerStore::UpsertLogin(const std::string& socialId, const std::string& id
         db_,
         "INSERT INTO players (social_id, identifier, email) VALUES (?, ?, ?) ON CONFLICT(social_id) "
         "DO UPDATE SET identifier = excluded.identifier, email = excluded.email");
-    return statement.Bind(socialId).Bind(identifier).Bind(email).Step() == SQLITE_DONE;
+    return WriteDone(statement.Bind(socialId).Bind(identifier).Bind(email).Step());
 }
 
 bool PlayerStore::SaveProgress(const std::string& socialId, const std::string& email, const std::string& name,
@@ -91,7 +91,19 @@ bool PlayerStore::SaveProgress(const std::string& socialId, const std::string& e
         "INSERT INTO players (social_id, email, name, progress, pushes) VALUES (?, ?, ?, ?, 1) "
         "ON CONFLICT(social_id) DO UPDATE SET email = excluded.email, name = excluded.name, "
         "progress = excluded.progress, pushes = pushes + 1");
-    return statement.Bind(socialId).Bind(email).Bind(name).Bind(progress).Step() == SQLITE_DONE;
+    return WriteDone(statement.Bind(socialId).Bind(email).Bind(name).Bind(progress).Step());
+}
+
+bool PlayerStore::WriteDone(int code) {
+    if (code == SQLITE_DONE) {
+        writeFailureLogged_ = false;
+        return true;
+    }
+    if (!writeFailureLogged_)
+        engine::Log::Error("Cannot write the player database " + file_.string() + ": " +
+                           sqlite3_errstr(code));
+    writeFailureLogged_ = true;
+    return false;
 }
 
 std::optional<StoredPlayer> PlayerStore::Find(const std::string& socialId) {

@@ -1,6 +1,8 @@
 // The game server's players and their progress in SQLite, in the host's state folder: write-ahead
-// logging and a busy time-out so concurrent requests wait for each other instead of failing, and
-// every statement with bound parameters.
+// logging synced at every commit, so that an acknowledged push survives a power cut, a busy time-out
+// so concurrent requests wait for each other instead of failing, and every statement with bound
+// parameters. A write that fails (a full disk, a read-only file) is logged with the file's path, once
+// until a write succeeds again.
 #pragma once
 
 #include <filesystem>
@@ -41,13 +43,17 @@ class PlayerStore {
     long long TotalPushes();
 
   private:
-    explicit PlayerStore(sqlite3* db) : db_(db) {}
+    PlayerStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
     bool Execute(const char* sql);
+    // Called with the lock held: true for SQLITE_DONE, else logs the failure unless it is logged already.
+    bool WriteDone(int code);
 
     // One connection shared by the host's request threads; SQLite's own lock would serialise the
     // writes anyway, and this keeps prepared statements off each other.
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    bool writeFailureLogged_ = false;
 };
 
 }  // namespace assethost
