@@ -56,7 +56,8 @@ std::optional<json> ParseBoundedJson(std::string_view text, int maxDepth) {
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
     json out;
     DepthLimitedSax sax(out, maxDepth);
-    const bool parsed = json::sax_parse(text.begin(), text.end(), &sax, json::input_format_t::json, true, false);
+    const bool parsed =
+        json::sax_parse(text.begin(), text.end(), &sax, json::input_format_t::json, true, false);
     if (!parsed || sax.Failed()) return std::nullopt;
     return out;
 }

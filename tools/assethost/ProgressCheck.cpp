@@ -56,8 +56,9 @@ bool IsPositionList(const json& positions) {
 }
 
 bool IsLevelRecord(const json& record) {
-    return HasOnlyMembers(record, {"level", "imgName", "imgSource", "progressStatus", "unlocked", "hintUsed",
-                                   "hintRemaining", "lifeTaken", "timeSpent", "differencesFound", "posFound"}) &&
+    return HasOnlyMembers(record,
+                          {"level", "imgName", "imgSource", "progressStatus", "unlocked", "hintUsed",
+                           "hintRemaining", "lifeTaken", "timeSpent", "differencesFound", "posFound"}) &&
            IsWhole(record["level"], 1) && IsTextOrNull(record["imgName"]) &&
            IsTextOrNull(record["imgSource"]) && IsWhole(record["progressStatus"], 0, 2) &&
            IsWhole(record["unlocked"], 0, 1) && IsWhole(record["hintUsed"], 0) &&

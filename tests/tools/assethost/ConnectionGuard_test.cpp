@@ -62,8 +62,8 @@ TEST(ConnectionGuard, HeadersThatTrickleOrRunPastTheSizeEndTheConnection) {
 
 TEST(ConnectionGuard, AnOversizedOrUnannouncedBodyIsRefusedFromItsHeadersAndTheConnectionEnds) {
     TestHost host;
-    for (const std::string& header : {std::string("Content-Length: 536870912"),
-                                      std::string("Transfer-Encoding: chunked")}) {
+    for (const std::string& header :
+         {std::string("Content-Length: 536870912"), std::string("Transfer-Encoding: chunked")}) {
         RawConnection connection(host.Port());
         ASSERT_TRUE(connection.Ready());
         // The headers alone: a host that waited for the body would never answer.

@@ -112,16 +112,12 @@ FetchResult Fetch(const std::string& url, const FetchOptions& options) {
     return result;
 }
 
-namespace {
-
 std::string Escaped(const std::string& text) {
     char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
     std::string out = escaped;
     curl_free(escaped);
     return out;
 }
-
-}  // namespace
 
 std::string SignInAccessToken(const std::string& origin, const std::string& caFile,
                               const std::string& account) {

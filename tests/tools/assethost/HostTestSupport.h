@@ -48,6 +48,8 @@ FetchOptions Trusting(const std::string& caFile);
 FetchOptions Sending(const std::string& method, const std::string& body = {}, bool pathAsIs = false);
 
 FetchResult Fetch(const std::string& url, const FetchOptions& options = {});
+// Percent-encoded for a query or form value.
+std::string Escaped(const std::string& text);
 
 // The sign-in service's access token of a test account ("ada" is 10001), through its authorization
 // page and code exchange; empty when the service refused.

@@ -23,13 +23,6 @@ std::string Challenge(const std::string& verifier) {
     return TokenSigner::Base64Url(std::string(reinterpret_cast<const char*>(digest), sizeof digest));
 }
 
-std::string Escaped(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
-    std::string out = escaped;
-    curl_free(escaped);
-    return out;
-}
-
 class ServicesHost {
   public:
     explicit ServicesHost(OnlineServicesOptions options = {})
