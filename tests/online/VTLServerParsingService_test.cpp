@@ -33,6 +33,19 @@ TEST(VTLServerParsingServiceTest, WithoutATokenLogsInStoresTheTokenAndPullsWithI
               std::string::npos);
 }
 
+TEST(VTLServerParsingServiceTest, ALoginWithoutTheSignInOfThatPlayerIsRefusedAndStoresNoToken) {
+    // Signed out, and signed in as another player than the one the pull is for.
+    for (const std::string account : {"", "ben"}) {
+        ClientBed bed;
+        if (!account.empty()) bed.SignIn(account);
+        const PullReport report = bed.Pull();
+        EXPECT_EQ(report.reports, 1) << account;
+        EXPECT_FALSE(report.data) << account;
+        EXPECT_TRUE(Log::Contains("Error : HTTP/1.1 401 Unauthorized")) << account;
+        EXPECT_EQ(bed.client().ServerToken(), "invalid") << account;
+    }
+}
+
 TEST(VTLServerParsingServiceTest, ARefusedTokenIsReplacedThroughOneFreshLoginAndReportedOnce) {
     ClientBed bed;
     bed.SignIn();
