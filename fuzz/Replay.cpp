@@ -1,5 +1,6 @@
-// Feeds every file of the folders given on the command line to the target's reader once, so that
-// the ordinary test run keeps each seed and each input that once found a fault passing.
+// Feeds each file given on the command line, and every file of each folder given, to the target's
+// reader once: the ordinary test run keeps each seed and each input that once found a fault
+// passing, and a reproducer from a fuzz run can be replayed under a debugger.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,17 +10,32 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
+namespace {
+
+void Feed(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    // Named before it runs, so that a crash or hang points at its input.
+    std::printf("%s\n", file.c_str());
+    std::fflush(stdout);
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     int fed = 0;
     for (int i = 1; i < argc; ++i) {
-        if (!std::filesystem::is_directory(argv[i])) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[i])) {
+        const std::filesystem::path argument = argv[i];
+        if (std::filesystem::is_regular_file(argument)) {
+            Feed(argument);
+            ++fed;
+            continue;
+        }
+        if (!std::filesystem::is_directory(argument)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(argument)) {
             if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-            std::printf("%s\n", entry.path().c_str());
-            std::fflush(stdout);
-            LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+            Feed(entry.path());
             ++fed;
         }
     }
