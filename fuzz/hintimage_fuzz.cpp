@@ -24,7 +24,8 @@ struct Bed {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::BeginInput();
     static Bed bed;
-    const engine::TexturePtr texture = engine::Texture::Load(fuzz::ScratchFile("hint.png", {data, size}).string());
+    const engine::TexturePtr texture =
+        engine::Texture::Load(fuzz::ScratchFile("hint.png", {data, size}).string());
     if (!texture) return 0;
     engine::GameObject& hint = bed.engine.CreateObject("Hint");
     hint.AddComponent<engine::RectTransform>().SetSizeDelta({1080, 540});
