@@ -39,6 +39,7 @@ run_target() {
   local args=(-max_total_time="$seconds" -rss_limit_mb=1024 -timeout=5 -print_final_stats=1
               -artifact_prefix="$run/" "$run/corpus" "$SPOTWELL_ROOT/fuzz/corpus/$name")
   [ -d "$SPOTWELL_ROOT/fuzz/regressions/$name" ] && args+=("$SPOTWELL_ROOT/fuzz/regressions/$name")
+  [ -d "$build/fuzz/generated/$name" ] && args+=("$build/fuzz/generated/$name")
   local dict; dict=$(dictionary_of "$name")
   [ -n "$dict" ] && args=(-dict="$SPOTWELL_ROOT/fuzz/dict/$dict.dict" "${args[@]}")
   if SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/fuzz-bin/fuzz_$name" "${args[@]}" > "$run/log" 2>&1; then
