@@ -27,7 +27,8 @@ std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& 
     if (locked != 0) {
         const int reason = errno;
         ::close(fd);
-        if (reason == EWOULDBLOCK) return fail("Spotwell is already running with this data folder: " + folder.string());
+        if (reason == EWOULDBLOCK)
+            return fail("Spotwell is already running with this data folder: " + folder.string());
         return fail("Cannot lock " + file.string() + ": " + std::strerror(reason));
     }
     return DataFolderLock(fd);

@@ -59,8 +59,9 @@ class RunningGame {
 };
 
 std::vector<std::string> Headless(const testsupport::TempFolder& folder, const std::string& frames) {
-    return {SPOTWELL_PROGRAM, "--headless", "--scene", "Gallery", "--frames", frames,
-            "--data-dir", (folder / "data").string(), "--set", "network=offline"};
+    return {SPOTWELL_PROGRAM, "--headless",     "--scene",    "Gallery",
+            "--frames",       frames,           "--data-dir", (folder / "data").string(),
+            "--set",          "network=offline"};
 }
 
 void WriteScript(const std::filesystem::path& file, const std::string& text) {
