@@ -22,6 +22,7 @@
 #include "engine/ui/UiFactory.h"
 #include "online/VTLFireBaseManager.h"
 #include "screens/GuardedPress.h"
+#include "screens/LoginWaitingPanel.h"
 #include "screens/SharedServiceObjects.h"
 #include "screens/VTLHomeController.h"
 #include "screens/VTLSettingController.h"
@@ -201,7 +202,7 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     return settings;
 }
 
-engine::GameObject& AddWaitingPanel(engine::GameObject& canvas) {
+engine::GameObject& AddWaitingPanel(engine::GameObject& canvas, VTLHomeController& home) {
     engine::GameObject& root = AddStretched(canvas, "PanelWaitingFacebookLogin").gameObject();
     AddPicture(root, "UI/overlay_dim", kDim).type = engine::Image::Type::Simple;
     engine::GameObject& spinner = AddRect(root, "Spinner", {144, 144}, {0, 60}).gameObject();
@@ -212,6 +213,14 @@ engine::GameObject& AddWaitingPanel(engine::GameObject& canvas) {
     animator.AddState("Spin", spin);
     animator.SetDefaultState("Spin");
     AddLocalizedText(root, "Text", {900, 90}, {0, -90}, "txt-signing-in", 48, kWhite);
+    const auto ref = engine::RefTo(&home);
+    AddLabelledButton(root, "ButtonCancel", "UI/button_red", {460, 140}, {0, -270}, "UI/icon_close",
+                      "txt-cancel", [ref](engine::RectTransform&) {
+                          if (ref) ref->OnClicked_CancelLogin();
+                      });
+    root.AddComponent<LoginWaitingPanel>().onCancel = [ref] {
+        if (ref) ref->OnClicked_CancelLogin();
+    };
     root.SetActive(false);
     return root;
 }
@@ -249,7 +258,7 @@ void BuildHome(engine::Engine& engine) {
 
     auto& home = canvas.AddComponent<VTLHomeController>();
     AddHomeButtons(canvas, home);
-    home.panelWaitingFacebookLogin = AddWaitingPanel(canvas).ref();
+    home.panelWaitingFacebookLogin = AddWaitingPanel(canvas, home).ref();
     VTLSettingController& settings = AddSettingPanel(canvas);
     settings.selectLanguage = engine::RefTo(&AddLanguagePanel(canvas));
     settings.selectLanguage->gameObject().SetActive(false);
