@@ -31,15 +31,16 @@ class XServer {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::close(ends[0]);
             const std::string fd = std::to_string(ends[1]);
-            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                    "tcp", static_cast<char*>(nullptr));
+            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(ends[1]);
         char number[16] = {};
         const ssize_t got = pid_ > 0 ? ::read(ends[0], number, sizeof number - 1) : -1;
         ::close(ends[0]);
-        if (got > 0) display_ = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n')));
+        if (got > 0)
+            display_ = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n')));
     }
     ~XServer() {
         if (pid_ <= 0) return;
