@@ -21,7 +21,8 @@ std::string QueryValue(const std::string& url, const std::string& name) {
 }
 
 std::string WithState(std::string query, const std::string& state) {
-    for (size_t at = query.find("STATE"); at != std::string::npos; at = query.find("STATE", at + state.size()))
+    for (size_t at = query.find("STATE"); at != std::string::npos;
+         at = query.find("STATE", at + state.size()))
         query.replace(at, 5, state);
     return query;
 }
@@ -34,15 +35,13 @@ struct Bed {
         config.authorizeUrl = "https://127.0.0.1:9/oauth/authorize";
         config.tokenUrl = "https://127.0.0.1:9/oauth/token";
         config.graphUrl = "https://127.0.0.1:9/graph/";
-        // A request the listener cannot read leaves the sign-in waiting until this ends it.
-        config.signInTimeout = std::chrono::seconds(1);
         sdk.Init(config, nullptr, nullptr);
         sdk.BeginFrame();
     }
     engine::WebClient web;
     engine::SecureStore credentials{fuzz::ScratchFile("credentials.json", {})};
     std::string opened;
-    engine::SocialSdk sdk{web, credentials, [this](const std::string& url) {
+    engine::SocialSdk sdk{web, credentials, [this](const std::string& url, std::function<void()>) {
                               opened = url;
                               return true;
                           }};
@@ -61,7 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     httplib::Client browser(redirect.substr(0, redirect.find("/callback")));
     browser.set_connection_timeout(std::chrono::seconds(2));
     const std::string state = QueryValue(bed.opened, "state");
-    browser.Get("/callback?" + WithState(std::string(fuzz::Text(data, size)), state));
+    const httplib::Result reply =
+        browser.Get("/callback?" + WithState(std::string(fuzz::Text(data, size)), state));
+    // A request the listener could not read leaves the sign-in waiting, as a browser closed by the
+    // player would; the next input needs a sign-in of its own.
+    if (!reply || reply->status != 200) bed.sdk.CancelLogin();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!reported && std::chrono::steady_clock::now() < deadline) {
         bed.sdk.BeginFrame();
