@@ -10,7 +10,8 @@
 
 namespace assethost {
 
-// A level record is four levels deep inside a push; twice that leaves room for every other reply.
+// A push nests six levels at most (body, progress, level list, record, found positions, position); the
+// bound leaves ample room for every other body the host reads.
 constexpr int kMaxJsonDepth = 32;
 
 // None for a text that is not one JSON value, is nested too deeply or holds a NUL byte (which
