@@ -60,11 +60,17 @@ bool IsCjk(uint32_t cp) {
            (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
-struct LineBreak {
-    size_t at = 0;
-    // A line feed ends the line here whatever room is left.
-    bool mandatory = false;
-};
+bool IsDigit(uint32_t cp) { return (cp >= '0' && cp <= '9') || (cp >= 0xFF10 && cp <= 0xFF19); }
+
+// A number and the Japanese counter after it ("5つ", "3回") read as one word, which the general
+// rules would let a line split.
+bool JoinsCounter(const std::string& text, size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    size_t before = at - 1;
+    while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80) --before;
+    size_t after = at;
+    return IsDigit(NextCodePoint(text, before)) && IsCjk(NextCodePoint(text, after));
+}
 
 // The places where a line may end, in order, the end of the text last. Without an iterator
 // (ICU could not start) the only place is the end, and long lines are cut between characters.
@@ -80,6 +86,7 @@ std::vector<LineBreak> LineBreaks(UBreakIterator* iterator, const std::string& t
         }
         utext_close(utf8);
     }
+    std::erase_if(breaks, [&](const LineBreak& b) { return !b.mandatory && JoinsCounter(text, b.at); });
     if (breaks.empty() || breaks.back().at != text.size()) breaks.push_back({text.size(), true});
     return breaks;
 }
@@ -189,8 +196,33 @@ TextLayout TextRasterizer::Layout(const TextRequest& request) {
 
 // Greedy filling: each line takes as many break opportunities as fit the width.
 TextLayout TextRasterizer::LayoutWith(TTF_Font* font, const TextRequest& request) {
-    const std::string& text = request.text;
-    const std::vector<LineBreak> breaks = LineBreaks(lineBreaks_, text);
+    return Fill(font, request.text, LineBreaks(lineBreaks_, request.text), request.wrapWidth);
+}
+
+// The same number of lines at the narrowest width that keeps it, so the last line is not left
+// with a word or two of its own.
+TextLayout TextRasterizer::BalancedLayout(TTF_Font* font, const TextRequest& request) {
+    const std::vector<LineBreak> breaks = LineBreaks(lineBreaks_, request.text);
+    TextLayout greedy = Fill(font, request.text, breaks, request.wrapWidth);
+    if (request.wrapWidth <= 0 || greedy.lines.size() < 2 || greedy.splitRun) return greedy;
+    int low = 1;
+    int high = greedy.width;
+    TextLayout best = greedy;
+    while (low < high) {
+        int middle = (low + high) / 2;
+        TextLayout tried = Fill(font, request.text, breaks, middle);
+        if (!tried.splitRun && tried.lines.size() == greedy.lines.size()) {
+            best = std::move(tried);
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return best;
+}
+
+TextLayout TextRasterizer::Fill(TTF_Font* font, const std::string& text, const std::vector<LineBreak>& breaks,
+                                int wrapWidth) {
     TextLayout layout;
     size_t lineStart = 0;
     size_t fitEnd = std::string::npos;
@@ -203,7 +235,7 @@ TextLayout TextRasterizer::LayoutWith(TTF_Font* font, const TextRequest& request
     for (size_t k = 0; k < breaks.size();) {
         const LineBreak& next = breaks[k];
         int width = Width(font, text, lineStart, TrimEnd(text, lineStart, next.at));
-        if (request.wrapWidth <= 0 || width <= request.wrapWidth) {
+        if (wrapWidth <= 0 || width <= wrapWidth) {
             fitEnd = next.at;
             if (next.mandatory) endLine(next.at);
             ++k;
@@ -211,7 +243,7 @@ TextLayout TextRasterizer::LayoutWith(TTF_Font* font, const TextRequest& request
             endLine(fitEnd);
         } else {
             layout.splitRun = true;
-            endLine(CutToWidth(font, text, lineStart, next.at, request.wrapWidth));
+            endLine(CutToWidth(font, text, lineStart, next.at, wrapWidth));
         }
     }
     if (lineStart < text.size()) endLine(text.size());
@@ -227,7 +259,7 @@ TexturePtr TextRasterizer::Rasterize(const TextRequest& request) {
     if (request.text.empty() || request.pixelSize <= 0) return nullptr;
     TTF_Font* font = FontFor(NeedsCjkFont(request.text), request.bold, request.pixelSize);
     if (!font) return nullptr;
-    const TextLayout layout = LayoutWith(font, request);
+    const TextLayout layout = BalancedLayout(font, request);
     ++rasterizations_;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width),
                                                           std::max(1, layout.height), 32, SDL_PIXELFORMAT_ARGB8888);

@@ -36,6 +36,13 @@ struct TextLine {
     int width = 0;
 };
 
+// A place where a line may end.
+struct LineBreak {
+    size_t at = 0;
+    // A line feed ends the line here whatever room is left.
+    bool mandatory = false;
+};
+
 struct TextLayout {
     std::vector<TextLine> lines;
     int width = 0;
@@ -69,6 +76,9 @@ class TextRasterizer {
     };
     TTF_Font* FontFor(bool cjk, bool bold, int pixelSize);
     TextLayout LayoutWith(TTF_Font* font, const TextRequest& request);
+    TextLayout BalancedLayout(TTF_Font* font, const TextRequest& request);
+    static TextLayout Fill(TTF_Font* font, const std::string& text, const std::vector<LineBreak>& breaks,
+                           int wrapWidth);
 
     // One face per font file, set to the size asked for: fitting a text tries many sizes.
     std::map<std::string, OpenFont> fonts_;
