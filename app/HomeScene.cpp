@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "online/VTLFireBaseManager.h"
+#include "screens/BannerRoom.h"
 #include "screens/GuardedPress.h"
 #include "screens/SharedServiceObjects.h"
 #include "screens/VTLHomeController.h"
@@ -73,6 +74,11 @@ engine::GameObject& AddPanel(engine::GameObject& canvas, const std::string& name
     engine::GameObject& panel = AddRect(root, "Panel", size, {0, 0}).gameObject();
     AddPicture(panel, "UI/panel", kPanelFallback);
     return root;
+}
+
+// What sits in the screen's middle is centred on what the banner leaves of the screen.
+void KeepAboveBanner(engine::GameObject& object, float rise) {
+    object.AddComponent<BannerRoom>().rise = rise;
 }
 
 engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::string& name,
@@ -150,6 +156,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
         y -= 114;
     }
     AddFades(root);
+    KeepAboveBanner(root, BannerRoom::BANNER_HEIGHT);
     return screen;
 }
 
@@ -198,6 +205,7 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     AddLabelledButton(panel, "ButtonResetProgress", "UI/button_red", kWide, {0, -634}, "UI/icon_restart",
                       "txt-reset-progress", Call(settings, &VTLSettingController::OnClicked_ResetProgress));
     AddFades(root);
+    KeepAboveBanner(root, BannerRoom::BANNER_HEIGHT);
     return settings;
 }
 
@@ -234,6 +242,8 @@ void AddHomeButtons(engine::GameObject& canvas, VTLHomeController& home) {
     home.buttonFacebook = engine::RefTo(signIn.gameObject().GetComponent<engine::Button>());
     home.textFbLoginInfo = engine::RefTo(
         &AddLocalizedText(canvas, "TextFbLoginInfo", {860, 110}, {0, -740}, "txt-sign-in-note", 36, kInk));
+    for (const char* name : {"ButtonPlay", "ButtonSetting", "ButtonFacebook", "TextFbLoginInfo"})
+        KeepAboveBanner(*canvas.FindChild(name), BannerRoom::BANNER_HEIGHT / 2);
 }
 
 void BuildHome(engine::Engine& engine) {

@@ -115,7 +115,8 @@ int Width(TTF_Font* font, const std::string& text, size_t begin, size_t end) {
 // The longest run of whole characters from `begin` that fits `width`, at least one character.
 size_t CutToWidth(TTF_Font* font, const std::string& text, size_t begin, size_t limit, int width) {
     size_t cut = NextCharacter(text, begin);
-    for (size_t next = NextCharacter(text, cut); cut < limit && next <= limit; next = NextCharacter(text, next)) {
+    for (size_t next = NextCharacter(text, cut); cut < limit && next <= limit;
+         next = NextCharacter(text, next)) {
         if (Width(font, text, begin, next) > width) break;
         cut = next;
     }
@@ -175,7 +176,8 @@ TTF_Font* TextRasterizer::FontFor(bool cjk, bool bold, int pixelSize) {
     std::string key = file.path + "#" + std::to_string(file.index);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
         OpenFont& open = it->second;
-        if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0) open.pixelSize = pixelSize;
+        if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0)
+            open.pixelSize = pixelSize;
         return open.pixelSize == pixelSize ? open.font : nullptr;
     }
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
@@ -261,8 +263,8 @@ TexturePtr TextRasterizer::Rasterize(const TextRequest& request) {
     if (!font) return nullptr;
     const TextLayout layout = BalancedLayout(font, request);
     ++rasterizations_;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width),
-                                                          std::max(1, layout.height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, layout.width), std::max(1, layout.height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Cannot draw a text: ") + SDL_GetError());
         return nullptr;

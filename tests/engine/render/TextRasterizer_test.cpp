@@ -2,10 +2,10 @@
 // in Japanese never before closing punctuation or between a number and its counter.
 #include "engine/render/TextRasterizer.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 
@@ -23,7 +23,8 @@ class TextRasterizerTest : public ::testing::Test {
         request.wrapWidth = wrapWidth;
         last = rasterizer.Layout(request);
         std::vector<std::string> lines;
-        for (const TextLine& line : last.lines) lines.push_back(text.substr(line.begin, line.end - line.begin));
+        for (const TextLine& line : last.lines)
+            lines.push_back(text.substr(line.begin, line.end - line.begin));
         return lines;
     }
 
@@ -65,8 +66,9 @@ TEST_F(TextRasterizerTest, WordsStayWholeAtEveryWidth) {
 }
 
 TEST_F(TextRasterizerTest, JapaneseLinesFollowTheKinsokuRules) {
-    const std::string text = "星5つのゲームにするには、何が足りないでしょうか？ぜひ教えてください！"
-                             "このレベルはまだ準備中です。画像をダウンロードしているので、少し待ってください。";
+    const std::string text =
+        "星5つのゲームにするには、何が足りないでしょうか？ぜひ教えてください！"
+        "このレベルはまだ準備中です。画像をダウンロードしているので、少し待ってください。";
     const std::vector<std::string> neverFirst = {"。", "、", "？", "！", "ょ", "ー", "っ"};
     for (int width = 120; width <= 600; width += 37) {
         std::vector<std::string> lines = Lines(text, 30, width);
