@@ -88,7 +88,7 @@ engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::
     const float iconX = -size.x / 2 + 70;
     AddIcon(button.gameObject(), icon, {iconX, 4}, 72);
     engine::Text& label =
-        AddLocalizedText(button.gameObject(), "Text", {size.x - 150, size.y - 30}, {40, 6}, tag, 42, kWhite);
+        AddLocalizedText(button.gameObject(), "Text", {size.x - 200, size.y - 30}, {45, 6}, tag, 42, kWhite);
     label.fontStyle = engine::FontStyle::Bold;
     return button;
 }
@@ -129,8 +129,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
         if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
             analytics->LogScreen(text);
     };
-    AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk));
     AddCloseButton(panel, [ref = engine::RefTo(&screen)](engine::RectTransform& button) {
         if (ref) ref->OnClicked_Back(button);
     });
@@ -171,8 +170,7 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     engine::GameObject& root = AddPanel(canvas, "SettingPanel", {920, 1520});
     engine::GameObject& panel = *root.FindChild("Panel");
     auto& settings = root.AddComponent<VTLSettingController>();
-    AddLocalizedText(panel, "Title", {700, 110}, {0, 660}, "txt-settings", 64, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(AddLocalizedText(panel, "Title", {700, 110}, {0, 660}, "txt-settings", 64, kInk));
     AddCloseButton(panel, Call(settings, &VTLSettingController::OnClicked_Back));
 
     const auto ref = engine::RefTo(&settings);

@@ -173,19 +173,24 @@ bool TextRasterizer::NeedsCjkFont(const std::string& utf8) {
 TTF_Font* TextRasterizer::FontFor(bool cjk, bool bold, int pixelSize) {
     const FontFile& file = FontFileFor(cjk, bold);
     if (file.path.empty()) return nullptr;
-    std::string key = file.path + "#" + std::to_string(file.index);
+    auto key = std::make_pair(file.path + "#" + std::to_string(file.index), pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
-        OpenFont& open = it->second;
-        if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0)
-            open.pixelSize = pixelSize;
-        return open.pixelSize == pixelSize ? open.font : nullptr;
+        it->second.lastUse = ++uses_;
+        return it->second.font;
     }
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
     if (!font) {
         Log::Error("Cannot open the font '" + file.path + "': " + TTF_GetError());
         return nullptr;
     }
-    fonts_[key] = {font, pixelSize};
+    if (fonts_.size() >= kMaxOpenFonts) {
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
+    fonts_[key] = {font, ++uses_};
     return font;
 }
 

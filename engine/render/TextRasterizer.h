@@ -72,16 +72,19 @@ class TextRasterizer {
   private:
     struct OpenFont {
         TTF_Font* font = nullptr;
-        int pixelSize = 0;
+        long lastUse = 0;
     };
+    // Fitting a text tries several sizes; each size keeps its own face and glyph cache, and the
+    // least recently used face closes past this many.
+    static constexpr size_t kMaxOpenFonts = 32;
     TTF_Font* FontFor(bool cjk, bool bold, int pixelSize);
     TextLayout LayoutWith(TTF_Font* font, const TextRequest& request);
     TextLayout BalancedLayout(TTF_Font* font, const TextRequest& request);
     static TextLayout Fill(TTF_Font* font, const std::string& text, const std::vector<LineBreak>& breaks,
                            int wrapWidth);
 
-    // One face per font file, set to the size asked for: fitting a text tries many sizes.
-    std::map<std::string, OpenFont> fonts_;
+    std::map<std::pair<std::string, int>, OpenFont> fonts_;
+    long uses_ = 0;
     UBreakIterator* lineBreaks_ = nullptr;
     long rasterizations_ = 0;
 };
