@@ -36,9 +36,12 @@ const std::set<std::string> kOffScreen = {"rate_feedback_on_game", "rate_sharema
 constexpr const char* kRateService = "RateSystem/Prompt/RateService";
 
 // Messages of the in-game alerts, and their button texts.
-const char* const kAlertMessages[] = {"txt-quit-confirm",         "txt-reset-all-confirm",
-                                      "txt-reset-one-confirm",    "txt-level-not-available",
-                                      "txt-watch-for-a-hint",     "txt-video-not-available",
+const char* const kAlertMessages[] = {"txt-quit-confirm",
+                                      "txt-reset-all-confirm",
+                                      "txt-reset-one-confirm",
+                                      "txt-level-not-available",
+                                      "txt-watch-for-a-hint",
+                                      "txt-video-not-available",
                                       "txt-watch-for-next-level-confirm"};
 
 std::vector<std::string> Tags() {
@@ -70,7 +73,8 @@ class FitCheck {
         language_ = code;
         byText_.clear();
         for (const std::string& tag : tags_) {
-            if (auto text = LocalizationManager::Instance()->GetLocalizedTextForTag(tag)) byText_[*text].push_back(tag);
+            if (auto text = LocalizationManager::Instance()->GetLocalizedTextForTag(tag))
+                byText_[*text].push_back(tag);
         }
     }
 
@@ -94,9 +98,10 @@ class FitCheck {
         const engine::TextFit fit = text.FitIn(engine::UiSystem::Current()->text(), ppu);
         if (!fit.fits) {
             const engine::Rect box = text.rectTransform()->rect();
-            overflows_.push_back(language_ + ": " + PathOf(text.gameObject()) + " \"" + text.text() + "\" needs " +
-                                 std::to_string(fit.size.x) + " x " + std::to_string(fit.size.y) + " in " +
-                                 std::to_string(box.width) + " x " + std::to_string(box.height));
+            overflows_.push_back(language_ + ": " + PathOf(text.gameObject()) + " \"" + text.text() +
+                                 "\" needs " + std::to_string(fit.size.x) + " x " +
+                                 std::to_string(fit.size.y) + " in " + std::to_string(box.width) + " x " +
+                                 std::to_string(box.height));
         }
     }
 
@@ -135,8 +140,8 @@ void CheckAlerts(FitCheck& check, bool gameScene) {
                 option.buttonYesText = Localized("txt-quit");
                 option.buttonNoText = Localized("txt-stay");
             }
-            VTLAlertManager::instance->ShowAlert(Localized(tag), gameScene, ALERT_TYPE::CONFIRM, nullptr, nullptr,
-                                                 nullptr, nullptr, &option);
+            VTLAlertManager::instance->ShowAlert(Localized(tag), gameScene, ALERT_TYPE::CONFIRM, nullptr,
+                                                 nullptr, nullptr, nullptr, &option);
             engine::GameObject* alert = VTLAlertManager::instance->pool().back().get();
             ASSERT_NE(alert, nullptr);
             for (engine::Text* text : alert->GetComponentsInChildren<engine::Text>(true)) check.Check(*text);
