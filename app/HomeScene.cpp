@@ -90,6 +90,8 @@ engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::
     engine::Text& label =
         AddLocalizedText(button.gameObject(), "Text", {size.x - 200, size.y - 30}, {45, 6}, tag, 42, kWhite);
     label.fontStyle = engine::FontStyle::Bold;
+    // Two lines would fill the face from edge to edge: a long label shrinks on one line instead.
+    label.wrap = false;
     return button;
 }
 
