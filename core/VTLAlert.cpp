@@ -1,6 +1,7 @@
 #include "core/VTLAlert.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/VTLAlertOption.h"
 #include "core/VTLNavigationStack.h"
@@ -88,11 +89,12 @@ void VTLAlert::FitCardToMessage() {
     if (!card || !textMessage || !ui) return;
     const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
     const float ppu = canvas ? canvas->pixelsPerUnit() : 1;
-    // Measured in the largest card: a message that needs more room shrinks to fit it.
+    // Measured in the largest card: a message that had to shrink there keeps the largest card.
     LayoutCard(CARD_MAX_HEIGHT);
-    const float needed = textMessage->FitIn(ui->text(), ppu).size.y;
+    const engine::TextFit fit = textMessage->FitIn(ui->text(), ppu);
+    if (fit.pixelSize < std::lround(textMessage->fontSize * ppu)) return;
     // A unit or two spare so rounding to whole pixels keeps the same size.
-    const float height = needed + CARD_TOP_ROOM + CARD_BUTTON_ROOM + 2;
+    const float height = fit.size.y + CARD_TOP_ROOM + CARD_BUTTON_ROOM + 2;
     LayoutCard(std::clamp(height, CARD_MIN_HEIGHT, CARD_MAX_HEIGHT));
 }
 

@@ -32,9 +32,9 @@ TEST(BannerRoom, TheHomeScreenAndItsPanelsStayAboveTheBanner) {
     bed.OpenHome();
     bed.Get("HomeCanvas/SettingPanel").SetActive(true);
     bed.Get("HomeCanvas/LanguagePanel").SetActive(true);
-    const char* paths[] = {"HomeCanvas/ButtonPlay", "HomeCanvas/ButtonSetting", "HomeCanvas/ButtonFacebook",
-                           "HomeCanvas/TextFbLoginInfo", "HomeCanvas/SettingPanel/Panel",
-                           "HomeCanvas/LanguagePanel/Panel"};
+    const char* paths[] = {"HomeCanvas/ButtonPlay",         "HomeCanvas/ButtonSetting",
+                           "HomeCanvas/ButtonFacebook",     "HomeCanvas/TextFbLoginInfo",
+                           "HomeCanvas/SettingPanel/Panel", "HomeCanvas/LanguagePanel/Panel"};
     const float noteBefore = SpanOf(bed.Get("HomeCanvas/TextFbLoginInfo")).bottom;
     ASSERT_LT(noteBefore, BannerRoom::BANNER_HEIGHT) << "the case this guards";
 
