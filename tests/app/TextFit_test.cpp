@@ -157,7 +157,7 @@ void CheckRatingPrompt(FitCheck& check, apptest::HomeTestBed& bed) {
     const auto open = [&](const std::string& button) {
         bed.Tap(service + "/" + button);
         // Past the press bounce, after which the button acts.
-        bed.RunFor(0.4f);
+        bed.RunFor(0.36f);
         check.Texts(bed.Get("RateSystem"));
     };
     VTLGameSystem::Instance().ShowRate();
