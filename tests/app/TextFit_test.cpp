@@ -27,22 +27,23 @@ namespace {
 
 const char* const kLanguages[] = {"en", "fr", "de", "it", "ja", "ko", "pt", "ru", "es", "sv", "tr"};
 
-// Texts that never reach a box of ours: the mails' subjects and bodies, the notice that the
+// Texts that never reach a box of ours: the mails' subjects and bodies, the notices that the
 // desktop's own dialog shows, and the loading screen's words (it shows its progress as figures).
-const std::set<std::string> kOffScreen = {"rate_feedback_on_game", "rate_sharemail_subject",
-                                          "rate_shareemail_body",  "txt-no-internet",
-                                          "txt-loading",           "txt-checking-internet"};
+const std::set<std::string> kOffScreen = {
+    "rate_feedback_on_game", "rate_sharemail_subject",    "rate_shareemail_body", "txt-no-internet",
+    "txt-mail-not-opened",   "txt-share-mail-not-opened", "txt-loading",          "txt-checking-internet"};
 
 constexpr const char* kRateService = "RateSystem/Prompt/RateService";
 
-// Messages of the in-game alerts, and their button texts.
+// Messages of the in-game alerts.
 const char* const kAlertMessages[] = {"txt-quit-confirm",
                                       "txt-reset-all-confirm",
                                       "txt-reset-one-confirm",
                                       "txt-level-not-available",
                                       "txt-watch-for-a-hint",
                                       "txt-video-not-available",
-                                      "txt-watch-for-next-level-confirm"};
+                                      "txt-watch-for-next-level-confirm",
+                                      "txt-sign-in-timed-out"};
 
 std::vector<std::string> Tags() {
     pugi::xml_document table;
