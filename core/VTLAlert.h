@@ -27,9 +27,10 @@ class VTLAlert : public engine::Component, public INavigationStack {
     // Seconds an INFO alert stays after its "MoveIn" has ended.
     static constexpr float INFO_CLOSE_DELAY = 1.0f;
     // The card grows between these heights to hold its message; past the largest the message
-    // shrinks instead.
+    // shrinks instead. The largest still hides wholly off the 1920-unit canvas where the
+    // slide-in starts, 1500 units from the middle.
     static constexpr float CARD_MIN_HEIGHT = 640;
-    static constexpr float CARD_MAX_HEIGHT = 1100;
+    static constexpr float CARD_MAX_HEIGHT = 1080;
     // Room above the message, and below it for the buttons, whose centres sit BUTTON_RISE above
     // the card's bottom edge.
     static constexpr float CARD_TOP_ROOM = 90;
