@@ -1,8 +1,8 @@
 // Every text the game shows fits its box in every language: the home screen with its panels, the
-// rating prompt's dialogs, the level grid, the tutorial and level play's panels, and every alert
-// message in both alert cards at the largest sizes they are shown at. A text fits when its lines
-// stay inside its rectangle at the size it is drawn at, with no word cut for want of room. Every
-// tag of the language tables must turn up in one of those boxes.
+// rating prompt's dialogs, the level grid, the tutorial and level play's panels, the developer
+// gallery, and every alert message in both alert cards at the sizes they are shown at. A text fits
+// when its lines stay inside its rectangle at the size it is drawn at, with no word cut for want
+// of room. Every tag of the language tables must turn up in one of those boxes, in each language.
 #include <map>
 #include <set>
 #include <string>
@@ -20,12 +20,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/GalleryScene.h"
 #include "tests/app/HomeTestBed.h"
 #include "tests/gameplay/GamePlayTestBed.h"
 
 namespace {
 
-const char* const kLanguages[] = {"en", "fr", "de", "it", "ja", "ko", "pt", "ru", "es", "sv", "tr"};
+const std::vector<std::string> kLanguages = {"en", "fr", "de", "it", "ja", "ko",
+                                             "pt", "ru", "es", "sv", "tr"};
 
 // Texts that never reach a box of ours: the mails' subjects and bodies, the notices that the
 // desktop's own dialog shows, and the loading screen's words (it shows its progress as figures).
@@ -64,7 +66,7 @@ std::string PathOf(const engine::GameObject& object) {
     return path;
 }
 
-// Walks boxes, noting the tags whose texts it met and the texts that did not fit.
+// Walks boxes in one language, noting the tags whose texts it met and the texts that did not fit.
 class FitCheck {
   public:
     FitCheck() : tags_(Tags()) {}
@@ -175,30 +177,41 @@ void CheckRatingPrompt(FitCheck& check, apptest::HomeTestBed& bed) {
     bed.Step();
 }
 
-TEST(TextFit, EveryTextTheGameShowsFitsItsBoxInEveryLanguage) {
+// One language a case, so that the languages run side by side; each must show every tag.
+class TextFit : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TextFit, EveryTextTheGameShowsFitsItsBox) {
     FitCheck check;
     {
         apptest::HomeTestBed bed;
         bed.OpenHome();
-        for (const char* language : kLanguages) {
-            check.SetLanguage(language);
-            bed.Step();
-            check.Texts(bed.Get("HomeCanvas"));
-            CheckAlerts(check, false);
-            CheckRatingPrompt(check, bed);
-        }
+        check.SetLanguage(GetParam());
+        bed.Step();
+        check.Texts(bed.Get("HomeCanvas"));
+        CheckAlerts(check, false);
+        CheckRatingPrompt(check, bed);
     }
     {
         gameplaytest::GamePlayTestBed play;
         play.Open();
-        for (const char* language : kLanguages) {
-            check.SetLanguage(language);
-            play.bed.Step();
-            check.Texts(*play.bed.Find("Canvas"));
-            CheckAlerts(check, true);
-        }
+        check.SetLanguage(GetParam());
+        play.bed.Step();
+        check.Texts(*play.bed.Find("Canvas"));
+        CheckAlerts(check, true);
+    }
+    {
+        servicestest::ServicesTestBed bed;
+        RegisterGalleryScene(bed.engine);
+        bed.engine.scenes().LoadScene("Gallery");
+        bed.Step(2);
+        check.SetLanguage(GetParam());
+        bed.Step();
+        check.Texts(*bed.Find("Canvas"));
     }
     check.ExpectEveryTagMetAndNoOverflow();
 }
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, TextFit, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
