@@ -21,7 +21,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "online/VTLFireBaseManager.h"
+#include "screens/BannerRoom.h"
 #include "screens/GuardedPress.h"
+#include "screens/LoginWaitingPanel.h"
 #include "screens/SharedServiceObjects.h"
 #include "screens/VTLHomeController.h"
 #include "screens/VTLSettingController.h"
@@ -35,6 +37,7 @@ using namespace scenewidgets;
 
 constexpr Color kDim{0.05f, 0.07f, 0.12f, 0.6f};
 constexpr Color kPanelFallback{0.97f, 0.97f, 1, 1};
+constexpr Color kCard{0.1f, 0.13f, 0.22f, 0.92f};
 constexpr Color kLabelOff{0.16f, 0.2f, 0.3f, 1};
 constexpr Color kLabelOn{0.1f, 0.55f, 0.3f, 1};
 constexpr float kFadeSeconds = 0.25f;
@@ -75,6 +78,11 @@ engine::GameObject& AddPanel(engine::GameObject& canvas, const std::string& name
     return root;
 }
 
+// What sits in the screen's middle is centred on what the banner leaves of the screen.
+void KeepAboveBanner(engine::GameObject& object, float rise) {
+    object.AddComponent<BannerRoom>().rise = rise;
+}
+
 engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::string& name,
                                          const char* sprite, Vector2 size, Vector2 at, const char* icon,
                                          const char* tag, std::function<void(engine::RectTransform&)> onTap) {
@@ -82,8 +90,10 @@ engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::
     const float iconX = -size.x / 2 + 70;
     AddIcon(button.gameObject(), icon, {iconX, 4}, 72);
     engine::Text& label =
-        AddLocalizedText(button.gameObject(), "Text", {size.x - 150, size.y - 30}, {40, 6}, tag, 42, kWhite);
+        AddLocalizedText(button.gameObject(), "Text", {size.x - 200, size.y - 30}, {45, 6}, tag, 42, kWhite);
     label.fontStyle = engine::FontStyle::Bold;
+    // Two lines would fill the face from edge to edge: a long label shrinks on one line instead.
+    label.wrap = false;
     return button;
 }
 
@@ -123,8 +133,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
         if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
             analytics->LogScreen(text);
     };
-    AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk));
     AddCloseButton(panel, [ref = engine::RefTo(&screen)](engine::RectTransform& button) {
         if (ref) ref->OnClicked_Back(button);
     });
@@ -150,6 +159,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
         y -= 114;
     }
     AddFades(root);
+    KeepAboveBanner(root, BannerRoom::BANNER_HEIGHT);
     return screen;
 }
 
@@ -164,8 +174,7 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     engine::GameObject& root = AddPanel(canvas, "SettingPanel", {920, 1520});
     engine::GameObject& panel = *root.FindChild("Panel");
     auto& settings = root.AddComponent<VTLSettingController>();
-    AddLocalizedText(panel, "Title", {700, 110}, {0, 660}, "txt-settings", 64, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(AddLocalizedText(panel, "Title", {700, 110}, {0, 660}, "txt-settings", 64, kInk));
     AddCloseButton(panel, Call(settings, &VTLSettingController::OnClicked_Back));
 
     const auto ref = engine::RefTo(&settings);
@@ -198,20 +207,32 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     AddLabelledButton(panel, "ButtonResetProgress", "UI/button_red", kWide, {0, -634}, "UI/icon_restart",
                       "txt-reset-progress", Call(settings, &VTLSettingController::OnClicked_ResetProgress));
     AddFades(root);
+    KeepAboveBanner(root, BannerRoom::BANNER_HEIGHT);
     return settings;
 }
 
-engine::GameObject& AddWaitingPanel(engine::GameObject& canvas) {
+engine::GameObject& AddWaitingPanel(engine::GameObject& canvas, VTLHomeController& home) {
     engine::GameObject& root = AddStretched(canvas, "PanelWaitingFacebookLogin").gameObject();
     AddPicture(root, "UI/overlay_dim", kDim).type = engine::Image::Type::Simple;
-    engine::GameObject& spinner = AddRect(root, "Spinner", {144, 144}, {0, 60}).gameObject();
+    // A dark card keeps the white text readable over the home screen's buttons.
+    AddPicture(AddRect(root, "Card", {780, 640}, {0, -70}).gameObject(), "UI/panel", kCard, kCard)
+        .raycastTarget = false;
+    engine::GameObject& spinner = AddRect(root, "Spinner", {144, 144}, {0, 110}).gameObject();
     AddPicture(spinner, "UI/spinner", {1, 1, 1, 0.8f}).raycastTarget = false;
     auto spin = std::make_shared<engine::AnimatorClip>("Spin");
     spin->AddCurve("", AnimatedProperty::LocalRotationZ, {{0, 0}, {1, -360}}).SetLoop(true);
     auto& animator = spinner.AddComponent<engine::Animator>();
     animator.AddState("Spin", spin);
     animator.SetDefaultState("Spin");
-    AddLocalizedText(root, "Text", {900, 90}, {0, -90}, "txt-signing-in", 48, kWhite);
+    AddLocalizedText(root, "Text", {700, 90}, {0, -50}, "txt-signing-in", 48, kWhite);
+    const auto ref = engine::RefTo(&home);
+    AddLabelledButton(root, "ButtonCancel", "UI/button_red", {460, 140}, {0, -230}, "UI/icon_close",
+                      "txt-cancel", [ref](engine::RectTransform&) {
+                          if (ref) ref->OnClicked_CancelLogin();
+                      });
+    root.AddComponent<LoginWaitingPanel>().onCancel = [ref] {
+        if (ref) ref->OnClicked_CancelLogin();
+    };
     root.SetActive(false);
     return root;
 }
@@ -234,6 +255,8 @@ void AddHomeButtons(engine::GameObject& canvas, VTLHomeController& home) {
     home.buttonFacebook = engine::RefTo(signIn.gameObject().GetComponent<engine::Button>());
     home.textFbLoginInfo = engine::RefTo(
         &AddLocalizedText(canvas, "TextFbLoginInfo", {860, 110}, {0, -740}, "txt-sign-in-note", 36, kInk));
+    for (const char* name : {"ButtonPlay", "ButtonSetting", "ButtonFacebook", "TextFbLoginInfo"})
+        KeepAboveBanner(*canvas.FindChild(name), BannerRoom::BANNER_HEIGHT / 2);
 }
 
 void BuildHome(engine::Engine& engine) {
@@ -249,7 +272,7 @@ void BuildHome(engine::Engine& engine) {
 
     auto& home = canvas.AddComponent<VTLHomeController>();
     AddHomeButtons(canvas, home);
-    home.panelWaitingFacebookLogin = AddWaitingPanel(canvas).ref();
+    home.panelWaitingFacebookLogin = AddWaitingPanel(canvas, home).ref();
     VTLSettingController& settings = AddSettingPanel(canvas);
     settings.selectLanguage = engine::RefTo(&AddLanguagePanel(canvas));
     settings.selectLanguage->gameObject().SetActive(false);

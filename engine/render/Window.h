@@ -19,12 +19,16 @@ class Window {
     SDL_Window* sdl() const { return window_; }
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
-    // Window width in screen points.
+    // Window size in screen points.
     int width() const;
+    int height() const;
 
   private:
     SDL_Window* window_ = nullptr;
     bool fullscreen_ = false;
+    // The size to come back to from full screen.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace engine

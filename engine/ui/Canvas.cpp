@@ -36,4 +36,10 @@ Vector2 Canvas::CanvasToWorld(Vector2 canvasPoint) const {
     return transform().TransformPoint({r.x + canvasPoint.x, r.y + canvasPoint.y});
 }
 
+Vector2 Canvas::WorldToCanvas(Vector2 world) const {
+    Rect r = rectTransform().rect();
+    Vector2 local = transform().InverseTransformPoint(world);
+    return {local.x - r.x, local.y - r.y};
+}
+
 }  // namespace engine

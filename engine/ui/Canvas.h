@@ -31,8 +31,9 @@ class Canvas : public Component {
     bool letterboxed() const { return letterboxed_; }
     RectTransform& rectTransform() const;
 
-    // Canvas units from the canvas's lower-left corner to world points.
+    // Canvas units from the canvas's lower-left corner to world points and back.
     Vector2 CanvasToWorld(Vector2 canvasPoint) const;
+    Vector2 WorldToCanvas(Vector2 world) const;
 
   private:
     float pixelsPerUnit_ = 0.5f;

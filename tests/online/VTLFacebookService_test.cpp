@@ -76,20 +76,13 @@ TEST(VTLFacebookServiceTest, SigningInThroughTheAuthorizationPageStopsGameTimeUn
     EXPECT_EQ(user->email, "ada@players.test");
 }
 
-void SignIn(ClientBed& bed) {
-    LoginOutcome outcome;
-    StartLogin(bed, outcome);
-    ASSERT_EQ(bed.world.AnswerSignIn("ada").status, 200);
-    bed.world.StepUntil([&] { return outcome.completed + outcome.failed > 0; });
-    ASSERT_TRUE(Social(bed).IsUserLogin());
-}
-
 TEST(VTLFacebookServiceTest, ThePermissionsOfTheCurrentTokenAreLoggedOnePerLineAndLookedUp) {
     ClientBed bed;
     Social(bed).ShowAllPermisstion();
     EXPECT_FALSE(Log::Contains("perm : "));
     EXPECT_FALSE(Social(bed).ContainsPermission("public_profile"));
-    SignIn(bed);
+    bed.SignIn();
+    ASSERT_TRUE(Social(bed).IsUserLogin());
     Social(bed).ShowAllPermisstion();
     EXPECT_TRUE(Log::Contains("perm : public_profile"));
     EXPECT_TRUE(Social(bed).ContainsPermission("public_profile"));
@@ -114,7 +107,8 @@ TEST(VTLFacebookServiceTest, TheProfileOnlyLoginOpensTheSignInPageForThePublicPr
 // profile-only login is the plain one.
 TEST(VTLFacebookServiceTest, SignedInTheFriendsListTheShareAndTheFriendsPermissionGoToTheProvider) {
     ClientBed bed;
-    SignIn(bed);
+    bed.SignIn();
+    ASSERT_TRUE(Social(bed).IsUserLogin());
     std::optional<std::vector<VTLFacebookFriendsUser>> friends;
     Social(bed).GetAllFriendsWithoutPublicPermission(
         [&friends](std::vector<VTLFacebookFriendsUser> list) { friends = std::move(list); });
