@@ -52,6 +52,7 @@ VTLLevelModelList VTLDataLoader::LoadLevelModels() {
         engine::Log::Error("The save file " + fileName + " is not a list of level records (" + error +
                            "); it was kept as " + movedTo.value_or(fileName) +
                            " and the progress starts afresh.");
+        if (VTLGameData::instance) VTLGameData::instance->NoteDamagedSave(movedTo.value_or(fileName));
         return {};
     }
     VTLLevelModelList saved = records.value_or(VTLLevelModelList{});

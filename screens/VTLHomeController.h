@@ -55,4 +55,5 @@ class VTLHomeController : public engine::Component, public INavigationStack {
     void OnUserInfo(const std::shared_ptr<VTLFacebookUser>& user);
     void ShowFacebookButton(bool shown);
     void ShowWaitingPanel(bool shown);
+    void PullServerCopyAfterDamagedSave();
 };
