@@ -16,7 +16,8 @@ void HeldNotices::ShowWhenPossible() {
     std::vector<Notice> notices;
     notices.swap(held_);
     for (const Notice& notice : notices) {
-        const std::string text = LocalizationManager::Instance()->GetLocalizedTextForTag(notice.tag).value_or("");
+        const std::string text =
+            LocalizationManager::Instance()->GetLocalizedTextForTag(notice.tag).value_or("");
         // A fresh option: a pooled alert would otherwise keep the sizes its last caller gave it.
         const VTLAlertOption option;
         alerts->ShowAlert(LocalizationExtention::ReplaceSpecialTags(text, notice.placeholders), false,

@@ -29,7 +29,8 @@ class HeldNoticesTest : public ::testing::Test {
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
         for (const auto& alert : VTLAlertManager::instance->pool())
-            if (alert && alert->activeSelf()) texts.push_back(alert->GetComponent<VTLAlert>()->textMessage->text());
+            if (alert && alert->activeSelf())
+                texts.push_back(alert->GetComponent<VTLAlert>()->textMessage->text());
         return texts;
     }
 
