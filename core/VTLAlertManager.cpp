@@ -20,6 +20,8 @@ void VTLAlertManager::Awake() {
 
 void VTLAlertManager::OnDestroy() { engine().scenes().sceneLoaded.RemoveAll(this); }
 
+bool VTLAlertManager::SceneShowsAlerts() { return sceneShowsAlerts && !engine().scenes().switchPending(); }
+
 engine::GameObject* VTLAlertManager::FirstFreeAlert() const {
     for (const auto& alert : alertList) {
         if (alert && !alert->activeSelf()) return alert.get();

@@ -38,8 +38,8 @@ class VTLAlertManager : public engine::Component {
         sceneShowsAlerts = true;
     }
     // Whether the running scene is one that shows alerts (it has called ResetAlertList since it was
-    // loaded): an alert shown before that, in a scene about to be left, would vanish unread.
-    bool SceneShowsAlerts() const { return sceneShowsAlerts; }
+    // loaded) and stays: an alert shown in a scene about to be left would vanish unread.
+    bool SceneShowsAlerts();
 
     // The pool in creation order; alerts of a scene that has gone read as none.
     const std::vector<engine::Ref<engine::GameObject>>& pool() const { return alertList; }

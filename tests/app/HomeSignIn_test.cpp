@@ -12,6 +12,8 @@
 #include "app/GameServiceAssembly.h"
 #include "app/HomeScene.h"
 #include "core/CoreServices.h"
+#include "core/VTLAlert.h"
+#include "core/VTLAlertManager.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "engine/io/Settings.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/RecordingPlatformServices.h"
+#include "engine/ui/Text.h"
 #include "online/OnlinePlatform.h"
 #include "online/VTLFacebookService.h"
 #include "tests/core/ServicesTestBed.h"
@@ -158,6 +161,45 @@ TEST(HomeSignIn, AFailedPullHidesTheWaitingPanelAndLeavesTheButtonHidden) {
     bed.engine.scenes().LoadScene("Home");
     bed.Step(3);
     EXPECT_TRUE(bed.Active(kButton)) << "a reopened home screen asks the service again";
+}
+
+int PushesReported() {
+    int count = 0;
+    for (const engine::LogLine& line : engine::Log::Captured())
+        count += line.text == "Push data to server with Status success : True";
+    return count;
+}
+
+// A player still signed in from an earlier run passes no sign-in; after a damaged save the home
+// screen pulls the server's copy itself, which wins over the fresh records' higher counter, and the
+// player is told what happened to the save.
+TEST(HomeSignIn, AfterADamagedSaveTheHomeScreenBringsTheServersCopyBackAndTellsThePlayer) {
+    HomeSignInBed bed({});
+    ASSERT_TRUE(bed.SignIn("ada"));
+    VTLGameData& data = *VTLGameData::instance;
+    data.selectedModel = data.levelModels->front();
+    data.SetProgressToSelectedModel(2);
+    data.SetGamePlayCounter(2);
+    data.SaveData();
+    ASSERT_TRUE(bed.StepUntil([] { return PushesReported() == 2; }));
+
+    data.MapDataFromModel({});
+    data.SetGamePlayCounter(7);
+    data.NoteDamagedSave("data.json.corrupt");
+    engine::Log::ClearCapture();
+    bed.engine.scenes().LoadScene("Home");
+    ASSERT_TRUE(bed.StepUntil(
+        [] { return engine::Log::Contains("Pulling data completed successfully in Home screen!"); }));
+
+    EXPECT_TRUE(engine::Log::Contains("Result : Take server data"));
+    EXPECT_EQ(data.levelModelsFinished->size(), 1u);
+    EXPECT_FALSE(bed.Active(kWaiting));
+    std::vector<std::string> shown;
+    for (const auto& alert : VTLAlertManager::instance->pool())
+        if (alert && alert->activeSelf())
+            shown.push_back(alert->GetComponent<VTLAlert>()->textMessage->text());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("data.json.corrupt"), std::string::npos) << shown[0];
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/VTLGameData.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
 #include "tests/core/CoreTestBed.h"
 
@@ -81,7 +83,9 @@ TEST(VTLDataLoaderTest, SavedRecordsLoadInFileOrderAndNoSaveGivesNone) {
 
 TEST(VTLDataLoaderTest, ADamagedSaveIsMovedAsideAndEarlierCopiesAreKept) {
     CoreTestBed bed;
+    VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();
     VTLDataLoader loader;
+    EXPECT_FALSE(data.AwaitsServerCopy());
     const std::vector<std::string> damaged = {R"([{"level":1},{"lev)", R"({"level":1})",
                                               R"([{"level":"one"}])"};
     for (const std::string& text : damaged) {
@@ -94,6 +98,8 @@ TEST(VTLDataLoaderTest, ADamagedSaveIsMovedAsideAndEarlierCopiesAreKept) {
     EXPECT_EQ(coretest::ReadText(bed.dataFolder() / "data.json.corrupt"), damaged[0]);
     EXPECT_EQ(coretest::ReadText(bed.dataFolder() / "data.json.corrupt.1"), damaged[1]);
     EXPECT_EQ(coretest::ReadText(bed.dataFolder() / "data.json.corrupt.2"), damaged[2]);
+    // The fresh records that take the save's place wait for the server's copy.
+    EXPECT_TRUE(data.AwaitsServerCopy());
 }
 
 // A text editor's byte-order mark made the whole progress look damaged.

@@ -14,7 +14,7 @@ namespace onlinetest {
 
 ScriptedGameApi::ScriptedGameApi(const GameHost& host)
     : server_(std::make_unique<httplib::SSLServer>((host.stateDir() / "server-cert.pem").c_str(),
-                                                    (host.stateDir() / "server-key.pem").c_str())) {
+                                                   (host.stateDir() / "server-key.pem").c_str())) {
     server_->Post("/api/players/login", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(R"({"jwt":"scripted-token","user":{"confirmed":true,"blocked":false}})",
                              "application/json");
@@ -23,21 +23,20 @@ ScriptedGameApi::ScriptedGameApi(const GameHost& host)
         std::lock_guard lock(mutex_);
         response.set_content(pullReply_, "application/json");
     });
-    server_->Post("/api/players/updatePlayerData/(.+)",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      std::unique_lock lock(mutex_);
-                      ++arrived_;
-                      mostInFlight_ = std::max(mostInFlight_, ++inFlight_);
-                      if (holdNext_) {
-                          holdNext_ = false;
-                          holding_ = true;
-                          released_.wait(lock, [this] { return !holding_ || stopping_; });
-                      }
-                      answered_.push_back(request.body);
-                      --inFlight_;
-                      response.set_content(R"({"code":200,"message":"Player data updated"})",
-                                           "application/json");
-                  });
+    server_->Post("/api/players/updatePlayerData/(.+)", [this](const httplib::Request& request,
+                                                               httplib::Response& response) {
+        std::unique_lock lock(mutex_);
+        ++arrived_;
+        mostInFlight_ = std::max(mostInFlight_, ++inFlight_);
+        if (holdNext_) {
+            holdNext_ = false;
+            holding_ = true;
+            released_.wait(lock, [this] { return !holding_ || stopping_; });
+        }
+        answered_.push_back(request.body);
+        --inFlight_;
+        response.set_content(R"({"code":200,"message":"Player data updated"})", "application/json");
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (port_ > 0 && !server_->is_running()) std::this_thread::yield();
