@@ -14,7 +14,6 @@ class HeldNotices {
     void Hold(std::string tag, std::vector<SpecialTagReplacer> placeholders);
     // Shows what is held once the running scene shows alerts; called every frame.
     void ShowWhenPossible();
-    bool IsEmpty() const { return held_.empty(); }
 
   private:
     struct Notice {

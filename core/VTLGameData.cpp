@@ -266,8 +266,9 @@ void VTLGameData::CheckSaveWritten() {
                  {{"[folder]", CoreServices::DataFolderPath()}, {"[error]", ReasonOf(*failure)}});
 }
 
+// Only a player who has signed in here has a server copy that the fresh records must not replace.
 void VTLGameData::NoteDamagedSave(const std::string& keptAs) {
-    SetAwaitsServerCopy(true);
+    if (facebookUser()) SetAwaitsServerCopy(true);
     notices.Hold("txt-save-damaged", {{"[file]", keptAs}});
 }
 

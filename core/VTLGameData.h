@@ -85,8 +85,9 @@ class VTLGameData : public engine::Component {
     std::function<void(const VTLLevelModelList&)> pushToServer;
     // Takes over a copy of the progress from the game server and saves it.
     void SaveLocalFromData(const VTLData& data);
-    // The save file could not be read and was set aside as `keptAs`: the player is told once, and the
-    // fresh records that replace it wait for the server's copy (AwaitsServerCopy).
+    // The save file could not be read and was set aside as `keptAs`: the player is told once, and,
+    // for a player who has signed in on this device, the fresh records that replace it wait for the
+    // server's copy (AwaitsServerCopy).
     void NoteDamagedSave(const std::string& keptAs);
     // Set after a damaged save until the next pull: the local records are known to be new, so the
     // server's copy wins that pull whatever the counters say, and nothing is pushed before it.

@@ -84,6 +84,9 @@ TEST(VTLDataLoaderTest, SavedRecordsLoadInFileOrderAndNoSaveGivesNone) {
 TEST(VTLDataLoaderTest, ADamagedSaveIsMovedAsideAndEarlierCopiesAreKept) {
     CoreTestBed bed;
     VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();
+    data.SetUserName("Ada");
+    data.SetUserId("10001");
+    data.SetUserEmail("ada@players.test");
     VTLDataLoader loader;
     EXPECT_FALSE(data.AwaitsServerCopy());
     const std::vector<std::string> damaged = {R"([{"level":1},{"lev)", R"({"level":1})",

@@ -39,6 +39,11 @@ class HeldNoticesTest : public ::testing::Test {
 };
 
 TEST_F(HeldNoticesTest, ADamagedSaveIsToldOnceTheSceneShowsAlertsAndWaitsForTheServerCopy) {
+    data->NoteDamagedSave("data.json");
+    EXPECT_FALSE(data->AwaitsServerCopy()) << "a player who never signed in has no server copy to wait for";
+    data->SetUserName("Ada");
+    data->SetUserId("10001");
+    data->SetUserEmail("ada@players.test");
     data->NoteDamagedSave("data.json.corrupt");
     EXPECT_TRUE(data->AwaitsServerCopy());
     // A scene without an alert pool (the loading scene) would lose the alert with the scene.
@@ -47,11 +52,11 @@ TEST_F(HeldNoticesTest, ADamagedSaveIsToldOnceTheSceneShowsAlertsAndWaitsForTheS
 
     VTLAlertManager::instance->ResetAlertList();
     bed.Step();
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_NE(Shown()[0].find("could not be read"), std::string::npos) << Shown()[0];
-    EXPECT_NE(Shown()[0].find("data.json.corrupt"), std::string::npos) << Shown()[0];
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_NE(Shown()[1].find("could not be read"), std::string::npos) << Shown()[1];
+    EXPECT_NE(Shown()[1].find("data.json.corrupt"), std::string::npos) << Shown()[1];
     bed.Step(30);
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown().size(), 2u);
 }
 
 // The folder is a file, so nothing can be made in it (a read-only folder does not stop root).
