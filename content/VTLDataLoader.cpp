@@ -60,5 +60,7 @@ VTLLevelModelList VTLDataLoader::LoadLevelModels() {
     std::erase(saved, nullptr);
     if (saved.size() != before)
         engine::Log::Error("The save file " + fileName + " held empty records; they were left out.");
+    // An edited or damaged file may hold counts at the int limit, which the next attempt would overflow.
+    for (const auto& record : saved) record->ClampCounts();
     return saved;
 }

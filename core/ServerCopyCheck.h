@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/CounterLimit.h"
 #include "core/VTLData.h"
 #include "core/VTLImageRef.h"
 
-// Far beyond what any play reaches, and far enough from the int limit that adding an attempt's hints,
-// lives or finds to a record cannot overflow it.
-inline constexpr int MAX_RECORD_COUNT = 1000000;
 inline constexpr float MAX_RECORD_SECONDS = 1e9f;
 
 // None when the copy is sound, else what is wrong with it, for the log. A copy without a level

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CounterLimit.h"
 #include "core/VTLGameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
@@ -121,6 +122,19 @@ TEST(VTLDataLoaderTest, EmptyRecordsInTheSaveAreLeftOut) {
     VTLLevelModelList records = VTLDataLoader().LoadLevelModels();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->level, 2);
+}
+
+// Counts that play adds to, stored at the int limit or below zero, load within range.
+TEST(VTLDataLoaderTest, CountsAtTheIntLimitLoadWithinRange) {
+    CoreTestBed bed;
+    bed.WriteSave(
+        R"([{"level":1,"hintUsed":2147483647,"hintRemaining":-2147483648,"lifeTaken":-3,"differencesFound":4}])");
+    VTLLevelModelList records = VTLDataLoader().LoadLevelModels();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->hintUsed, MAX_RECORD_COUNT);
+    EXPECT_EQ(records[0]->hintRemaining, 0);
+    EXPECT_EQ(records[0]->lifeTaken, 0);
+    EXPECT_EQ(records[0]->differencesFound, 4);
 }
 
 }  // namespace
