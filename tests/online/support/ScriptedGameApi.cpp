@@ -1,6 +1,6 @@
 #include "tests/online/support/ScriptedGameApi.h"
 
-#include <fstream>
+#include <algorithm>
 
 #include <httplib.h>
 
