@@ -40,6 +40,15 @@ void FileWriter::Flush() {
     idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
 }
 
+std::optional<std::string> FileWriter::TakeFailure(const std::filesystem::path& path) {
+    std::lock_guard lock(mutex_);
+    auto failure = failures_.find(path);
+    if (failure == failures_.end()) return std::nullopt;
+    std::string reason = std::move(failure->second);
+    failures_.erase(failure);
+    return reason;
+}
+
 void FileWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -49,8 +58,13 @@ void FileWriter::Run() {
         pending_.erase(pending_.begin());
         writing_ = true;
         lock.unlock();
-        if (auto failure = write_(path, bytes)) Log::Error(*failure);
+        std::optional<std::string> failure = write_(path, bytes);
+        if (failure) Log::Error(*failure);
         lock.lock();
+        if (failure)
+            failures_[path] = std::move(*failure);
+        else
+            failures_.erase(path);
         writing_ = false;
         if (pending_.empty()) idle_.notify_all();
     }

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class FileWriter {
     void Write(std::filesystem::path path, std::string bytes);
     // Returns once every write queued before the call has landed (or failed).
     void Flush();
+    // Why the last write to `path` that has landed failed; none when it succeeded or was already
+    // taken. Lets the main thread tell the player about a failure that happened on this thread.
+    std::optional<std::string> TakeFailure(const std::filesystem::path& path);
 
   private:
     void Run();
@@ -43,6 +47,7 @@ class FileWriter {
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::vector<std::pair<std::filesystem::path, std::string>> pending_;
+    std::map<std::filesystem::path, std::string> failures_;
     bool writing_ = false;
     bool stopping_ = false;
     std::thread thread_;
