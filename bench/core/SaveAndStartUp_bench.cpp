@@ -98,7 +98,8 @@ double LongestFrameMs(coretest::CoreTestBed& bed, VTLGameData& data, bool save) 
 void FramesWithSavesOnASlowDisk(benchmark::State& state) {
     coretest::CoreTestBed bed;
     CoreServices::Install(bed.engine, std::make_unique<engine::FileWriter>(
-                                          [](const std::filesystem::path& path, std::string_view bytes, engine::FileAccess access) {
+                                          [](const std::filesystem::path& path, std::string_view bytes,
+                                             engine::FileAccess access) {
                                               std::this_thread::sleep_for(std::chrono::milliseconds(12));
                                               return engine::AtomicFile::Write(path, bytes, access);
                                           }));

@@ -24,8 +24,8 @@ namespace engine {
 class FileWriter {
   public:
     // Writes `bytes` to `path` durably; none on success, else the reason (logged by the writer).
-    using WriteFunction = std::function<std::optional<std::string>(const std::filesystem::path& path,
-                                                                   std::string_view bytes, FileAccess access)>;
+    using WriteFunction = std::function<std::optional<std::string>(
+        const std::filesystem::path& path, std::string_view bytes, FileAccess access)>;
 
     // AtomicFile::Write unless told otherwise (tests and benchmarks slow the disk down with their own).
     explicit FileWriter(WriteFunction write = {});

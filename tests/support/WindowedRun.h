@@ -20,7 +20,8 @@ inline bool RunWindowedUntil(engine::Application& app, const std::function<bool(
                              std::chrono::milliseconds cap) {
     class QuitWhenDone final : public engine::FrameSystem {
       public:
-        QuitWhenDone(engine::Engine& engine, const std::function<bool()>& done) : engine_(engine), done_(done) {}
+        QuitWhenDone(engine::Engine& engine, const std::function<bool()>& done)
+            : engine_(engine), done_(done) {}
         void EndFrame() override {
             if (done_()) engine_.Quit();
         }

@@ -34,7 +34,8 @@ TEST(ServerAdMediation, ARewardedVideoInAStillWindowRunsToItsRewardWithoutInput)
     ads.adDidDisplay.Add([&](const AdEvent&) { shown = true; });
     ads.rewardValidated.Add([&](const AdReward& reward) { rewarded = reward.RewardValid; });
     ads.Init();
-    EXPECT_TRUE(testsupport::RunWindowedUntil(app, [&] { return rewarded; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(testsupport::RunWindowedUntil(
+        app, [&] { return rewarded; }, std::chrono::seconds(20)));
     EXPECT_TRUE(shown);
 }
 

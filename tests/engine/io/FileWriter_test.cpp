@@ -60,10 +60,11 @@ TEST(FileWriterTest, DestructionWritesWhatIsStillPending) {
     TempFolder folder;
     const auto save = folder.Path() / "data.json";
     {
-        FileWriter writer([](const std::filesystem::path& path, std::string_view bytes, engine::FileAccess access) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            return engine::AtomicFile::Write(path, bytes, access);
-        });
+        FileWriter writer(
+            [](const std::filesystem::path& path, std::string_view bytes, engine::FileAccess access) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                return engine::AtomicFile::Write(path, bytes, access);
+            });
         writer.Write(save, "[1]");
         writer.Write(save, "[1,2]");
     }
