@@ -3,14 +3,13 @@
 // and the results panel after the win, while every sync of the process takes 12 ms. Prints the
 // longest frame beside the same road on a disk of normal speed (the floor), and the syncs that ran
 // on the main thread, which must be none.
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <dlfcn.h>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -94,8 +93,8 @@ double LongestFrameOfALevel() {
     engine.scenes().LoadScene("GamePlay");
     app.Step(3);
     VTLGamePlayController& controller = *engine.FindObjectOfType<VTLGamePlayManager>()->gamePlayController;
-    engine::GameObject& cell = *engine.Find("Canvas")->FindChild(
-        "PanelLevelSelect/GridPlay/Content/Cell/ItemImageGroup/Button");
+    engine::GameObject& cell =
+        *engine.Find("Canvas")->FindChild("PanelLevelSelect/GridPlay/Content/Cell/ItemImageGroup/Button");
     const auto corners = cell.GetComponent<engine::RectTransform>()->GetWorldCorners();
     double longest = TapMs(app, ScreenOf(app, (corners[0] + corners[2]) * 0.5f), 0);
     for (int frame = 0; frame < 120 && controller.waitingForPictures(); ++frame)
