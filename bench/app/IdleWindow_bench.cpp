@@ -4,18 +4,17 @@
 // The goal is under 0.2% of a core. SPOTWELL_IDLE_SECONDS sets the measured time (5 s unless told);
 // it needs a display whose driver can wait for events (X11, e.g. Xvfb): SDL's offscreen driver
 // polls every millisecond instead.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -78,8 +77,8 @@ void IdleScreen(benchmark::State& state, const std::vector<std::string>& steps) 
     const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const std::string address = host.Url("");
     const pid_t game = testsupport::SpawnChild(
-        {SPOTWELL_PROGRAM, "--data-dir", (temp / "data").string(), "--set", "asset-host=" + address,
-         "--set", "api-host=" + address, "--set", "ca-file=" + host.caFile()},
+        {SPOTWELL_PROGRAM, "--data-dir", (temp / "data").string(), "--set", "asset-host=" + address, "--set",
+         "api-host=" + address, "--set", "ca-file=" + host.caFile()},
         logFd, true);
     ::close(logFd);
     ::unsetenv("SPOTWELL_INPUT_SCRIPT");
