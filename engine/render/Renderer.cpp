@@ -218,22 +218,6 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) {
            outer.y + outer.height >= inner.y + inner.height;
 }
 
-// The output pixels that a quad can touch: its corners' whole-pixel bounds inside its clip.
-PixelRect TouchedPixels(const engine::DrawQuad& quad, const DrawList& list, int width, int height) {
-    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
-    for (const Vector2& p : quad.corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const int left = static_cast<int>(std::floor(minX)), top = static_cast<int>(std::floor(minY));
-    const int right = static_cast<int>(std::ceil(maxX)), bottom = static_cast<int>(std::ceil(maxY));
-    const PixelRect clip =
-        quad.clip >= 0 ? list.clips[static_cast<size_t>(quad.clip)] : PixelRect{0, 0, width, height};
-    return Intersection({left, top, right - left, bottom - top}, clip);
-}
-
 // Whether quads drawn after the one at `index` paint over all of what it would draw in `area`.
 bool HiddenByALaterQuad(const std::vector<OpaqueCover>& covers, size_t index, const DrawList& list,
                         const PixelRect& area, int width, int height) {
