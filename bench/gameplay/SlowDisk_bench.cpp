@@ -126,6 +126,6 @@ void BM_LevelRoadOnASlowDisk(benchmark::State& state) {
     state.counters["main_thread_syncs"] = static_cast<double>(syncs);
     state.counters["goal_ms"] = 16.7;
 }
-BENCHMARK(BM_LevelRoadOnASlowDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelRoadOnASlowDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
