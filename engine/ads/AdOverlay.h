@@ -54,6 +54,8 @@ class AdOverlay {
 
     void ShowFullScreen(const Creative& creative, bool rewarded, FullScreenCallbacks callbacks);
     bool fullScreenVisible() const;
+    // A video on screen whose clip or countdown still runs.
+    bool videoPlaying() const { return fullScreenVisible() && shown_.seconds > 0 && !finished_; }
     // Moves a video's clip and countdown on; `realSeconds` of real time have passed.
     void Advance(float realSeconds);
 

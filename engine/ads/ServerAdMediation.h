@@ -42,6 +42,8 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
     void BeginFrame() override;
     void Animate() override;
     bool AwaitsOutsideWork() const override;
+    // A playing video, and events queued for the next frame's start.
+    bool MovesByItself() const override { return overlay_.videoPlaying() || !pending_.empty(); }
 
   private:
     using SlotKey = std::pair<std::string, std::string>;  // type, tag

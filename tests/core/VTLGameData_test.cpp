@@ -300,12 +300,12 @@ TEST_F(VTLGameDataTest, SaveDataWritesNotWonRecordsFirstInTheExactForm) {
 TEST_F(VTLGameDataTest, SavesWaitingOnASlowDiskHoldUpNoFrameAndTheNewestLands) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    CoreServices::Install(bed.engine,
-                          std::make_unique<engine::FileWriter>(
-                              [released](const std::filesystem::path& path, std::string_view bytes) {
-                                  released.wait();
-                                  return engine::AtomicFile::Write(path, bytes);
-                              }));
+    CoreServices::Install(bed.engine, std::make_unique<engine::FileWriter>(
+                                          [released](const std::filesystem::path& path,
+                                                     std::string_view bytes, engine::FileAccess access) {
+                                              released.wait();
+                                              return engine::AtomicFile::Write(path, bytes, access);
+                                          }));
     bed.WriteSave("[]");
     VTLGameData& data = MakeData(2);
     data.SaveData();

@@ -220,6 +220,8 @@ TEST(VTLTapdaqAdapter, TheMinuteBeforeTheNextVideoRequestRunsOnTheSceneClockThat
     bed.system();
     ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 2; }));
     bed.RunFor(30);
+    // A deadline, not a check every frame: an idle window sleeps through the minute.
+    EXPECT_GT(bed.engine.SecondsUntilNextChange(), 20);
     bed.engine.scenes().LoadScene("Other");
     bed.RunFor(50);
     EXPECT_EQ(bed.Count("video not load"), 2);
