@@ -52,6 +52,24 @@ TEST(VTLTapdaqAdapter, AFailedConfigurationIsTriedAgainOnTheFirstOnlineFrame) {
     EXPECT_TRUE(BannerShown(bed));
 }
 
+// Against a server that never gives a configuration, the tries go at once, then 1, 2, 4 and 8 s
+// apart, and the frame loop is free to sleep between them.
+TEST(VTLTapdaqAdapter, AConfigurationThatKeepsFailingIsTriedAgainAfterDoublingWaits) {
+    AdTestBed bed({"--ad-fail-config", "1000"});
+    int failures = 0;
+    bed.ads().configurationFailed.Add([&](const engine::ads::AdLayerError&) { ++failures; });
+    bed.system();
+    int awakeFrames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        bed.Step();
+        awakeFrames += bed.engine.AwaitsOutsideWork() ? 1 : 0;
+    }
+    // Tries at about 0, 0, 1, 3 and 7 s; the next is due at 15 s.
+    EXPECT_EQ(failures, 5);
+    EXPECT_LT(awakeFrames, 60);
+    EXPECT_TRUE(bed.adapter().isCantLoadConfig);
+}
+
 TEST(VTLTapdaqAdapter, AHiddenBannerStaysLoadedAndOpenAndShowsAgainWithoutALoad) {
     AdTestBed bed;
     bed.StartAdverts();
