@@ -54,13 +54,16 @@ class AdOverlay {
 
     void ShowFullScreen(const Creative& creative, bool rewarded, FullScreenCallbacks callbacks);
     bool fullScreenVisible() const;
+    // Closes the full-screen advert as its close button does.
+    void CloseFullScreen();
+    // A rewarded video's end screen shows `text` instead of the reward.
+    void ShowRewardNotGranted(const std::string& text);
     // Moves a video's clip and countdown on; `realSeconds` of real time have passed.
     void Advance(float realSeconds);
 
   private:
     GameObject& Layer();
     void BuildFullScreen();
-    void CloseFullScreen();
     void ShowFrame(int frame);
     void UpdateCountdown();
 
@@ -76,6 +79,8 @@ class AdOverlay {
     bool rewarded_ = false;
     float elapsed_ = 0;
     bool finished_ = false;
+    // The end screen's text when the reward was not granted; empty otherwise.
+    std::string notGranted_;
     int frame_ = -1;
 };
 

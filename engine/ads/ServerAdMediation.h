@@ -1,18 +1,21 @@
 // The ad layer over an ad server (internal: reach it through AdMediation). Every call that needs
-// the server starts a request off the main thread and returns; replies and decoded creatives are
-// taken up at the start of each frame, and the events they cause are raised there, in order.
+// the server starts a request on the layer's web client and returns; replies are taken up at the
+// start of each frame, and the events they cause are raised there, in order. A creative is kept as
+// its PNG bytes and decoded only while its advert is on screen.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/ads/AdFetch.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/ads/AdOverlay.h"
+#include "engine/ads/CreativeSheet.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/net/WebClient.h"
 
@@ -62,7 +65,8 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
         BannerSize size = BannerSize::Smart;
         AdFetch fetch;
         Fill fill;
-        Creative creative;
+        // Held as fetched until the advert shows: the pixels are decoded only for the screen.
+        std::optional<CreativeSheet> sheet;
     };
 
     void StartFill(const SlotKey& key, Slot& slot);
@@ -72,19 +76,27 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
     void TakeCreative(const SlotKey& key, Slot& slot);
     void NotAvailable(const SlotKey& key, Slot& slot, int code, const std::string& message);
     void ShowFullScreen(const SlotKey& key, Slot& slot);
+    // The slot's creative decoded for the screen; none, with the advert reported gone, when it
+    // cannot be.
+    std::optional<Creative> Decoded(const SlotKey& key, Slot& slot);
+    // The reward of the video on screen was not granted: its end screen says so.
+    void RewardNotGranted();
     void FinishVideo(const SlotKey& key, const std::string& fillId);
     void PollReward();
     void OpenLink(const SlotKey& key, const std::string& link);
     AdEvent EventFor(const SlotKey& key, std::string message = {}, AdLayerError error = {}) const;
     // Queues `raise` for the next frame's start.
     void Post(std::function<void()> raise);
+    WebClient& Web();
     std::string PrivacyQuery() const;
     std::string Absolute(const std::string& path) const;
     double Now() const;
 
     Engine& engine_;
     AdMediationOptions options_;
-    WebClientOptions web_;
+    WebClientOptions webOptions_;
+    // One client for every request of the layer, made with the first.
+    std::unique_ptr<WebClient> web_;
     AdOverlay overlay_;
     // A full-screen advert was closed by a tap that the interface routed this frame.
     bool closedThisFrame_ = false;

@@ -1,0 +1,66 @@
+#include "engine/ads/CreativeSheet.h"
+
+#include "engine/bundle/PngDecoder.h"
+
+namespace engine::ads {
+
+std::string CreativeSheet::LayoutRefusal(int frames, int columns) {
+    if (frames < 1 || frames > kMostFrames || columns < 1 || columns > kMostColumns)
+        return std::to_string(frames) + " frames in " + std::to_string(columns) +
+               " columns: a creative holds 1 to " + std::to_string(kMostFrames) + " frames in 1 to " +
+               std::to_string(kMostColumns) + " columns";
+    return {};
+}
+
+std::optional<CreativeSheet> CreativeSheet::Read(std::vector<uint8_t> png, int frames, int columns,
+                                                 std::string& error) {
+    error = LayoutRefusal(frames, columns);
+    if (!error.empty()) return std::nullopt;
+    const std::optional<PngSize> size = ReadPngSize(png, error, kLargestSide);
+    if (!size) return std::nullopt;
+    if (static_cast<int64_t>(size->width) * size->height > kMostPixels) {
+        error = "Image of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                " holds more than " + std::to_string(kMostPixels) + " pixels";
+        return std::nullopt;
+    }
+    CreativeSheet sheet;
+    sheet.width_ = size->width;
+    sheet.height_ = size->height;
+    sheet.frames_ = frames;
+    // One frame is the whole picture, whatever the columns say.
+    sheet.columns_ = frames == 1 ? 1 : columns;
+    sheet.rows_ = (frames + sheet.columns_ - 1) / sheet.columns_;
+    if (sheet.columns_ > sheet.width_ || sheet.rows_ > sheet.height_) {
+        error = std::to_string(frames) + " frames in " + std::to_string(columns) + " columns do not fit a " +
+                std::to_string(sheet.width_) + " x " + std::to_string(sheet.height_) + " picture";
+        return std::nullopt;
+    }
+    sheet.png_ = std::move(png);
+    return sheet;
+}
+
+std::vector<SpritePtr> CreativeSheet::Decode(std::string& error) const {
+    std::optional<DecodedImage> image = DecodePng(png_, error, kLargestSide, PixelOrder::Argb32);
+    if (!image) return {};
+    TexturePtr texture = Texture::AdoptArgb32(image->width, image->height, std::move(image->pixels));
+    if (!texture) {
+        error = "The picture could not be made a texture";
+        return {};
+    }
+    const int frameWidth = width_ / columns_;
+    const int frameHeight = height_ / rows_;
+    std::vector<SpritePtr> cut;
+    cut.reserve(static_cast<size_t>(frames_));
+    for (int frame = 0; frame < frames_; ++frame) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = texture;
+        sprite->x = static_cast<float>(frameWidth * (frame % columns_));
+        sprite->y = static_cast<float>(frameHeight * (frame / columns_));
+        sprite->width = static_cast<float>(frameWidth);
+        sprite->height = static_cast<float>(frameHeight);
+        cut.push_back(std::move(sprite));
+    }
+    return cut;
+}
+
+}  // namespace engine::ads
