@@ -147,6 +147,13 @@ void AdOverlay::CloseFullScreen() {
     if (callbacks.closed) callbacks.closed();
 }
 
+void AdOverlay::ShowFullScreenFrames(std::vector<SpritePtr> frames) {
+    if (!fullScreenVisible()) return;
+    shown_.frames = std::move(frames);
+    frame_ = -1;
+    ShowFrame(0);
+}
+
 void AdOverlay::ShowRewardNotGranted(const std::string& text) {
     if (!fullScreenVisible() || !rewarded_) return;
     notGranted_ = text;
@@ -160,7 +167,7 @@ void AdOverlay::ShowFrame(int frame) {
 }
 
 void AdOverlay::Advance(float realSeconds) {
-    if (!fullScreenVisible() || shown_.seconds <= 0) return;
+    if (!fullScreenVisible() || shown_.seconds <= 0 || shown_.frames.empty()) return;
     elapsed_ += realSeconds;
     const int clipFrame = static_cast<int>(elapsed_ * kClipFramesPerSecond);
     const int frames = static_cast<int>(shown_.frames.size());

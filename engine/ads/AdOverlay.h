@@ -52,13 +52,17 @@ class AdOverlay {
     void HideBanner();
     bool bannerVisible() const;
 
+    // A creative without frames puts up the backdrop, the close button and the countdown, and the
+    // clip waits for its frames.
     void ShowFullScreen(const Creative& creative, bool rewarded, FullScreenCallbacks callbacks);
+    void ShowFullScreenFrames(std::vector<SpritePtr> frames);
     bool fullScreenVisible() const;
     // Closes the full-screen advert as its close button does.
     void CloseFullScreen();
     // A rewarded video's end screen shows `text` instead of the reward.
     void ShowRewardNotGranted(const std::string& text);
-    // Moves a video's clip and countdown on; `realSeconds` of real time have passed.
+    // Moves a video's clip and countdown on; `realSeconds` of real time have passed. A clip without
+    // its frames yet stands still.
     void Advance(float realSeconds);
 
   private:

@@ -1,5 +1,7 @@
 #include "engine/ads/CreativeSheet.h"
 
+#include <algorithm>
+
 #include "engine/bundle/PngDecoder.h"
 
 namespace engine::ads {
@@ -35,30 +37,39 @@ std::optional<CreativeSheet> CreativeSheet::Read(std::vector<uint8_t> png, int f
                 std::to_string(sheet.width_) + " x " + std::to_string(sheet.height_) + " picture";
         return std::nullopt;
     }
-    sheet.png_ = std::move(png);
+    sheet.png_ = std::make_shared<const std::vector<uint8_t>>(std::move(png));
     return sheet;
 }
 
 std::vector<SpritePtr> CreativeSheet::Decode(std::string& error) const {
-    std::optional<DecodedImage> image = DecodePng(png_, error, kLargestSide, PixelOrder::Argb32);
-    if (!image) return {};
-    TexturePtr texture = Texture::AdoptArgb32(image->width, image->height, std::move(image->pixels));
-    if (!texture) {
-        error = "The picture could not be made a texture";
-        return {};
+    std::optional<DecodedImage> sheet = DecodePng(*png_, error, kLargestSide, PixelOrder::Argb32);
+    if (!sheet) return {};
+    if (frames_ == 1) {
+        TexturePtr whole = Texture::AdoptArgb32(sheet->width, sheet->height, std::move(sheet->pixels));
+        if (!whole) error = "The picture could not be made a texture";
+        return whole ? std::vector<SpritePtr>{Sprite::FromTexture(std::move(whole))}
+                     : std::vector<SpritePtr>{};
     }
     const int frameWidth = width_ / columns_;
     const int frameHeight = height_ / rows_;
+    const size_t rowBytes = static_cast<size_t>(frameWidth) * 4;
     std::vector<SpritePtr> cut;
     cut.reserve(static_cast<size_t>(frames_));
     for (int frame = 0; frame < frames_; ++frame) {
-        auto sprite = std::make_shared<Sprite>();
-        sprite->texture = texture;
-        sprite->x = static_cast<float>(frameWidth * (frame % columns_));
-        sprite->y = static_cast<float>(frameHeight * (frame / columns_));
-        sprite->width = static_cast<float>(frameWidth);
-        sprite->height = static_cast<float>(frameHeight);
-        cut.push_back(std::move(sprite));
+        const int left = frameWidth * (frame % columns_);
+        const int top = frameHeight * (frame / columns_);
+        std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(frameHeight));
+        for (int y = 0; y < frameHeight; ++y) {
+            const uint8_t* source = sheet->pixels.data() + static_cast<size_t>(top + y) * sheet->stride() +
+                                    static_cast<size_t>(left) * 4;
+            std::copy(source, source + rowBytes, pixels.data() + static_cast<size_t>(y) * rowBytes);
+        }
+        TexturePtr texture = Texture::AdoptArgb32(frameWidth, frameHeight, std::move(pixels));
+        if (!texture) {
+            error = "A frame could not be made a texture";
+            return {};
+        }
+        cut.push_back(Sprite::FromTexture(std::move(texture)));
     }
     return cut;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,13 +32,15 @@ class CreativeSheet {
     int height() const { return height_; }
     int frames() const { return frames_; }
 
-    // The frames, in order, all on one decoded texture; none, with the reason in `error`.
+    // The frames, in order, each a texture of its own cut from the decoded sheet (so that only the
+    // frame on screen is ever uploaded); none, with the reason in `error`. Safe on any thread: a
+    // copy of the sheet shares the bytes.
     std::vector<SpritePtr> Decode(std::string& error) const;
 
   private:
     CreativeSheet() = default;
 
-    std::vector<uint8_t> png_;
+    std::shared_ptr<const std::vector<uint8_t>> png_;
     int width_ = 0;
     int height_ = 0;
     int frames_ = 1;

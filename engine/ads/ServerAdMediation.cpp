@@ -224,12 +224,17 @@ void ServerAdMediation::Animate() { overlay_.Advance(engine_.time().unscaledDelt
 bool ServerAdMediation::AwaitsOutsideWork() const {
     if (configWanted_ || config_.active() || reward_.active()) return true;
     for (const auto& [key, slot] : slots_) {
-        if (slot.fetch.active()) return true;
+        if (slot.fetch.active() || slot.decoding.valid()) return true;
     }
     return false;
 }
 
 void ServerAdMediation::PollSlot(const SlotKey& key, Slot& slot) {
+    if (slot.decoding.valid() &&
+        slot.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        TakeDecoding(key, slot);
+        return;
+    }
     if (!slot.fetch.IsDone()) return;
     if (slot.state == SlotState::Filling) {
         TakeFill(key, slot);
@@ -318,7 +323,7 @@ void ServerAdMediation::ShowBanner(const std::string& tag, BannerPosition) {
         return;
     }
     if (overlay_.bannerVisible()) return;
-    const std::optional<Creative> creative = Decoded(key, slot);
+    const std::optional<Creative> creative = DecodedBanner(key, slot);
     if (!creative) return;
     overlay_.ShowBanner(*creative, slot.size, [this, key, link = slot.fill.link] { OpenLink(key, link); });
     Post([this, event = EventFor(key)] { adDidDisplay.Raise(event); });
@@ -351,7 +356,7 @@ void ServerAdMediation::Show(const std::string& type, const std::string& tag) {
     ShowFullScreen(key, slot);
 }
 
-std::optional<Creative> ServerAdMediation::Decoded(const SlotKey& key, Slot& slot) {
+std::optional<Creative> ServerAdMediation::DecodedBanner(const SlotKey& key, Slot& slot) {
     std::string error;
     std::vector<SpritePtr> frames = slot.sheet ? slot.sheet->Decode(error) : std::vector<SpritePtr>{};
     if (frames.empty()) {
@@ -366,8 +371,6 @@ std::optional<Creative> ServerAdMediation::Decoded(const SlotKey& key, Slot& slo
 }
 
 void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
-    std::optional<Creative> creative = Decoded(key, slot);
-    if (!creative) return;
     slot.state = SlotState::Showing;
     Post([this, event = EventFor(key)] { adWillDisplay.Raise(event); });
     const std::string fillId = slot.fill.id;
@@ -380,8 +383,28 @@ void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
     };
     if (key.first == kRewardedVideoType)
         callbacks.finished = [this, key, fillId] { FinishVideo(key, fillId); };
-    overlay_.ShowFullScreen(std::move(*creative), key.first == kRewardedVideoType, std::move(callbacks));
+    overlay_.ShowFullScreen(Creative{{}, slot.fill.seconds}, key.first == kRewardedVideoType,
+                            std::move(callbacks));
+    slot.decoding = std::async(std::launch::async, [sheet = *slot.sheet] {
+        Decoding decoding;
+        decoding.frames = sheet.Decode(decoding.error);
+        return decoding;
+    });
     Post([this, event = EventFor(key)] { adDidDisplay.Raise(event); });
+}
+
+// A creative whose header was sound but whose pixels are not closes its advert again.
+void ServerAdMediation::TakeDecoding(const SlotKey& key, Slot& slot) {
+    Decoding decoding = slot.decoding.get();
+    if (!decoding.frames.empty()) {
+        overlay_.ShowFullScreenFrames(std::move(decoding.frames));
+        return;
+    }
+    const std::string failure = "The creative could not be decoded: " + decoding.error;
+    Post([this, event = EventFor(key, failure, {kBadCreative, failure, {}})] {
+        adDidFailToDisplay.Raise(event);
+    });
+    overlay_.CloseFullScreen();
 }
 
 // The server validates the reward of a video watched to its end.

@@ -1,11 +1,13 @@
 // The ad layer over an ad server (internal: reach it through AdMediation). Every call that needs
 // the server starts a request on the layer's web client and returns; replies are taken up at the
 // start of each frame, and the events they cause are raised there, in order. A creative is kept as
-// its PNG bytes and decoded only while its advert is on screen.
+// its PNG bytes and decoded only when its advert shows: a banner's at once (it is small), a
+// full-screen one's on a worker while the advert's backdrop is already up.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,6 +62,11 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
         float seconds = 0;
         double expiresAt = 0;  // real time since start-up
     };
+    // A full-screen creative's frames, decoded on a worker once its advert shows.
+    struct Decoding {
+        std::vector<SpritePtr> frames;
+        std::string error;
+    };
     struct Slot {
         SlotState state = SlotState::Empty;
         BannerSize size = BannerSize::Smart;
@@ -67,6 +74,7 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
         Fill fill;
         // Held as fetched until the advert shows: the pixels are decoded only for the screen.
         std::optional<CreativeSheet> sheet;
+        std::future<Decoding> decoding;
     };
 
     void StartFill(const SlotKey& key, Slot& slot);
@@ -74,11 +82,12 @@ class ServerAdMediation final : public AdMediation, public FrameSystem {
     void PollSlot(const SlotKey& key, Slot& slot);
     void TakeFill(const SlotKey& key, Slot& slot);
     void TakeCreative(const SlotKey& key, Slot& slot);
+    void TakeDecoding(const SlotKey& key, Slot& slot);
     void NotAvailable(const SlotKey& key, Slot& slot, int code, const std::string& message);
     void ShowFullScreen(const SlotKey& key, Slot& slot);
-    // The slot's creative decoded for the screen; none, with the advert reported gone, when it
+    // The banner's creative decoded for the screen; none, with the banner reported gone, when it
     // cannot be.
-    std::optional<Creative> Decoded(const SlotKey& key, Slot& slot);
+    std::optional<Creative> DecodedBanner(const SlotKey& key, Slot& slot);
     // The reward of the video on screen was not granted: its end screen says so.
     void RewardNotGranted();
     void FinishVideo(const SlotKey& key, const std::string& fillId);

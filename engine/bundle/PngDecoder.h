@@ -31,5 +31,7 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::strin
 // How many pictures the calling thread has decoded: lets a frame loop check that its thread
 // left the decoding to a worker.
 long PngDecodesOnThisThread();
+// How many pictures every thread together has decoded.
+long PngDecodesInProcess();
 
 }  // namespace engine

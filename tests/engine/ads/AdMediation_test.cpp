@@ -109,10 +109,12 @@ TEST(AdMediation, AFullScreenAdvertOpensAtOnceAndKeepsEveryTapFromTheGameUntilCl
     bed.ads->Show(kStaticInterstitialType, kTag);
     bed.app.Step();
     EXPECT_TRUE(bed.ads->IsShowingFullScreen());
-    bool drawn = false;
-    for (const DrawQuad& quad : bed.app.ui().lastDrawList().quads)
-        drawn = drawn || (quad.texture && quad.texture->width() == 1080 && quad.texture->height() == 1920);
-    EXPECT_TRUE(drawn);
+    // The creative is decoded off the frame while the backdrop is already up.
+    EXPECT_TRUE(bed.StepUntil([&] {
+        for (const DrawQuad& quad : bed.app.ui().lastDrawList().quads)
+            if (quad.texture && quad.texture->width() == 1080 && quad.texture->height() == 1920) return true;
+        return false;
+    }));
 
     bed.TapScreen({270, 300});
     bed.app.Step();
@@ -167,6 +169,9 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
     Text* countdown = bed.Find("AdLayer/FullScreen/Countdown/Label")->GetComponent<Text>();
     auto* picture = bed.Find("AdLayer/FullScreen/Creative")->GetComponent<Image>();
     EXPECT_EQ(countdown->text(), "Reward in 2 s");
+    // The clip's clock starts with its first frame on screen.
+    ASSERT_TRUE(bed.StepUntil([&] { return picture->sprite() != nullptr; }, 120));
+    EXPECT_EQ(countdown->text(), "Reward in 2 s");
     const SpritePtr firstFrame = picture->sprite();
     bed.app.Step(60);
     EXPECT_EQ(countdown->text(), "Reward in 1 s");
@@ -190,26 +195,27 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
                   "did display rewarded_video_interstitial", "closed rewarded_video_interstitial"}));
 }
 
-// A loaded advert is its PNG bytes only: it is decoded when it shows, once, and its pixels go when
-// it closes (a banner's when it is hidden).
+// A loaded advert is its PNG bytes only: it is decoded when it shows, once and off the frame's
+// thread for a full-screen one, and its pixels go when it closes (a banner's when it is hidden).
 TEST(AdMediation, DecodesAnAdvertWhenItShowsAndLetsItsPixelsGoWhenItCloses) {
     AdLayerTestBed bed({"--ad-video-seconds", "2"});
     bed.Configure();
-    const long decodesBefore = PngDecodesOnThisThread();
+    const long decodesBefore = PngDecodesInProcess();
     bed.ads->Load(kRewardedVideoType, kTag);
     bed.ads->LoadBanner(kTag, BannerSize::Smart);
     ASSERT_TRUE(bed.StepUntil(
         [&] { return bed.Has("available rewarded_video_interstitial") && bed.Has("available banner"); }));
-    EXPECT_EQ(PngDecodesOnThisThread(), decodesBefore);
+    EXPECT_EQ(PngDecodesInProcess(), decodesBefore);
 
+    const long frameThreadDecodes = PngDecodesOnThisThread();
     bed.ads->Show(kRewardedVideoType, kTag);
-    bed.app.Step();
-    EXPECT_EQ(PngDecodesOnThisThread(), decodesBefore + 1);
     auto* picture = bed.Find("AdLayer/FullScreen/Creative")->GetComponent<Image>();
-    ASSERT_TRUE(picture->sprite());
+    ASSERT_TRUE(bed.StepUntil([&] { return picture->sprite() != nullptr; }, 120));
+    EXPECT_EQ(PngDecodesInProcess(), decodesBefore + 1);
+    EXPECT_EQ(PngDecodesOnThisThread(), frameThreadDecodes);
     const std::weak_ptr<Texture> sheet = picture->sprite()->texture;
     bed.app.Step(30);
-    EXPECT_EQ(PngDecodesOnThisThread(), decodesBefore + 1);
+    EXPECT_EQ(PngDecodesInProcess(), decodesBefore + 1);
     bed.Tap("AdLayer/FullScreen/Close");
     bed.app.Step();
     EXPECT_TRUE(sheet.expired());

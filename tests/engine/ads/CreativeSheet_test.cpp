@@ -1,9 +1,9 @@
 #include "engine/ads/CreativeSheet.h"
 
 #include <climits>
+#include <zlib.h>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "engine/bundle/PngDecoder.h"
 #include "tests/engine/bundle/BundleFixtures.h"
@@ -58,7 +58,7 @@ TEST(CreativeSheet, RefusesWhatNoCreativeCanHoldFromTheHeaderAloneWithoutDecodin
     EXPECT_EQ(PngDecodesOnThisThread(), decodesBefore);
 }
 
-TEST(CreativeSheet, TakesSheetsUpToItsBoundsAndCutsTheirFramesRowByRowOffOneTexture) {
+TEST(CreativeSheet, TakesSheetsUpToItsBoundsAndCutsTheirFramesRowByRow) {
     std::string error;
     EXPECT_TRUE(CreativeSheet::Read(ClaimingPng(4096, 2048), 1, 1, error)) << error;
     EXPECT_TRUE(CreativeSheet::Read(PatternPng(256, 1), 256, 256, error)) << error;
@@ -67,29 +67,23 @@ TEST(CreativeSheet, TakesSheetsUpToItsBoundsAndCutsTheirFramesRowByRowOffOneText
     ASSERT_TRUE(sheet) << error;
     const std::vector<SpritePtr> frames = sheet->Decode(error);
     ASSERT_EQ(frames.size(), 5u) << error;
-    const TexturePtr texture = frames[0]->texture;
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), 12);
     for (size_t i = 0; i < frames.size(); ++i) {
-        const Sprite& frame = *frames[i];
-        EXPECT_EQ(frame.texture, texture) << i;
-        EXPECT_EQ(frame.width, 4) << i;
-        EXPECT_EQ(frame.height, 3) << i;
-        EXPECT_EQ(frame.x, 4.0f * static_cast<float>(i % 3)) << i;
-        EXPECT_EQ(frame.y, 3.0f * static_cast<float>(i / 3)) << i;
+        const Texture& frame = *frames[i]->texture;
+        EXPECT_EQ(frame.width(), 4) << i;
+        EXPECT_EQ(frame.height(), 3) << i;
+        // The pattern's pixel (x, y) is (x, y, x + y): each frame starts at its cell's corner.
+        const Color corner = frame.GetPixel(0, 0);
+        EXPECT_NEAR(corner.r * 255, 4 * (i % 3), 0.5) << i;
+        EXPECT_NEAR(corner.g * 255, 3 * (i / 3), 0.5) << i;
     }
-    // The pattern's pixel (x, y) is (x, y, x + y): the fifth frame starts at (4, 3).
-    const Color corner = texture->GetPixel(static_cast<int>(frames[4]->x), static_cast<int>(frames[4]->y));
-    EXPECT_NEAR(corner.r * 255, 4, 0.5);
-    EXPECT_NEAR(corner.g * 255, 3, 0.5);
 
     // One frame is the whole picture, whatever the columns say.
     const std::optional<CreativeSheet> still = CreativeSheet::Read(PatternPng(12, 6), 1, 4, error);
     ASSERT_TRUE(still) << error;
     const std::vector<SpritePtr> whole = still->Decode(error);
     ASSERT_EQ(whole.size(), 1u);
-    EXPECT_EQ(whole[0]->width, 12);
-    EXPECT_EQ(whole[0]->height, 6);
+    EXPECT_EQ(whole[0]->texture->width(), 12);
+    EXPECT_EQ(whole[0]->texture->height(), 6);
 }
 
 }  // namespace
