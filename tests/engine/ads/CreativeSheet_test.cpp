@@ -86,5 +86,17 @@ TEST(CreativeSheet, TakesSheetsUpToItsBoundsAndCutsTheirFramesRowByRow) {
     EXPECT_EQ(whole[0]->texture->height(), 6);
 }
 
+// A sound header over damaged pixels passes the check and fails only when the advert shows.
+TEST(CreativeSheet, ASheetWithDamagedPixelsFailsItsDecodeWithAReason) {
+    Bytes png = PatternPng(64, 64);
+    // Past the header: the compressed pixels.
+    for (size_t i = 60; i < png.size() - 12; ++i) png[i] ^= 0x5a;
+    std::string error;
+    const std::optional<CreativeSheet> sheet = CreativeSheet::Read(png, 4, 2, error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_TRUE(sheet->Decode(error).empty());
+    EXPECT_NE(error.find("Damaged PNG image"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace engine::ads
