@@ -416,6 +416,7 @@ bool RefusesWithoutHanging(const HostileAdvert& advert) {
     std::string refusal;
     bed.ads->adNotAvailable.Add([&](const AdEvent& e) { refusal = e.error.message; });
     bed.Configure();
+    const long decodes = PngDecodesInProcess();
     bed.ads->Load(kStaticInterstitialType, kTag);
     if (!bed.StepUntilEvent("not available static_interstitial", 600)) {
         std::cerr << advert.file << ": not refused\n";
@@ -423,6 +424,11 @@ bool RefusesWithoutHanging(const HostileAdvert& advert) {
     }
     if (refusal.find(advert.refusal) == std::string::npos) {
         std::cerr << advert.file << ": refused as \"" << refusal << "\"\n";
+        return false;
+    }
+    // Refused from the header: no pixel memory was taken.
+    if (PngDecodesInProcess() != decodes) {
+        std::cerr << advert.file << ": decoded before it was refused\n";
         return false;
     }
     return !bed.ads->IsReady(kStaticInterstitialType, kTag);
