@@ -132,7 +132,7 @@ void BM_FramesFromShowToScreen(benchmark::State& state) {
     state.counters["frames"] = worst;
     state.counters["longest_ms"] = longest;
     state.counters["floor_decode_ms"] = decodeFloor;
-    state.SetLabel("goal: on screen within the frames its decode takes plus 2; longest frame < 16.7 ms");
+    state.SetLabel("goal: longest frame < 16.7 ms; frames to the screen beside the decode floor");
 }
 BENCHMARK(BM_FramesFromShowToScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
