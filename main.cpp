@@ -2,6 +2,7 @@
 // the scenes and runs the game, in a window or headless.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/StartupAlert.h"
 
 namespace {
 
@@ -57,6 +61,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Settings> settings = LoadGameSettings(options);
     if (Refuses(*settings)) return 2;
+    // Two games on one data folder would each overwrite the other's saves.
+    std::string lockError;
+    const std::optional<engine::DataFolderLock> lock =
+        engine::DataFolderLock::Take(engine::DataFolder::ForLaunch(options).Root(), &lockError);
+    if (!lock) {
+        std::fprintf(stderr, "%s\n", lockError.c_str());
+        if (!options.headless) engine::ShowStartupAlert("Spotwell", lockError);
+        return 1;
+    }
     engine::Application app({.headless = options.headless});
     InstallGameForLaunch(app.engine(), options, std::move(settings));
     RegisterGameScenes(app.engine());
@@ -64,10 +77,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "There is no scene named '%s'. Known scenes: %s.\n", options.scene.c_str(),
                      SceneList(app.engine()).c_str());
         return 2;
-    }
-    // Runs of the built game that tests drive from outside take their taps from a script.
-    if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
-        if (!ScriptedInput::AddTo(app, *script)) return 2;
     }
     // Runs of the built game that tests drive from outside take their taps from a script.
     if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
