@@ -1,10 +1,20 @@
 #include "engine/ads/CreativeSheet.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/bundle/PngDecoder.h"
 
 namespace engine::ads {
+namespace {
+
+std::atomic<long> decodesInProcess{0};
+thread_local long decodesOnThisThread = 0;
+
+}  // namespace
+
+long CreativeSheet::DecodesInProcess() { return decodesInProcess.load(); }
+long CreativeSheet::DecodesOnThisThread() { return decodesOnThisThread; }
 
 std::string CreativeSheet::LayoutRefusal(int frames, int columns) {
     if (frames < 1 || frames > kMostFrames || columns < 1 || columns > kMostColumns)
@@ -42,6 +52,8 @@ std::optional<CreativeSheet> CreativeSheet::Read(std::vector<uint8_t> png, int f
 }
 
 std::vector<SpritePtr> CreativeSheet::Decode(std::string& error) const {
+    ++decodesInProcess;
+    ++decodesOnThisThread;
     std::optional<DecodedImage> sheet = DecodePng(*png_, error, kLargestSide, PixelOrder::Argb32);
     if (!sheet) return {};
     if (frames_ == 1) {

@@ -37,6 +37,12 @@ class CreativeSheet {
     // copy of the sheet shares the bytes.
     std::vector<SpritePtr> Decode(std::string& error) const;
 
+    // How many sheets all threads together, and the calling thread, have decoded: lets a check see
+    // that nothing was decoded before its advert showed, and that the frame's thread left it to a
+    // worker.
+    static long DecodesInProcess();
+    static long DecodesOnThisThread();
+
   private:
     CreativeSheet() = default;
 

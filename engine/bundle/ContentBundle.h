@@ -22,6 +22,10 @@ namespace engine {
 // than any bundle may be.
 std::optional<std::vector<uint8_t>> ReadBundleFile(const std::filesystem::path& file, std::string& error);
 
+// How many bundle pictures the calling thread has decoded: lets a frame loop check that its thread
+// left the decoding of a level's pictures to a worker.
+long BundlePictureDecodesOnThisThread();
+
 class ContentBundle {
   public:
     // A bundle, or none with the reason in `error`: not a zip, a hostile or damaged archive, or a

@@ -1,15 +1,11 @@
 // libpng's simplified reader: the header is read first, so the size is judged before decoding.
 #include "engine/bundle/PngDecoder.h"
 
-#include <atomic>
 #include <bit>
 #include <png.h>
 
 namespace engine {
 namespace {
-
-thread_local long decodesOnThisThread = 0;
-std::atomic<long> decodesInProcess{0};
 
 png_uint_32 FormatOf(PixelOrder order) {
     if (order == PixelOrder::Rgba) return PNG_FORMAT_RGBA;
@@ -43,13 +39,8 @@ std::optional<PngSize> ReadPngSize(std::span<const uint8_t> bytes, std::string& 
     return size;
 }
 
-long PngDecodesOnThisThread() { return decodesOnThisThread; }
-long PngDecodesInProcess() { return decodesInProcess.load(); }
-
 std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide,
                                       PixelOrder order) {
-    ++decodesOnThisThread;
-    ++decodesInProcess;
     png_image png{};
     if (!BeginRead(png, bytes, error, largestSide)) return std::nullopt;
     png.format = FormatOf(order);

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/bundle/PngDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/io/WholeFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -14,6 +16,13 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     return converted;
+}
+
+// PNG only, by its signature, through our own bounded decoder: the any-format loader lets the bytes
+// choose a decoder, and some of those never return or take gigabytes on a few hundred bytes.
+std::optional<DecodedImage> DecodePicture(std::string_view bytes, std::string& error) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    return DecodePng({data, bytes.size()}, error, kLargestImageSide, PixelOrder::Argb32);
 }
 
 bool EveryPixelOpaque(const SDL_Surface* surface) {
@@ -67,12 +76,18 @@ void Texture::ReleaseGpuCopies() {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
-        Log::Error("Cannot read the picture '" + path + "': " + IMG_GetError());
+    const FileReadResult file = WholeFile::Read(path);
+    if (!file.bytes) {
+        Log::Error("Cannot read the picture '" + path + "': " + file.error);
         return nullptr;
     }
-    return std::make_shared<Texture>(surface);
+    std::string error;
+    std::optional<DecodedImage> image = DecodePicture(*file.bytes, error);
+    if (!image) {
+        Log::Error("Cannot read the picture '" + path + "': " + error);
+        return nullptr;
+    }
+    return AdoptArgb32(image->width, image->height, std::move(image->pixels));
 }
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* pixels, size_t size) {
@@ -116,12 +131,13 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
 }
 
 std::shared_ptr<Texture> Texture::FromPngBytes(const std::string& bytes) {
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!surface) {
-        Log::Error(std::string("Cannot read the picture bytes: ") + IMG_GetError());
+    std::string error;
+    std::optional<DecodedImage> image = DecodePicture(bytes, error);
+    if (!image) {
+        Log::Error("Cannot read the picture bytes: " + error);
         return nullptr;
     }
-    return std::make_shared<Texture>(surface);
+    return AdoptArgb32(image->width, image->height, std::move(image->pixels));
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<Color>& pixels) {

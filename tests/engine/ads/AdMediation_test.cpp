@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "engine/bundle/PngDecoder.h"
+#include "engine/ads/CreativeSheet.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingPlatformServices.h"
@@ -200,22 +200,22 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
 TEST(AdMediation, DecodesAnAdvertWhenItShowsAndLetsItsPixelsGoWhenItCloses) {
     AdLayerTestBed bed({"--ad-video-seconds", "2"});
     bed.Configure();
-    const long decodesBefore = PngDecodesInProcess();
+    const long decodesBefore = CreativeSheet::DecodesInProcess();
     bed.ads->Load(kRewardedVideoType, kTag);
     bed.ads->LoadBanner(kTag, BannerSize::Smart);
     ASSERT_TRUE(bed.StepUntil(
         [&] { return bed.Has("available rewarded_video_interstitial") && bed.Has("available banner"); }));
-    EXPECT_EQ(PngDecodesInProcess(), decodesBefore);
+    EXPECT_EQ(CreativeSheet::DecodesInProcess(), decodesBefore);
 
-    const long frameThreadDecodes = PngDecodesOnThisThread();
+    const long frameThreadDecodes = CreativeSheet::DecodesOnThisThread();
     bed.ads->Show(kRewardedVideoType, kTag);
     auto* picture = bed.Find("AdLayer/FullScreen/Creative")->GetComponent<Image>();
     ASSERT_TRUE(bed.StepUntil([&] { return picture->sprite() != nullptr; }, 120));
-    EXPECT_EQ(PngDecodesInProcess(), decodesBefore + 1);
-    EXPECT_EQ(PngDecodesOnThisThread(), frameThreadDecodes);
+    EXPECT_EQ(CreativeSheet::DecodesInProcess(), decodesBefore + 1);
+    EXPECT_EQ(CreativeSheet::DecodesOnThisThread(), frameThreadDecodes);
     const std::weak_ptr<Texture> sheet = picture->sprite()->texture;
     bed.app.Step(30);
-    EXPECT_EQ(PngDecodesInProcess(), decodesBefore + 1);
+    EXPECT_EQ(CreativeSheet::DecodesInProcess(), decodesBefore + 1);
     bed.Tap("AdLayer/FullScreen/Close");
     bed.app.Step();
     EXPECT_TRUE(sheet.expired());
@@ -416,7 +416,7 @@ bool RefusesWithoutHanging(const HostileAdvert& advert) {
     std::string refusal;
     bed.ads->adNotAvailable.Add([&](const AdEvent& e) { refusal = e.error.message; });
     bed.Configure();
-    const long decodes = PngDecodesInProcess();
+    const long decodes = CreativeSheet::DecodesInProcess();
     bed.ads->Load(kStaticInterstitialType, kTag);
     if (!bed.StepUntilEvent("not available static_interstitial", 600)) {
         std::cerr << advert.file << ": not refused\n";
@@ -427,7 +427,7 @@ bool RefusesWithoutHanging(const HostileAdvert& advert) {
         return false;
     }
     // Refused from the header: no pixel memory was taken.
-    if (PngDecodesInProcess() != decodes) {
+    if (CreativeSheet::DecodesInProcess() != decodes) {
         std::cerr << advert.file << ": decoded before it was refused\n";
         return false;
     }
