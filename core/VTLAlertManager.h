@@ -33,17 +33,25 @@ class VTLAlertManager : public engine::Component {
                    Action yesAction, Action noAction, Action dismissAction, const VTLAlertOption* option);
     // Forgets the pooled alerts (they stay where they are); every scene that shows alerts calls it
     // when it starts.
-    void ResetAlertList() { alertList.clear(); }
+    void ResetAlertList() {
+        alertList.clear();
+        sceneShowsAlerts = true;
+    }
+    // Whether the running scene is one that shows alerts (it has called ResetAlertList since it was
+    // loaded) and stays: an alert shown in a scene about to be left would vanish unread.
+    bool SceneShowsAlerts();
 
     // The pool in creation order; alerts of a scene that has gone read as none.
     const std::vector<engine::Ref<engine::GameObject>>& pool() const { return alertList; }
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     engine::GameObject* FirstFreeAlert() const;
     engine::GameObject* BuildAlert(bool isGameScene);
 
     std::vector<engine::Ref<engine::GameObject>> alertList;
+    bool sceneShowsAlerts = false;
 };
