@@ -26,7 +26,7 @@ TEST(ServerAdMediation, ARewardedVideoInAStillWindowRunsToItsRewardWithoutInput)
     Application app({.headless = false});
     SDL_ResetHints();
     if (!app.renderer()) GTEST_SKIP() << "no window";
-    AdMediation& ads = AdMediation::Install(app.engine(), {host.Url("/ads"), host.caFile(), {}});
+    AdMediation& ads = AdMediation::Install(app.engine(), {host.Url("/ads"), host.caFile(), {}, {}});
     bool shown = false;
     bool rewarded = false;
     ads.configurationLoaded.Add([&] { ads.Load(kRewardedVideoType, "default"); });
