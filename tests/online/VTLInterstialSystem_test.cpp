@@ -1,5 +1,8 @@
 #include "online/VTLInterstialSystem.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/VTLAppConfigurationData.h"
@@ -93,40 +96,38 @@ TEST_F(VTLInterstialSystemTest, SwitchedOffTheRuleOnlyClearsTheVideoFlagAndAZero
 // The home, level-map and game-over rules: each counts only while its switch is on and shows an
 // interstitial once its own count is reached.
 TEST_F(VTLInterstialSystemTest, TheHomeMapAndGameOverRulesEachCountAndShowOnTheirOwnSwitch) {
-    using Settings = Vantrel::AppConfiguration::VTLAppConfigurationData;
-    using Counter = VTLInterstitialCounter;
     struct Rule {
         const char* name;
-        bool Settings::*enabled;
-        int Settings::*count;
-        int32_t Counter::*counter;
-        void (VTLInterstialSystem::*show)();
+        bool& enabled;
+        int& count;
+        int32_t& counter;
+        std::function<void()> show;
     };
-    const Rule rulesToCheck[] = {
-        {"home", &Settings::isEnabledInterstitialHomeScreen,
-         &Settings::numArriveHomeBeforeDisplayInterstitial, &Counter::_homeCounter,
-         &VTLInterstialSystem::ShowInterstitialAtHome},
-        {"map", &Settings::isEnabledInterstitialMapScreen, &Settings::numArriveMapBeforeDisplayInterstitial,
-         &Counter::_mapCounter, &VTLInterstialSystem::ShowInterstitialAtMap},
-        {"game over", &Settings::isEnabledInterstitialGameOver,
-         &Settings::numArriveGameOverBeforeDialplayInterstitial, &Counter::_gameOverCounter,
-         &VTLInterstialSystem::ShowInterstitialAtGameOver},
+    VTLInterstitialCounter& counters = rules->interstitialCounter;
+    const std::vector<Rule> rulesToCheck{
+        {"home", settings->isEnabledInterstitialHomeScreen, settings->numArriveHomeBeforeDisplayInterstitial,
+         counters._homeCounter, [this] { rules->ShowInterstitialAtHome(); }},
+        {"map", settings->isEnabledInterstitialMapScreen, settings->numArriveMapBeforeDisplayInterstitial,
+         counters._mapCounter, [this] { rules->ShowInterstitialAtMap(); }},
+        {"game over", settings->isEnabledInterstitialGameOver,
+         settings->numArriveGameOverBeforeDialplayInterstitial, counters._gameOverCounter,
+         [this] { rules->ShowInterstitialAtGameOver(); }},
     };
     bed.StartAdverts();
     for (const Rule& rule : rulesToCheck) {
         SCOPED_TRACE(rule.name);
-        (rules->*rule.show)();
-        EXPECT_EQ(rules->interstitialCounter.*rule.counter, 0) << "switched off by default";
-        settings->*rule.enabled = true;
-        settings->*rule.count = 2;
-        (rules->*rule.show)();
+        rule.show();
+        EXPECT_EQ(rule.counter, 0) << "switched off by default";
+        rule.enabled = true;
+        rule.count = 2;
+        rule.show();
         bed.Step();
         EXPECT_FALSE(bed.ads().IsShowingFullScreen());
-        EXPECT_EQ(rules->interstitialCounter.*rule.counter, 1);
-        (rules->*rule.show)();
+        EXPECT_EQ(rule.counter, 1);
+        rule.show();
         bed.Step();
         ASSERT_TRUE(bed.ads().IsShowingFullScreen());
-        EXPECT_EQ(rules->interstitialCounter.*rule.counter, 0);
+        EXPECT_EQ(rule.counter, 0);
         bed.Tap("AdLayer/FullScreen/Close");
         ASSERT_TRUE(bed.StepUntil([&] { return Interstitial(); }));
     }
