@@ -69,9 +69,5 @@ int main(int argc, char** argv) {
     if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
         if (!ScriptedInput::AddTo(app, *script)) return 2;
     }
-    // Runs of the built game that tests drive from outside take their taps from a script.
-    if (auto script = engine::ReadProcessEnvironment("SPOTWELL_INPUT_SCRIPT"); script && !script->empty()) {
-        if (!ScriptedInput::AddTo(app, *script)) return 2;
-    }
     return app.Run(options);
 }
