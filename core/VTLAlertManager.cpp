@@ -17,6 +17,10 @@ void VTLAlertManager::Awake() {
     alertList.clear();
 }
 
+void VTLAlertManager::ResetAlertList() {
+    std::erase_if(alertList, [](const engine::Ref<engine::GameObject>& alert) { return !alert; });
+}
+
 engine::GameObject* VTLAlertManager::FirstFreeAlert() const {
     for (const auto& alert : alertList) {
         if (alert && !alert->activeSelf()) return alert.get();

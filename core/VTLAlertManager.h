@@ -31,9 +31,10 @@ class VTLAlertManager : public engine::Component {
     // `option` may be none; a reused alert then keeps the sizes and texts it last had.
     void ShowAlert(const std::string& message, bool isGameScene, ALERT_TYPE alertType, Action okAction,
                    Action yesAction, Action noAction, Action dismissAction, const VTLAlertOption* option);
-    // Forgets the pooled alerts (they stay where they are); every scene that shows alerts calls it
-    // when it starts.
-    void ResetAlertList() { alertList.clear(); }
+    // Forgets the pooled alerts that went with their scene; every scene that shows alerts calls it
+    // when it starts. Alerts still in the scene stay in the pool to be reused, so that a scene
+    // that starts over at every level does not pile up an alert per level.
+    void ResetAlertList();
 
     // The pool in creation order; alerts of a scene that has gone read as none.
     const std::vector<engine::Ref<engine::GameObject>>& pool() const { return alertList; }
