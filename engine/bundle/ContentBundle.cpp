@@ -46,8 +46,13 @@ std::shared_ptr<ContentBundle> ContentBundle::Checked(std::unique_ptr<ZipReader>
 }
 
 std::shared_ptr<ContentBundle> ContentBundle::Open(std::span<const uint8_t> archive, std::string& error) {
+    // Checked where it lies, so that a refused archive costs no copy; a sound one is copied to be kept.
+    auto bundle = Checked(ZipReader::Open(archive, error), nullptr, error);
+    if (!bundle) return nullptr;
     auto copy = std::make_shared<const std::vector<uint8_t>>(archive.begin(), archive.end());
-    return Open(*copy, copy, error);
+    bundle->reader_ = ZipReader::Open(*copy, error);
+    bundle->keeper_ = std::move(copy);
+    return bundle->reader_ ? bundle : nullptr;
 }
 
 std::shared_ptr<ContentBundle> ContentBundle::Open(std::span<const uint8_t> archive,
