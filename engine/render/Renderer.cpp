@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -158,7 +159,12 @@ void Renderer::NoteListed(const DrawList& list) {
         if (texture->gpu_ && texture->gpuFrame_ < stale && drawnDownscaled) texture->DropFullCopy();
         if (texture->pixelsFrame_ < stale && (texture->gpu_ || texture->scaled_)) texture->FreeFilePixels();
     }
-    for (Texture* texture : unlisted) texture->ReleasePixels();
+    bool released = false;
+    for (Texture* texture : unlisted) released = texture->ReleasePixels() || released;
+    // What the pictures and the driver's drawing state freed lies in holes among blocks still in
+    // use; handing those pages back keeps a long session at the size of its screens (measured:
+    // 0.2 to 4 ms on a loaded machine, only in frames that let pictures go).
+    if (released) malloc_trim(0);
 }
 
 SDL_Surface* Renderer::Pixels(Texture& texture) {
