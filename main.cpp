@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/StartupAlert.h"
 
 namespace {
 
@@ -62,6 +66,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Settings> settings = LoadGameSettings(options);
     if (Refuses(*settings)) return 2;
+    // Two games on one data folder would each overwrite the other's saves.
+    std::string lockError;
+    const std::optional<engine::DataFolderLock> lock =
+        engine::DataFolderLock::Take(engine::DataFolder::ForLaunch(options).Root(), &lockError);
+    if (!lock) {
+        std::fprintf(stderr, "%s\n", lockError.c_str());
+        if (!options.headless) engine::ShowStartupAlert("Spotwell", lockError);
+        return 1;
+    }
     engine::Application app({.headless = options.headless});
     InstallGameForLaunch(app.engine(), options, std::move(settings));
     RegisterGameScenes(app.engine());

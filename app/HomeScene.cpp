@@ -22,6 +22,7 @@
 #include "engine/ui/UiFactory.h"
 #include "online/VTLFireBaseManager.h"
 #include "screens/GuardedPress.h"
+#include "screens/LoginWaitingPanel.h"
 #include "screens/SharedServiceObjects.h"
 #include "screens/VTLHomeController.h"
 #include "screens/VTLSettingController.h"
@@ -35,6 +36,7 @@ using namespace scenewidgets;
 
 constexpr Color kDim{0.05f, 0.07f, 0.12f, 0.6f};
 constexpr Color kPanelFallback{0.97f, 0.97f, 1, 1};
+constexpr Color kCard{0.1f, 0.13f, 0.22f, 0.92f};
 constexpr Color kLabelOff{0.16f, 0.2f, 0.3f, 1};
 constexpr Color kLabelOn{0.1f, 0.55f, 0.3f, 1};
 constexpr float kFadeSeconds = 0.25f;
@@ -201,17 +203,28 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     return settings;
 }
 
-engine::GameObject& AddWaitingPanel(engine::GameObject& canvas) {
+engine::GameObject& AddWaitingPanel(engine::GameObject& canvas, VTLHomeController& home) {
     engine::GameObject& root = AddStretched(canvas, "PanelWaitingFacebookLogin").gameObject();
     AddPicture(root, "UI/overlay_dim", kDim).type = engine::Image::Type::Simple;
-    engine::GameObject& spinner = AddRect(root, "Spinner", {144, 144}, {0, 60}).gameObject();
+    // A dark card keeps the white text readable over the home screen's buttons.
+    AddPicture(AddRect(root, "Card", {780, 640}, {0, -70}).gameObject(), "UI/panel", kCard, kCard)
+        .raycastTarget = false;
+    engine::GameObject& spinner = AddRect(root, "Spinner", {144, 144}, {0, 110}).gameObject();
     AddPicture(spinner, "UI/spinner", {1, 1, 1, 0.8f}).raycastTarget = false;
     auto spin = std::make_shared<engine::AnimatorClip>("Spin");
     spin->AddCurve("", AnimatedProperty::LocalRotationZ, {{0, 0}, {1, -360}}).SetLoop(true);
     auto& animator = spinner.AddComponent<engine::Animator>();
     animator.AddState("Spin", spin);
     animator.SetDefaultState("Spin");
-    AddLocalizedText(root, "Text", {900, 90}, {0, -90}, "txt-signing-in", 48, kWhite);
+    AddLocalizedText(root, "Text", {700, 90}, {0, -50}, "txt-signing-in", 48, kWhite);
+    const auto ref = engine::RefTo(&home);
+    AddLabelledButton(root, "ButtonCancel", "UI/button_red", {460, 140}, {0, -230}, "UI/icon_close",
+                      "txt-cancel", [ref](engine::RectTransform&) {
+                          if (ref) ref->OnClicked_CancelLogin();
+                      });
+    root.AddComponent<LoginWaitingPanel>().onCancel = [ref] {
+        if (ref) ref->OnClicked_CancelLogin();
+    };
     root.SetActive(false);
     return root;
 }
@@ -249,7 +262,7 @@ void BuildHome(engine::Engine& engine) {
 
     auto& home = canvas.AddComponent<VTLHomeController>();
     AddHomeButtons(canvas, home);
-    home.panelWaitingFacebookLogin = AddWaitingPanel(canvas).ref();
+    home.panelWaitingFacebookLogin = AddWaitingPanel(canvas, home).ref();
     VTLSettingController& settings = AddSettingPanel(canvas);
     settings.selectLanguage = engine::RefTo(&AddLanguagePanel(canvas));
     settings.selectLanguage->gameObject().SetActive(false);

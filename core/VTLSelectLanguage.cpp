@@ -1,5 +1,8 @@
 #include "core/VTLSelectLanguage.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/LocalizationManager.h"
 #include "core/VTLLanguageButton.h"
 #include "core/VTLNavigationStack.h"
@@ -25,9 +28,20 @@ void VTLSelectLanguage::UncheckAllLanguages() {
     }
 }
 
+namespace {
+
+// The device gives upper-case codes ("EN") and the entries carry lower-case ones: both name one
+// language, and the table names are lower-cased the same way.
+bool SameLanguage(const std::string& a, const std::string& b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
+
 void VTLSelectLanguage::SelectLanguageByCode(const std::string& code) {
     for (const auto& entry : languageButtons) {
-        if (entry && entry->GetLanguageCode() == code) {
+        if (entry && SameLanguage(entry->GetLanguageCode(), code)) {
             entry->SetSelected(true);
             return;
         }

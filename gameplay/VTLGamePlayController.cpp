@@ -364,6 +364,8 @@ engine::Vector3 VTLGamePlayController::RandomPointOnCircleEdge(float radius) {
 
 engine::GameObject* VTLGamePlayController::GetHintTemplate(engine::Vector3 pos) {
     engine::GameObject* parent = hintParent_ ? hintParent_ : (topImage ? &topImage->gameObject() : nullptr);
+    // A level screen whose top picture has gone has nowhere to show the mark.
+    if (!parent) return nullptr;
     return MarkAt(pos, *parent);
 }
 

@@ -32,8 +32,8 @@ struct OnlinePlatformParts {
         : engine_(engine),
           web(OnlineWebOptions(caFile, stallSeconds)),
           credentials(credentialsFile),
-          social(web, credentials, [&engine](const std::string& url) {
-              return engine::PlatformServices::Of(engine).OpenUrl(url);
+          social(web, credentials, [&engine](const std::string& url, std::function<void()> failed) {
+              return engine::PlatformServices::Of(engine).OpenUrl(url, std::move(failed));
           }) {
         engine_.AddSystem(web);
         engine_.AddSystem(social);

@@ -1,5 +1,7 @@
 // The mail transport in use: a mailto: link with the escaped subject and body, handed to the
-// desktop's mail client through the platform's URL opener. Whether the player sends it is never known.
+// desktop's mail client through the platform's URL opener. Whether the player sends it is never known;
+// when no mail client opens it, a notice gives the address and the mail's text goes to the
+// clipboard, so that what the player wrote is not lost.
 #pragma once
 
 #include <string>
@@ -28,7 +30,12 @@ class VTLAndroidMailFramework : public IVTLHelpFrameworkProvider {
     // "mailto:" + recipient (as given: a configuration value or empty) + the escaped subject and body.
     static std::string MailLink(std::string_view recipient, std::string_view subject, std::string_view body);
 
+    // What the clipboard gets when no mail client opens a mail.
+    static std::string ClipboardText(std::string_view subject, std::string_view body);
+
   private:
+    void Open(const std::string& recipient, const std::string& subject, const std::string& body);
+
     engine::Engine& engine_;
 };
 

@@ -113,6 +113,8 @@ void VTLFacebookService::PerformLogin() {
     });
 }
 
+bool VTLFacebookService::CancelLogin() { return Sdk().CancelLogin(); }
+
 void VTLFacebookService::LogInWith(const std::string& permission, VTLFacebookDelegate callBack,
                                    bool logError) {
     Sdk().LogInWithReadPermissions({permission},

@@ -48,6 +48,9 @@ class VTLFacebookService {
     void InitializeFacebook(std::function<void(bool)> onComplete);
     // Reports through LoginCompletedCallBack or LoginFailCallBack.
     void PerformLogin();
+    // Ends a log-in that waits on the browser as cancelled ("Error while login : " and
+    // LoginFailCallBack follow); false when none waits.
+    bool CancelLogin();
     // Reads the profile into "user-name", "user-email" and "user-id" and reports
     // VTLGameData::facebookUser, or none when the answer is unusable.
     void PullUserInfo(std::function<void(std::shared_ptr<VTLFacebookUser>)> OnComplete);

@@ -1,9 +1,11 @@
 #include "screens/VTLHomeController.h"
 
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 #include "core/VTLAlertManager.h"
 #include "core/VTLGameSystem.h"
 #include "core/VTLNavigationStack.h"
+#include "core/VTLSoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -86,6 +88,29 @@ void VTLHomeController::OnClick_Fb_Login(engine::RectTransform& button) {
     });
 }
 
+void VTLHomeController::OnClicked_CancelLogin() {
+    if (VTLSoundManager* sound = VTLSoundManager::instance.get()) sound->PlaySoundClick();
+    CancelLogin();
+}
+
+// The panel goes at once; a sign-in under way ends as cancelled, which the service reports through
+// LoginFailCallBack.
+void VTLHomeController::CancelLogin() {
+    ShowWaitingPanel(false);
+    if (VTLFacebookService* facebook = FacebookService()) facebook->CancelLogin();
+}
+
+engine::Routine VTLHomeController::EndWaitAfterItsTime(unsigned wait) {
+    co_await engine::WaitForSecondsRealtime(signInWaitSeconds);
+    if (wait != waits_ || !panelWaitingFacebookLogin || !panelWaitingFacebookLogin->activeSelf()) co_return;
+    engine::Log::Info("The sign-in took too long and was cancelled.");
+    CancelLogin();
+    if (VTLAlertManager* alerts = VTLAlertManager::instance.get())
+        alerts->ShowAlert(
+            LocalizationManager::Instance()->GetLocalizedTextForTag("txt-sign-in-timed-out").value_or(""),
+            false, ALERT_TYPE::INFO_WITH_OK, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 void VTLHomeController::LoginCompletedCallBack() {
     engine::Log::Info("Login completed callback!");
     VTLFacebookService* facebook = FacebookService();
@@ -137,5 +162,12 @@ void VTLHomeController::ShowFacebookButton(bool shown) {
 }
 
 void VTLHomeController::ShowWaitingPanel(bool shown) {
-    if (panelWaitingFacebookLogin) panelWaitingFacebookLogin->SetActive(shown);
+    if (!panelWaitingFacebookLogin || panelWaitingFacebookLogin->activeSelf() == shown) return;
+    panelWaitingFacebookLogin->SetActive(shown);
+    if (!shown) return;
+    // A text sets its language a moment of game time after it shows, and game time stands still
+    // while the browser has the player: the panel's texts are set now.
+    for (LocalizedText* text : panelWaitingFacebookLogin->GetComponentsInChildren<LocalizedText>())
+        text->SetLocalizedText();
+    StartCoroutine(EndWaitAfterItsTime(++waits_));
 }

@@ -21,7 +21,11 @@ sw_install_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-sw_build() {
+sw_configure() {
   cmake -S "$SPOTWELL_ROOT" -B "$SPOTWELL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+sw_build() {
+  sw_configure "$@"
   cmake --build "$SPOTWELL_BUILD" --parallel "$(nproc)"
 }

@@ -1,9 +1,11 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <algorithm>
+#include <alsa/asoundlib.h>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -37,23 +39,41 @@ float ChunkSeconds(const Mix_Chunk& chunk) {
     return static_cast<float>(chunk.alen / static_cast<Uint32>(frameBytes)) / static_cast<float>(frequency);
 }
 
-}  // namespace
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("Sound is off: the audio system could not start: ") + SDL_GetError());
-        return nullptr;
-    }
+// Starts SDL's audio and the mixer on the audio driver SDL picks; empty on success, else why not.
+std::string OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return std::string("the audio system could not start: ") + SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("Sound is off: the audio device could not be opened: ") + Mix_GetError());
+        std::string why = std::string("the audio device could not be opened: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return why;
     }
     Mix_AllocateChannels(kChannels);
     Mix_ChannelFinished(ChannelFinished);
-    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+    return "";
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    // ALSA prints each failed step of its device search on standard error; without a sound card
+    // that is a screenful, and the one line below says what matters.
+    snd_lib_error_set_handler(QuietAlsa);
+    std::string failure = OpenMixer();
+    snd_lib_error_set_handler(nullptr);
+    if (failure.empty()) return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+    Log::Info("The game runs without sound: " + failure);
+    // SDL's dummy driver takes the sound as a device would, so clips, channels and their ends
+    // behave as they do with sound.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    failure = OpenMixer();
+    if (failure.empty()) return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+    Log::Error("Sound is off: " + failure);
+    return nullptr;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {

@@ -11,7 +11,8 @@ namespace engine {
 
 class MixerAudioBackend : public AudioBackend {
   public:
-    // Opens the default audio device; none (with an error line) when it cannot be opened.
+    // Opens the default audio device; without one, says once that the game runs without sound and
+    // opens SDL's dummy device instead. None (with an error line) when even that fails.
     static std::unique_ptr<MixerAudioBackend> Open();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;

@@ -25,6 +25,10 @@ struct NativeDialog {
 // was closed without a button.
 using DialogAnswer = std::function<void(int)>;
 
+// Runs on the main thread, in a later frame, when the desktop's handler of a handed-over address
+// ended with an error (no program for the address, or one that failed).
+using OpenFailed = std::function<void()>;
+
 enum class SleepTimeout {
     NeverSleep,     // the screen stays on while the game runs
     SystemSetting,  // the desktop's own screen-saver setting applies
@@ -42,8 +46,12 @@ class PlatformServices {
     // Shows the dialog; `answer` (may be empty) receives the chosen button.
     virtual void ShowDialog(const NativeDialog& dialog, DialogAnswer answer) = 0;
     // Hands a mailto:, https: or http: address to the desktop's handler; anything else is refused
-    // with an error line. Returns whether the address was handed over.
-    virtual bool OpenUrl(const std::string& url) = 0;
+    // with an error line. Returns whether the address was handed over; `failed` (may be empty)
+    // hears later when the handler could not open it.
+    virtual bool OpenUrl(const std::string& url, OpenFailed failed) = 0;
+    bool OpenUrl(const std::string& url) { return OpenUrl(url, nullptr); }
+    // Puts the text on the desktop's clipboard; false when there is none to put it on.
+    virtual bool SetClipboardText(const std::string& text) = 0;
     virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
     // A rumble of `seconds`; returns whether a device rumbled. Without a length, a phone's usual
     // short buzz.

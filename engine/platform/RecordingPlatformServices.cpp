@@ -18,12 +18,26 @@ bool RecordingPlatformServices::AnswerDialog(int button) {
     return true;
 }
 
-bool RecordingPlatformServices::OpenUrl(const std::string& url) {
+bool RecordingPlatformServices::OpenUrl(const std::string& url, OpenFailed failed) {
     if (!IsOpenableUrl(url)) {
         Log::Error("The address '" + url + "' was not opened: only mailto:, https: and http: addresses are.");
         return false;
     }
     openedUrls_.push_back(url);
+    openFailures_.push_back(std::move(failed));
+    return true;
+}
+
+bool RecordingPlatformServices::FailNewestOpen() {
+    if (openFailures_.empty()) return false;
+    OpenFailed failed = std::move(openFailures_.back());
+    openFailures_.back() = nullptr;
+    if (failed) failed();
+    return true;
+}
+
+bool RecordingPlatformServices::SetClipboardText(const std::string& text) {
+    clipboard_ = text;
     return true;
 }
 

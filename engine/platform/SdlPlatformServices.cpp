@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -41,7 +42,19 @@ std::vector<SDL_MessageBoxButtonData> VisibleButtons(const NativeDialog& dialog)
 
 }  // namespace
 
+struct SdlPlatformServices::OpenerExits {
+    std::mutex mutex;
+    // Opener numbers with the exit status each ended with.
+    std::vector<std::pair<unsigned, bool>> ended;
+};
+
+SdlPlatformServices::SdlPlatformServices(Engine& engine)
+    : engine_(engine), openerExits_(std::make_shared<OpenerExits>()) {
+    engine_.AddSystem(*this);
+}
+
 SdlPlatformServices::~SdlPlatformServices() {
+    engine_.RemoveSystem(*this);
     // Once the video subsystem has ended, SDL has freed every cursor itself.
     if (busyCursor_ && SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_SetCursor(SDL_GetDefaultCursor());
@@ -68,7 +81,7 @@ void SdlPlatformServices::ShowDialog(const NativeDialog& dialog, DialogAnswer an
     if (answer) answer(chosen);
 }
 
-bool SdlPlatformServices::OpenUrl(const std::string& url) {
+bool SdlPlatformServices::OpenUrl(const std::string& url, OpenFailed failed) {
     if (!IsOpenableUrl(url)) {
         Log::Error("The address '" + url + "' was not opened: only mailto:, https: and http: addresses are.");
         return false;
@@ -81,10 +94,47 @@ bool SdlPlatformServices::OpenUrl(const std::string& url) {
         return false;
     }
     // The handler may run as long as the browser or mail client does; reap it without waiting here.
-    std::thread([child] {
+    const unsigned opener = ++nextOpener_;
+    if (failed) openFailures_[opener] = std::move(failed);
+    std::thread([child, opener, exits = openerExits_] {
         int status = 0;
-        waitpid(child, &status, 0);
+        const bool reaped = waitpid(child, &status, 0) == child;
+        const bool succeeded = reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        {
+            std::lock_guard lock(exits->mutex);
+            exits->ended.emplace_back(opener, succeeded);
+        }
+        // A window's loop may be asleep in the event queue; this wakes it for the next frame.
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
     }).detach();
+    return true;
+}
+
+void SdlPlatformServices::BeginFrame() {
+    std::vector<std::pair<unsigned, bool>> ended;
+    {
+        std::lock_guard lock(openerExits_->mutex);
+        ended.swap(openerExits_->ended);
+    }
+    for (const auto& [opener, succeeded] : ended) {
+        auto found = openFailures_.find(opener);
+        if (found == openFailures_.end()) continue;
+        OpenFailed failed = std::move(found->second);
+        openFailures_.erase(found);
+        if (!succeeded) {
+            Log::Error("The address could not be opened: xdg-open ended with an error.");
+            failed();
+        }
+    }
+}
+
+bool SdlPlatformServices::SetClipboardText(const std::string& text) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Error(std::string("The text could not be put on the clipboard: ") + SDL_GetError());
+        return false;
+    }
     return true;
 }
 

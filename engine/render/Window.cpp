@@ -24,7 +24,12 @@ Window::~Window() {
 void Window::ToggleFullscreen() {
     if (!window_) return;
     fullscreen_ = !fullscreen_;
+    if (fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager SDL gives the window back its old size but goes on reporting the
+    // full screen's, so the game would lay out for the screen inside the smaller window. Asking for
+    // the old size again makes SDL report what the window is.
+    if (!fullscreen_ && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 int Window::width() const {

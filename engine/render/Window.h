@@ -26,6 +26,9 @@ class Window {
   private:
     SDL_Window* window_ = nullptr;
     bool fullscreen_ = false;
+    // The size to come back to from full screen.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ struct SocialSdk::Redirect {
 };
 
 struct SocialSdk::Login {
+    unsigned number = 0;
     std::string verifier;
     std::string state;
     std::string redirectUri;
@@ -178,6 +179,7 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     const std::optional<std::string> verifier = RandomText();
     const std::optional<std::string> state = RandomText();
     if (!verifier || !state) return fail("No random bytes for the sign-in");
+    login->number = ++logins_;
     login->verifier = *verifier;
     login->state = *state;
     login->permissions = std::move(permissions);
@@ -212,7 +214,19 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
     login->callback = std::move(callback);
     login_ = std::move(login);
     if (onHide_) onHide_(false);
-    if (!openUrl_ || !openUrl_(url)) FinishLogin(SocialLoginResult{false, "Cannot open the browser"});
+    // A browser that starts and then gives up would leave the player waiting for nothing.
+    auto browserFailed = [this, alive = std::weak_ptr<bool>(alive_), number = login_->number] {
+        if (alive.expired() || !login_ || login_->number != number) return;
+        FinishLogin(SocialLoginResult{false, "The browser could not open the sign-in page"});
+    };
+    if (!openUrl_ || !openUrl_(url, browserFailed))
+        FinishLogin(SocialLoginResult{false, "Cannot open the browser"});
+}
+
+bool SocialSdk::CancelLogin() {
+    if (!login_) return false;
+    FinishLogin(SocialLoginResult{true, ""});
+    return true;
 }
 
 std::string SocialSdk::PendingRedirectUri() const { return login_ ? login_->redirectUri : std::string(); }
@@ -296,7 +310,7 @@ void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& titl
                             "&title=" + engine::PercentEncoded(title) +
                             "&description=" + engine::PercentEncoded(description) +
                             "&picture=" + engine::PercentEncoded(pictureUrl);
-    const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url);
+    const bool opened = initialized_ && !config_.shareUrl.empty() && openUrl_ && openUrl_(url, nullptr);
     nextFrame_.push_back([callback, opened] {
         if (callback) callback(SocialShareResult{false, opened ? "" : "Cannot open the share page", ""});
     });

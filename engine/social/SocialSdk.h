@@ -60,7 +60,9 @@ class SocialSdk : public FrameSystem {
   public:
     // (isGameShown): false when the SDK's own screens (the browser) take the player away.
     using HideHandler = std::function<void(bool)>;
-    using UrlOpener = std::function<bool(const std::string&)>;
+    // Hands the address to the browser: false when it could not; `failed` hears later when the
+    // browser could not open it after all.
+    using UrlOpener = std::function<bool(const std::string& url, std::function<void()> failed)>;
 
     static constexpr const char* ACCESS_TOKEN_KEY = "social-access-token";
 
@@ -82,6 +84,8 @@ class SocialSdk : public FrameSystem {
 
     void LogInWithReadPermissions(std::vector<std::string> permissions,
                                   std::function<void(const SocialLoginResult&)> callback);
+    // Ends the sign-in under way as cancelled by the player; false when none is.
+    bool CancelLogin();
     void LogOut();
     // GET of a graph query such as "me?fields=id,name".
     void Api(const std::string& query, std::function<void(const SocialGraphResult&)> callback);
@@ -122,6 +126,9 @@ class SocialSdk : public FrameSystem {
     int activations_ = 0;
     std::vector<std::function<void()>> nextFrame_;
     std::unique_ptr<Login> login_;
+    unsigned logins_ = 0;
+    // Late reports from the browser's opener look at it, so that they never reach a dead SDK.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<GraphCall> graphCalls_;
 };
 

@@ -210,7 +210,7 @@ TEST_F(HomeSceneTest, SupportOpensThePreparedHelpMail) {
         << bed.urls->openedUrls()[0];
 }
 
-// The device gives "EN", the entries carry lower-case codes: nothing is marked until a tap.
+// The device gives "EN" and the entries carry lower-case codes: English is marked all the same.
 TEST_F(HomeSceneTest, ALanguageTapMarksItsEntryAndSwitchesEveryVisibleTextAtOnce) {
     OpenLanguages();
     const auto marked = [this] {
@@ -219,7 +219,7 @@ TEST_F(HomeSceneTest, ALanguageTapMarksItsEntryAndSwitchesEveryVisibleTextAtOnce
             if (entry->IsSelected()) codes.push_back(entry->GetLanguageCode());
         return codes;
     };
-    EXPECT_TRUE(marked().empty());
+    EXPECT_EQ(marked(), std::vector<std::string>{"en"});
     EXPECT_EQ(TopName(), "Select Language");
 
     bed.Tap(std::string(kLanguageBody) + "Language_ja");

@@ -1,6 +1,7 @@
 // The home screen's sign-in button against the local host's sign-in provider and game server: the
 // waiting panel stays up from the tap to the end of the progress pull, and a failed pull only
-// hides it.
+// hides it; the panel says what it waits for, and Cancel, the back key, a browser that fails and
+// the end of its wait each end the sign-in without leaving anything behind.
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "app/GameServiceAssembly.h"
 #include "app/HomeScene.h"
 #include "core/CoreServices.h"
+#include "core/LocalizationManager.h"
+#include "core/VTLAlertManager.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/Log.h"
@@ -19,8 +22,10 @@
 #include "engine/io/Settings.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/RecordingPlatformServices.h"
+#include "engine/ui/Text.h"
 #include "online/OnlinePlatform.h"
 #include "online/VTLFacebookService.h"
+#include "screens/VTLHomeController.h"
 #include "tests/core/ServicesTestBed.h"
 #include "tests/online/support/GameHost.h"
 
@@ -121,9 +126,29 @@ class HomeSignInBed : public servicestest::ServicesTestBed {
         });
     }
 
+    // Taps the sign-in button; true once the browser was asked for the sign-in page.
+    bool StartSignIn() {
+        Tap(kButton);
+        return StepUntil([this] { return !urls->openedUrls().empty(); });
+    }
+    // The message of the alert on screen, empty when none is.
+    std::string OpenAlert() {
+        for (const auto& alert : VTLAlertManager::instance->pool()) {
+            if (!alert || !alert->activeInHierarchy()) continue;
+            for (engine::Text* text : alert->GetComponentsInChildren<engine::Text>())
+                if (text->gameObject().name == "Message") return text->text();
+        }
+        return "";
+    }
+    VTLHomeController& Home() { return *Find("HomeCanvas")->GetComponent<VTLHomeController>(); }
+
     onlinetest::GameHost host;
     engine::RecordingPlatformServices* urls = nullptr;
 };
+
+std::string Localized(const char* tag) {
+    return LocalizationManager::Instance()->GetLocalizedTextForTag(tag).value_or("");
+}
 
 TEST(HomeSignIn, TheWaitingPanelStaysUntilThePullCompletesAndTheButtonGoes) {
     HomeSignInBed bed({});
@@ -158,6 +183,64 @@ TEST(HomeSignIn, AFailedPullHidesTheWaitingPanelAndLeavesTheButtonHidden) {
     bed.engine.scenes().LoadScene("Home");
     bed.Step(3);
     EXPECT_TRUE(bed.Active(kButton)) << "a reopened home screen asks the service again";
+}
+
+// Game time stands still while the browser has the player; the panel's texts show all the same.
+TEST(HomeSignIn, TheWaitingPanelSaysItIsSigningInAndOffersCancel) {
+    HomeSignInBed bed({});
+    ASSERT_TRUE(bed.StartSignIn());
+    bed.Step(5);
+    EXPECT_EQ(bed.engine.time().timeScale, 0.0f);
+    EXPECT_EQ(bed.Find(std::string(kWaiting) + "/Text")->GetComponent<engine::Text>()->text(),
+              Localized("txt-signing-in"));
+    EXPECT_TRUE(bed.Active(std::string(kWaiting) + "/ButtonCancel"));
+    EXPECT_EQ(bed.Find(std::string(kWaiting) + "/ButtonCancel/Text")->GetComponent<engine::Text>()->text(),
+              Localized("txt-cancel"));
+}
+
+// Cancel and the back key end the sign-in as cancelled; a back press during the wait never comes
+// back later as the quit question.
+TEST(HomeSignIn, CancelOrTheBackKeyEndsTheWaitAsACancelledSignIn) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "Cancel");
+        HomeSignInBed bed({});
+        ASSERT_TRUE(bed.StartSignIn());
+        if (byBackKey) {
+            bed.PressBack();
+        } else {
+            bed.Tap(std::string(kWaiting) + "/ButtonCancel");
+        }
+        ASSERT_TRUE(bed.StepUntil([] { return engine::Log::Contains("Login failed callback!"); }));
+        EXPECT_TRUE(engine::Log::Contains("Error while login : "));
+        EXPECT_FALSE(bed.Active(kWaiting));
+        EXPECT_TRUE(bed.Active(kButton));
+        EXPECT_EQ(bed.engine.time().timeScale, 1.0f);
+        bed.RunFor(2);
+        EXPECT_EQ(bed.OpenAlert(), "") << "no quit question";
+        EXPECT_FALSE(VTLGameSystem::Instance().facebookService->IsUserLogin());
+    }
+}
+
+TEST(HomeSignIn, ABrowserThatEndsWithAnErrorIsAFailedSignIn) {
+    HomeSignInBed bed({});
+    ASSERT_TRUE(bed.StartSignIn());
+    ASSERT_TRUE(bed.urls->FailNewestOpen());
+    ASSERT_TRUE(bed.StepUntil([] { return engine::Log::Contains("Login failed callback!"); }));
+    EXPECT_TRUE(engine::Log::Contains("Error while login : The browser could not open the sign-in page"));
+    EXPECT_FALSE(bed.Active(kWaiting));
+    EXPECT_TRUE(bed.Active(kButton));
+    EXPECT_EQ(bed.engine.time().timeScale, 1.0f);
+}
+
+TEST(HomeSignIn, AWaitThatRunsOutCancelsTheSignInAndSaysSo) {
+    HomeSignInBed bed({});
+    bed.Home().signInWaitSeconds = 1;
+    ASSERT_TRUE(bed.StartSignIn());
+    ASSERT_TRUE(bed.StepUntil([] { return engine::Log::Contains("Login failed callback!"); }));
+    EXPECT_TRUE(engine::Log::Contains("Error while login : "));
+    EXPECT_FALSE(bed.Active(kWaiting));
+    bed.RunFor(1);
+    EXPECT_EQ(bed.OpenAlert(), Localized("txt-sign-in-timed-out"));
 }
 
 }  // namespace

@@ -183,6 +183,40 @@ TEST_F(RatePromptTest, StoreAndLikeButtonsOfflineShowTheNoInternetNoticeAndStore
     EXPECT_EQ(bed.urls->openedUrls()[0], "https://127.0.0.1:8443/social/spotwell");
 }
 
+// A desktop without a mail program: the typed comment is not lost but waits on the clipboard, and
+// a notice over the prompt says where to write.
+TEST_F(RatePromptTest, WithoutAMailProgramTheRatingMailGoesToTheClipboardAndANoticeGivesTheAddress) {
+    ChooseStars(2);
+    bed.Get(kFeedBack + std::string("/Panel/InputFeedback"))
+        .GetComponent<engine::InputField>()
+        ->SetText("Level 7 is too hard");
+    bed.Tap(kFeedBack + std::string("/Panel/ButtonSend"));
+    bed.RunFor(kAction);
+    ASSERT_TRUE(bed.urls->FailNewestOpen());
+    bed.RunFor(0.5f);
+    EXPECT_EQ(
+        bed.urls->clipboard().rfind(Tag("rate_feedback_on_game") + " (2/5)\n\n\nLevel 7 is too hard\n", 0),
+        0u)
+        << bed.urls->clipboard();
+    EXPECT_NE(bed.urls->clipboard().find("Build Version : "), std::string::npos);
+    std::string expected = Tag("txt-mail-not-opened");
+    expected.replace(expected.find("[address]"), 9, "support@spotwell.example");
+    ASSERT_EQ(bed.urls->dialogs().size(), 1u);
+    EXPECT_EQ(bed.urls->dialogs()[0].message, expected);
+    EXPECT_EQ(bed.urls->dialogs()[0].closeLabel, Tag("txt-ok"));
+}
+
+TEST_F(RatePromptTest, ShareByMailWithoutAMailProgramCopiesTheMessageWithoutAnAddress) {
+    bed.Tap("RateSystem/Prompt/RateService/RateDialog/Content/ButtonShareEmail");
+    bed.RunFor(kAction);
+    ASSERT_TRUE(bed.urls->FailNewestOpen());
+    bed.RunFor(0.5f);
+    EXPECT_EQ(bed.urls->clipboard().rfind(Tag("rate_sharemail_subject") + "\n\n", 0), 0u);
+    EXPECT_NE(bed.urls->clipboard().find(Service().RATE_URL()), std::string::npos);
+    ASSERT_EQ(bed.urls->dialogs().size(), 1u);
+    EXPECT_EQ(bed.urls->dialogs()[0].message, Tag("txt-share-mail-not-opened"));
+}
+
 TEST_F(RatePromptTest, ShareByMailGoesToNoRecipientWithTheStorePageInTheBody) {
     bed.Tap("RateSystem/Prompt/RateService/RateDialog/Content/ButtonShareEmail");
     bed.RunFor(kAction);

@@ -97,6 +97,13 @@ TEST_F(HelpersTest, TwoHintsMarkTheirSpotsThenTheButtonOffersAVideo) {
     EXPECT_EQ(play.data().gameStat, GAME_STAT::PLAYING) << "the back key closes the offer as No";
 }
 
+TEST_F(HelpersTest, AHintMarkWithoutATopPictureIsNotMade) {
+    play.controller().topImage = {};
+    EXPECT_EQ(play.controller().GetHintTemplate({0, 0, 0}), nullptr);
+    play.controller().ShowHintAt({0, 0, 0});
+    EXPECT_TRUE(HintMarks().empty());
+}
+
 TEST_F(HelpersTest, WhileZoomedAHintZoomsOutFirstAndMarksHalfASecondLater) {
     play.bed.Tap("Canvas/PanelActions/ButtonZoom");
     play.bed.RunFor(1.5f);

@@ -1,5 +1,8 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,33 @@ TEST_F(AudioLoadingTest, MixerPlaysPausesAndStopsOnTheDummyDevice) {
     mixer->Stop(voice);
     EXPECT_FALSE(mixer->IsPlaying(voice));
     EXPECT_TRUE(mixer->IsPlaying(shot));
+}
+
+// A device ALSA cannot find, as on a machine without a sound card: one line says the game runs
+// without sound, ALSA's own complaints stay off standard error, and the dummy device takes over.
+TEST_F(AudioLoadingTest, WithoutASoundDeviceOneLineSaysSoAndTheDummyDeviceTakesOver) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "spotwell-no-such-device", 1);
+    std::FILE* captured = std::tmpfile();
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(captured), STDERR_FILENO);
+    auto mixer = MixerAudioBackend::Open();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::rewind(captured);
+    std::string printed;
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) printed += static_cast<char>(c);
+    std::fclose(captured);
+    unsetenv("AUDIODEV");
+
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    EXPECT_TRUE(Log::Contains("The game runs without sound: "));
+    AudioClipPtr clip = mixer->LoadClip(wavfile::WriteSilence(folder, "click.wav", 8000, 800));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(mixer->IsPlaying(mixer->Play(clip, VoiceKind::OneShot, false, 1.0f)));
 }
 
 }  // namespace

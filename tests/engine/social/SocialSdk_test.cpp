@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -65,7 +67,8 @@ TEST(SocialSdkTest, ASignInThatCannotListenOnALoopbackPortStillReportsItsFailure
     engine::WebClient web;
     engine::SecureStore credentials(folder / "credentials.json");
     int opened = 0;
-    engine::SocialSdk sdk(web, credentials, [&opened](const std::string&) { return ++opened > 0; });
+    engine::SocialSdk sdk(web, credentials,
+                          [&opened](const std::string&, std::function<void()>) { return ++opened > 0; });
     sdk.Init(LocalConfig(), nullptr, nullptr);
     sdk.BeginFrame();
     ASSERT_TRUE(sdk.IsInitialized());
@@ -101,7 +104,7 @@ TEST(SocialSdkTest, ATokenReplyWithANumericAccountIdSignsTheAccountIn) {
     engine::WebClient web;
     engine::SecureStore credentials(folder / "credentials.json");
     std::string opened;
-    engine::SocialSdk sdk(web, credentials, [&opened](const std::string& url) {
+    engine::SocialSdk sdk(web, credentials, [&opened](const std::string& url, std::function<void()>) {
         opened = url;
         return true;
     });
@@ -131,6 +134,45 @@ TEST(SocialSdkTest, ATokenReplyWithANumericAccountIdSignsTheAccountIn) {
     EXPECT_TRUE(result.error.empty()) << result.error;
     ASSERT_TRUE(sdk.CurrentAccessToken());
     EXPECT_EQ(sdk.CurrentAccessToken()->userId, "10001");
+}
+
+// A browser that gives up after starting (its opener ends with an error), and a player who
+// cancels: each ends the sign-in once, and a late word from an ended sign-in's browser is ignored.
+TEST(SocialSdkTest, ABrowserThatFailsOrACancelEndsTheSignInOnce) {
+    engine::testing::TempFolder folder;
+    engine::WebClient web;
+    engine::SecureStore credentials(folder / "credentials.json");
+    std::vector<std::function<void()>> browserFailed;
+    engine::SocialSdk sdk(web, credentials, [&](const std::string&, std::function<void()> failed) {
+        browserFailed.push_back(std::move(failed));
+        return true;
+    });
+    sdk.Init(LocalConfig(), nullptr, nullptr);
+    sdk.BeginFrame();
+
+    std::vector<engine::SocialLoginResult> results;
+    const auto logIn = [&] {
+        sdk.LogInWithReadPermissions(
+            {"public_profile"}, [&](const engine::SocialLoginResult& answer) { results.push_back(answer); });
+    };
+    logIn();
+    ASSERT_FALSE(sdk.PendingRedirectUri().empty());
+    browserFailed.back()();
+    sdk.BeginFrame();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].cancelled);
+    EXPECT_EQ(results[0].error, "The browser could not open the sign-in page");
+    EXPECT_TRUE(sdk.PendingRedirectUri().empty());
+
+    logIn();
+    EXPECT_TRUE(sdk.CancelLogin());
+    EXPECT_FALSE(sdk.CancelLogin()) << "nothing left to cancel";
+    browserFailed.front()();
+    browserFailed.back()();
+    sdk.BeginFrame();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[1].cancelled);
+    EXPECT_EQ(results[1].error, "");
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The application in a real window on an X server of its own (Xvfb, without a window manager):
+// full screen and back leaves the layout at the window's size.
+#include <chrono>
+#include <filesystem>
+#include <signal.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+// An X server on a display number it picks itself, gone with the test.
+class XServer {
+  public:
+    XServer() {
+        if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::close(ends[0]);
+            const std::string fd = std::to_string(ends[1]);
+            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ends[1]);
+        char number[16] = {};
+        const ssize_t got = pid_ > 0 ? ::read(ends[0], number, sizeof number - 1) : -1;
+        ::close(ends[0]);
+        if (got > 0)
+            display_ = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n')));
+    }
+    ~XServer() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class ApplicationWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "SDL loads its X11 and D-Bus libraries at run time and unloads them at the end, "
+                        "leaving allocations the leak checker can neither free nor name";
+#endif
+        Log::SetEcho(false);
+        if (server_.display().empty()) GTEST_SKIP() << "no Xvfb";
+        ::setenv("DISPLAY", server_.display().c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    void TearDown() override { ::setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    // Steps real frames until `done` holds, for a few seconds at most.
+    static bool StepUntil(Application& app, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            app.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    XServer server_;
+};
+
+TEST_F(ApplicationWindowTest, FullScreenAndBackLaysOutAtTheWindowsSizeAgain) {
+    Application app({.headless = false, .width = 1280, .height = 720});
+    ASSERT_TRUE(app.window() && app.window()->valid() && app.renderer());
+    ASSERT_TRUE(StepUntil(app, [&] { return app.camera().pixelHeight() == 720; }));
+
+    app.injector().KeyPress(KeyCode::F11);
+    EXPECT_TRUE(StepUntil(app, [&] { return app.camera().pixelHeight() == 1024; }))
+        << app.camera().pixelWidth() << " x " << app.camera().pixelHeight();
+
+    app.injector().KeyPress(KeyCode::F11);
+    EXPECT_TRUE(StepUntil(app, [&] { return app.window()->height() == 720; }));
+    app.Step(30);
+    EXPECT_EQ(app.window()->width(), 1280);
+    EXPECT_EQ(app.renderer()->outputHeight(), 720);
+    EXPECT_EQ(app.camera().pixelWidth(), 1280);
+    EXPECT_EQ(app.camera().pixelHeight(), 720);
+}
+
+}  // namespace
+}  // namespace engine
