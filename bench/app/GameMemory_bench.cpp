@@ -51,13 +51,17 @@ std::vector<std::string> Script() {
     std::map<std::string, MarkerInfoList> byPicture;
     for (const MarkerModel& row : markers.value_or(std::vector<MarkerModel>{}))
         if (row.markerInfos) byPicture[row.imageId] = *row.markerInfos;
-    std::vector<std::string> steps{"log start", "wait-for HomeCanvas/ButtonPlay 60", "tap HomeCanvas/ButtonPlay",
-                                   "wait-for Canvas/PanelLevelSelect", "wait 0.5",
+    std::vector<std::string> steps{"log start",
+                                   "wait-for HomeCanvas/ButtonPlay 60",
+                                   "tap HomeCanvas/ButtonPlay",
+                                   "wait-for Canvas/PanelLevelSelect",
+                                   "wait 0.5",
                                    "tap Canvas/PanelLevelSelect/GridPlay/Content/Cell/ItemImageGroup/Button"};
     for (int level = 1; level <= kLevels; ++level) {
         char picture[16];
         std::snprintf(picture, sizeof picture, "spot%03d", level);
-        steps.insert(steps.end(), {"wait-for Canvas/PanelGamePlay 20", "wait 1.5", "log at " + std::to_string(level)});
+        steps.insert(steps.end(),
+                     {"wait-for Canvas/PanelGamePlay 20", "wait 1.5", "log at " + std::to_string(level)});
         for (const MarkerInfo& marker : byPicture[picture]) {
             steps.push_back("tap-canvas " + std::to_string(kCentreX + marker.anchorPos.x) + " " +
                             std::to_string(kBottomCentreY + marker.anchorPos.y));
@@ -94,9 +98,18 @@ std::map<std::string, long> PlaySession(bool headless) {
         return text;
     }();
     const std::string address = host.Url("");
-    std::vector<std::string> arguments{SPOTWELL_PROGRAM, "--frames", "1000000", "--data-dir",
-                                       (temp / "data").string(), "--set", "asset-host=" + address, "--set",
-                                       "api-host=" + address, "--set", "ca-file=" + host.caFile(), "--set",
+    std::vector<std::string> arguments{SPOTWELL_PROGRAM,
+                                       "--frames",
+                                       "1000000",
+                                       "--data-dir",
+                                       (temp / "data").string(),
+                                       "--set",
+                                       "asset-host=" + address,
+                                       "--set",
+                                       "api-host=" + address,
+                                       "--set",
+                                       "ca-file=" + host.caFile(),
+                                       "--set",
                                        "network=online"};
     if (headless) arguments.insert(arguments.begin() + 1, "--headless");
     ::setenv("SPOTWELL_INPUT_SCRIPT", (temp / "script.txt").c_str(), 1);

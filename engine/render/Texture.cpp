@@ -73,12 +73,14 @@ void Texture::TakeSurface() {
 }
 
 bool Texture::EnsurePixels() const {
-    if (surface_ || file_.empty()) return surface_ != nullptr;
+    if (surface_ || file_.empty() || unreadable_) return surface_ != nullptr;
     SDL_Surface* read = ToArgb(IMG_Load(file_.c_str()));
     if (!read || read->w != width_ || read->h != height_) {
-        Log::Error("Cannot read the picture '" + file_ +
-                   "' again: " + (read ? std::string("its size changed") : std::string(IMG_GetError())));
+        // Said once: the picture then draws as nothing rather than failing every frame.
+        Log::Error("Cannot read the picture '" + file_ + "': " +
+                   (read ? std::string("its size is not its header's") : std::string(IMG_GetError())));
         if (read) SDL_FreeSurface(read);
+        unreadable_ = true;
         return false;
     }
     surface_ = read;

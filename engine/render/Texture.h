@@ -96,6 +96,7 @@ class Texture {
     int height_ = 0;
     mutable bool opaque_ = false;
     mutable bool opaqueKnown_ = false;
+    mutable bool unreadable_ = false;
     // The renderer's count of frames when the texture was last in a frame's draw list, when its
     // full-size GPU copy was last drawn, and when its pixels were last read to draw.
     long listedFrame_ = 0;

@@ -2,12 +2,14 @@
 // in; a picture file's pixels read when first needed and read again after they were let go.
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "tests/TempFolder.h"
 
 namespace engine {
@@ -48,6 +50,21 @@ TEST(TextureTest, APictureFileIsReadWhenItsPixelsAreNeededAndAgainAfterTheyWentA
     EXPECT_FALSE(texture->hasPixels());
     EXPECT_NEAR(texture->GetPixel(39, 29).b, 0.6f, 0.01f);
     EXPECT_FALSE(Texture::Solid(4, 4, {1, 1, 1, 1})->ReleasePixels()) << "pixels made in memory stay";
+
+    // A file whose header reads but whose pixels do not: said once, then drawn as nothing.
+    Log::SetEcho(false);
+    Log::ClearCapture();
+    const std::string broken = (folder / "broken.png").string();
+    std::ofstream(broken, std::ios::binary) << png.substr(0, 40);
+    const TexturePtr unreadable = Texture::Load(broken);
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->surface(), nullptr);
+    EXPECT_EQ(unreadable->surface(), nullptr);
+    const auto lines = Log::Captured();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const LogLine& line) { return line.text.find("Cannot read the picture") == 0; }),
+        1);
 }
 
 }  // namespace
