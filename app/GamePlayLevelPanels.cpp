@@ -5,6 +5,7 @@
 
 #include "app/GamePlayPanels.h"
 #include "app/GamePlaySceneKit.h"
+#include "app/SceneWidgets.h"
 #include "content/MarkerSpace.h"
 #include "core/Marker.h"
 #include "core/PackagedSprites.h"
@@ -42,6 +43,7 @@ namespace {
 using namespace GamePlaySceneKit;
 using engine::Color;
 using engine::Vector2;
+using scenewidgets::OneLineTitle;
 
 constexpr const char* kSpotCircle = "Gameplay/SpotCircle";
 constexpr const char* kSpotSquare = "Gameplay/SpotSquare";
@@ -190,8 +192,7 @@ engine::GameObject& AddPausePanel(engine::GameObject& canvas) {
     const auto ref = engine::RefTo(&pause);
     engine::RectTransform& window = Object(panel.gameObject(), "Window", {900, 1220});
     Picture(window.gameObject(), "panel", kWhite, true);
-    Label(window.gameObject(), "Title", {800, 110}, {0, 440}, 76, kInk, "txt-paused").fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(Label(window.gameObject(), "Title", {800, 110}, {0, 440}, 76, kInk, "txt-paused"));
     pause.buttonSound =
         engine::RefTo(&PauseSwitch(window.gameObject(), "ToggleSound", 250, "sound", "txt-sound",
                                    &VTLGamePauseController::OnSoundChangedValue, ref));
@@ -337,8 +338,7 @@ void AddGameOver(engine::GameObject& canvas, VTLGamePlayManager& manager) {
     engine::RectTransform& win = Filler(window.gameObject(), "WinGroup");
     engine::RectTransform& winArt = Object(win.gameObject(), "Art", {480, 400}, {0, 420});
     Picture(winArt.gameObject(), "result_win", {1, 0.85f, 0.3f, 1}).preserveAspect = true;
-    Label(win.gameObject(), "Title", {800, 100}, {0, 170}, 72, kInk, "txt-win-title").fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(Label(win.gameObject(), "Title", {800, 100}, {0, 170}, 72, kInk, "txt-win-title"));
     auto& stats = win.gameObject().AddComponent<VTLWinGroup>();
     stats.textLifeTaken =
         engine::RefTo(&StatRow(win.gameObject(), "TextLifeTaken", 50, "heart", "txt-lives-lost"));
@@ -356,8 +356,7 @@ void AddGameOver(engine::GameObject& canvas, VTLGamePlayManager& manager) {
     lose.gameObject().AddComponent<VTLLoseGroup>();
     engine::RectTransform& loseArt = Object(lose.gameObject(), "Art", {480, 400}, {0, 420});
     Picture(loseArt.gameObject(), "result_lose", {0.6f, 0.6f, 0.7f, 1}).preserveAspect = true;
-    Label(lose.gameObject(), "Title", {800, 100}, {0, 170}, 72, kInk, "txt-lose-title").fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(Label(lose.gameObject(), "Title", {800, 100}, {0, 170}, 72, kInk, "txt-lose-title"));
     engine::RectTransform& next = WideButton(lose.gameObject(), "ButtonNextLevel", "button_green", -40,
                                              "txt-next-level", [ref](engine::RectTransform* rect) {
                                                  if (ref) ref->Clicked_NextLevel(rect);

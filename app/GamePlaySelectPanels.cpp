@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "gameplay/VTLGamePlayManager.h"
+#include "screens/BannerRoom.h"
 #include "screens/TutorialExtras.h"
 #include "screens/VTLBasicGridAdapter.h"
 #include "screens/VTLButtonTab.h"
@@ -224,6 +225,8 @@ void AddTutorial(engine::GameObject& canvas, VTLGamePlayManager& manager) {
         image.raycastTarget = false;
         bullets.bullets.push_back(engine::RefTo(&image));
     }
+    // Just above the banner while it shows, still under the page's text.
+    dots.gameObject().AddComponent<BannerRoom>().rise = BannerRoom::BANNER_HEIGHT - 120;
     const auto ref = engine::RefTo(&tutorial);
     engine::RectTransform& back =
         TopAnchored(ActionButton(panel.gameObject(), "ButtonBack", "button_round_blue", {150, 150}, {-440, 0},

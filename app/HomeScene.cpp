@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "online/VTLFireBaseManager.h"
+#include "screens/BannerRoom.h"
 #include "screens/GuardedPress.h"
 #include "screens/LoginWaitingPanel.h"
 #include "screens/SharedServiceObjects.h"
@@ -77,6 +78,11 @@ engine::GameObject& AddPanel(engine::GameObject& canvas, const std::string& name
     return root;
 }
 
+// What sits in the screen's middle is centred on what the banner leaves of the screen.
+void KeepAboveBanner(engine::GameObject& object, float rise) {
+    object.AddComponent<BannerRoom>().rise = rise;
+}
+
 engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::string& name,
                                          const char* sprite, Vector2 size, Vector2 at, const char* icon,
                                          const char* tag, std::function<void(engine::RectTransform&)> onTap) {
@@ -84,8 +90,10 @@ engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::
     const float iconX = -size.x / 2 + 70;
     AddIcon(button.gameObject(), icon, {iconX, 4}, 72);
     engine::Text& label =
-        AddLocalizedText(button.gameObject(), "Text", {size.x - 150, size.y - 30}, {40, 6}, tag, 42, kWhite);
+        AddLocalizedText(button.gameObject(), "Text", {size.x - 200, size.y - 30}, {45, 6}, tag, 42, kWhite);
     label.fontStyle = engine::FontStyle::Bold;
+    // Two lines would fill the face from edge to edge: a long label shrinks on one line instead.
+    label.wrap = false;
     return button;
 }
 
@@ -125,8 +133,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
         if (VTLFireBaseManager* analytics = VTLGameSystem::Instance().fireBaseManager.get())
             analytics->LogScreen(text);
     };
-    AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(AddLocalizedText(panel, "Title", {640, 110}, {-40, 660}, "txt-select-language", 54, kInk));
     AddCloseButton(panel, [ref = engine::RefTo(&screen)](engine::RectTransform& button) {
         if (ref) ref->OnClicked_Back(button);
     });
@@ -152,6 +159,7 @@ VTLSelectLanguage& AddLanguagePanel(engine::GameObject& canvas) {
         y -= 114;
     }
     AddFades(root);
+    KeepAboveBanner(root, BannerRoom::BANNER_HEIGHT);
     return screen;
 }
 
@@ -166,8 +174,7 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     engine::GameObject& root = AddPanel(canvas, "SettingPanel", {920, 1520});
     engine::GameObject& panel = *root.FindChild("Panel");
     auto& settings = root.AddComponent<VTLSettingController>();
-    AddLocalizedText(panel, "Title", {700, 110}, {0, 660}, "txt-settings", 64, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    OneLineTitle(AddLocalizedText(panel, "Title", {700, 110}, {0, 660}, "txt-settings", 64, kInk));
     AddCloseButton(panel, Call(settings, &VTLSettingController::OnClicked_Back));
 
     const auto ref = engine::RefTo(&settings);
@@ -200,6 +207,7 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
     AddLabelledButton(panel, "ButtonResetProgress", "UI/button_red", kWide, {0, -634}, "UI/icon_restart",
                       "txt-reset-progress", Call(settings, &VTLSettingController::OnClicked_ResetProgress));
     AddFades(root);
+    KeepAboveBanner(root, BannerRoom::BANNER_HEIGHT);
     return settings;
 }
 
@@ -247,6 +255,8 @@ void AddHomeButtons(engine::GameObject& canvas, VTLHomeController& home) {
     home.buttonFacebook = engine::RefTo(signIn.gameObject().GetComponent<engine::Button>());
     home.textFbLoginInfo = engine::RefTo(
         &AddLocalizedText(canvas, "TextFbLoginInfo", {860, 110}, {0, -740}, "txt-sign-in-note", 36, kInk));
+    for (const char* name : {"ButtonPlay", "ButtonSetting", "ButtonFacebook", "TextFbLoginInfo"})
+        KeepAboveBanner(*canvas.FindChild(name), BannerRoom::BANNER_HEIGHT / 2);
 }
 
 void BuildHome(engine::Engine& engine) {

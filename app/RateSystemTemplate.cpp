@@ -82,7 +82,7 @@ engine::InputField& AddInput(engine::GameObject& parent, const std::string& name
 
 void AddStars(engine::GameObject& content, VTLRatingService& service) {
     engine::GameObject& rateStar = AddRect(content, "RateStar", {860, 300}, {0, 190}).gameObject();
-    AddLocalizedText(rateStar, "TextRateApp", {820, 90}, {0, 90}, "rate_the_app", 44, kInk);
+    AddLocalizedText(rateStar, "TextRateApp", {820, 90}, {0, 115}, "rate_the_app", 44, kInk);
     for (int i = 1; i <= kStars; ++i) {
         const float x = static_cast<float>(i - 3) * 160;
         engine::RectTransform& star =

@@ -51,6 +51,11 @@ engine::Text& AddLocalizedText(engine::GameObject& parent, const std::string& na
     return text;
 }
 
+void OneLineTitle(engine::Text& title) {
+    title.fontStyle = engine::FontStyle::Bold;
+    title.wrap = false;
+}
+
 engine::RectTransform& AddButton(engine::GameObject& parent, const std::string& name, const char* sprite,
                                  engine::Vector2 size, engine::Vector2 at,
                                  std::function<void(engine::RectTransform&)> onTap) {

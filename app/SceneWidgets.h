@@ -33,6 +33,8 @@ engine::Text& AddLocalizedText(engine::GameObject& parent, const std::string& na
 engine::Text& AddFixedText(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                            engine::Vector2 at, const std::string& text, float fontSize, engine::Color color,
                            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A bold title kept on one line: a long one shrinks rather than wrapping out of its box.
+void OneLineTitle(engine::Text& title);
 // A button with a picture and a one-button-lock claim; a tap calls `onTap` with its rectangle.
 engine::RectTransform& AddButton(engine::GameObject& parent, const std::string& name, const char* sprite,
                                  engine::Vector2 size, engine::Vector2 at,

@@ -3,6 +3,16 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# A fuzz build instruments every library for coverage and checks it with the address and
+# undefined-behaviour sanitizers, so that a fault deep inside a reader is both reached and caught.
+if(SPOTWELL_FUZZ)
+  # Without the function-type check: under coverage Clang 14 cannot place its prologue data in
+  # coroutines ("Cannot represent a difference across sections").
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Adds each listed folder that has a CMakeLists.txt.
 function(sw_add_areas)
   foreach(area IN LISTS ARGN)

@@ -34,10 +34,9 @@ constexpr AlertStyle kNormal{"AlertDialog", "UI/alert_panel", {1, 1, 1, 1}, {0.1
 constexpr AlertStyle kGamePlay{
     "AlertDialogGamePlay", "UI/alert_panel", {1, 0.95f, 0.84f, 1}, {0.3f, 0.18f, 0.08f, 1}, 1500};
 
-constexpr Vector2 kBodySize{1080, 640};
+constexpr Vector2 kBodySize{1080, VTLAlert::CARD_MIN_HEIGHT};
 constexpr float kPanelInset = 70;
 constexpr Vector2 kButtonSize{360, 140};
-constexpr float kButtonsY = -170;
 constexpr float kBackgroundAlpha = 1;
 
 engine::Image& AddImage(engine::GameObject& object, const char* sprite, engine::Color color, bool sliced) {
@@ -61,7 +60,7 @@ engine::Text& AddLabel(engine::GameObject& parent, const char* name, Vector2 siz
 engine::GameObject& AddButton(engine::GameObject& body, const char* name, const char* sprite, float x,
                               engine::Ref<engine::Text>& label, VTLAlert& alert, void (VTLAlert::*click)()) {
     engine::RectTransform& rect = engine::CreateUiObject(body, name, kButtonSize);
-    rect.SetAnchoredPosition({x, kButtonsY});
+    rect.SetAnchoredPosition({x, 0});
     AddImage(rect.gameObject(), sprite, {1, 1, 1, 1}, true);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.onClick.Add([target = engine::RefTo(&alert), click] {
@@ -69,6 +68,7 @@ engine::GameObject& AddButton(engine::GameObject& body, const char* name, const 
     });
     engine::Text& text =
         AddLabel(rect.gameObject(), "Text", {kButtonSize.x - 40, kButtonSize.y - 30}, {1, 1, 1, 1});
+    text.wrap = false;
     text.fontStyle = engine::FontStyle::Bold;
     // The face's shadow sits at the bottom; the label centres on the face above it.
     text.rectTransform()->SetAnchoredPosition({0, 8});
@@ -122,7 +122,8 @@ engine::GameObject& BuildAlert(engine::Engine& engine, engine::GameObject* paren
     auto& alert = root.AddComponent<VTLAlert>();
     engine::Text& message = AddLabel(body.gameObject(), "Message", {kBodySize.x - 2 * kPanelInset - 110, 300},
                                      style.messageColor);
-    message.rectTransform()->SetAnchoredPosition({0, 80});
+    message.minFontSize = 32;
+    alert.card = engine::RefTo(&body);
     alert.textMessage = engine::RefTo(&message);
     alert.buttonOk = AddButton(body.gameObject(), "ButtonOk", "UI/alert_button_ok", 0, alert.textOk, alert,
                                &VTLAlert::OnClicked_Ok)
@@ -133,6 +134,8 @@ engine::GameObject& BuildAlert(engine::Engine& engine, engine::GameObject* paren
     alert.buttonNo = AddButton(body.gameObject(), "ButtonNo", "UI/alert_button_no", 200, alert.textNo, alert,
                                &VTLAlert::OnClicked_No)
                          .ref();
+
+    alert.LayoutCard(VTLAlert::CARD_MIN_HEIGHT);
 
     // Button texts in the current language until an option says otherwise.
     const VTLAlertOption defaults;

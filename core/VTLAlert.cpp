@@ -1,11 +1,17 @@
 #include "core/VTLAlert.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/VTLAlertOption.h"
 #include "core/VTLNavigationStack.h"
 #include "core/VTLSoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -56,8 +62,40 @@ void VTLAlert::ShowAlert(const std::string& message, ALERT_TYPE type, Action ok,
     } else if (alertType == ALERT_TYPE::INFO_WITH_OK) {
         SetShown(buttonOk, true);
     }
+    FitCardToMessage();
     if (!animator) animator = engine::RefTo(gameObject().GetComponentInChildren<engine::Animator>());
     Play("MoveIn");
+}
+
+void VTLAlert::LayoutCard(float height) {
+    if (!card) return;
+    card->SetSize({card->size().x, height});
+    const float bottom = -height / 2;
+    if (textMessage) {
+        engine::RectTransform* message = textMessage->rectTransform();
+        const float messageHeight = height - CARD_TOP_ROOM - CARD_BUTTON_ROOM;
+        message->SetSize({message->size().x, messageHeight});
+        message->SetAnchoredPosition({0, bottom + CARD_BUTTON_ROOM + messageHeight / 2});
+    }
+    for (const auto* button : {&buttonOk, &buttonYes, &buttonNo}) {
+        if (!*button) continue;
+        auto* rect = (*button)->GetComponent<engine::RectTransform>();
+        if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, bottom + BUTTON_RISE});
+    }
+}
+
+void VTLAlert::FitCardToMessage() {
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    if (!card || !textMessage || !ui) return;
+    const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const float ppu = canvas ? canvas->pixelsPerUnit() : 1;
+    // Measured in the largest card: a message that had to shrink there keeps the largest card.
+    LayoutCard(CARD_MAX_HEIGHT);
+    const engine::TextFit fit = textMessage->FitIn(ui->text(), ppu);
+    if (fit.pixelSize < std::lround(textMessage->fontSize * ppu)) return;
+    // A unit or two spare so rounding to whole pixels keeps the same size.
+    const float height = fit.size.y + CARD_TOP_ROOM + CARD_BUTTON_ROOM + 2;
+    LayoutCard(std::clamp(height, CARD_MIN_HEIGHT, CARD_MAX_HEIGHT));
 }
 
 void VTLAlert::SetOption(const VTLAlertOption& option) {
@@ -72,6 +110,7 @@ void VTLAlert::SetOption(const VTLAlertOption& option) {
         text->fontSize = static_cast<float>(option.buttonTextSize);
         text->SetText(*label);
     }
+    FitCardToMessage();
 }
 
 void VTLAlert::Close(const Action& action) {

@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -25,6 +26,16 @@ class VTLAlert : public engine::Component, public INavigationStack {
 
     // Seconds an INFO alert stays after its "MoveIn" has ended.
     static constexpr float INFO_CLOSE_DELAY = 1.0f;
+    // The card grows between these heights to hold its message; past the largest the message
+    // shrinks instead. The largest still hides wholly off the 1920-unit canvas where the
+    // slide-in starts, 1500 units from the middle.
+    static constexpr float CARD_MIN_HEIGHT = 640;
+    static constexpr float CARD_MAX_HEIGHT = 1080;
+    // Room above the message, and below it for the buttons, whose centres sit BUTTON_RISE above
+    // the card's bottom edge.
+    static constexpr float CARD_TOP_ROOM = 90;
+    static constexpr float CARD_BUTTON_ROOM = 250;
+    static constexpr float BUTTON_RISE = 150;
 
     void ShowAlert(const std::string& message, ALERT_TYPE alertType, Action okAction, Action yesAction,
                    Action noAction, Action dismissAction);
@@ -45,8 +56,11 @@ class VTLAlert : public engine::Component, public INavigationStack {
     bool OnMessage(std::string_view name, const std::any& argument) override;
 
     ALERT_TYPE type() const { return alertType; }
+    // Places the message and the buttons on a card of that height.
+    void LayoutCard(float height);
 
     // Wired by the template.
+    engine::Ref<engine::RectTransform> card;
     engine::Ref<engine::GameObject> buttonOk;
     engine::Ref<engine::GameObject> buttonYes;
     engine::Ref<engine::GameObject> buttonNo;
@@ -65,6 +79,8 @@ class VTLAlert : public engine::Component, public INavigationStack {
     // Every way out pops the stack the same way and slides the alert out.
     void Close(const Action& action);
     void AutoClose();
+    // As tall as the message needs at its size, within the card's limits.
+    void FitCardToMessage();
 
     engine::Ref<engine::Animator> animator;
     ALERT_TYPE alertType = ALERT_TYPE::INFO;

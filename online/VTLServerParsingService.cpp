@@ -9,6 +9,7 @@
 #include "engine/io/SecureStore.h"
 #include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
+#include "engine/social/SocialSdk.h"
 #include "online/OnlinePlatform.h"
 #include "online/VTLDataPlayerModel.h"
 #include "online/VTLDataPlayerRespone.h"
@@ -107,8 +108,14 @@ void VTLServerParsingService::ValidateTokenAndPushData(const std::string& player
 void VTLServerParsingService::GetUserToken(const std::string& player_id, const std::string& name,
                                            const std::string& email, LoginCallback onComplete) {
     Form form{{FIELD_IDENTIFIER, name + "-" + player_id}, {FIELD_EMAIL, email}, {FIELD_PASSWORD, player_id}};
+    // The form only names the player; the social sign-in's access token is what proves it is them.
+    const std::optional<engine::SocialAccessToken> social =
+        OnlinePlatform::Social(engine()).CurrentAccessToken();
+    Form proof;
+    if (social) proof.emplace_back("Authorization", "Bearer " + social->tokenString);
     StartCoroutine(CoroutPost(
-        VTLAPIConstant::URL_LOGIN(), std::move(form), [onComplete](std::optional<std::string> reply) {
+        VTLAPIConstant::URL_LOGIN(), std::move(form),
+        [onComplete](std::optional<std::string> reply) {
             if (!onComplete) return;
             if (reply) {
                 const std::optional<engine::JsonNode> tree = engine::JsonNode::Parse(*reply);
@@ -128,7 +135,8 @@ void VTLServerParsingService::GetUserToken(const std::string& player_id, const s
                 return onComplete(nullptr);
             }
             onComplete(std::make_shared<VTLUserResponse>(std::move(*login)));
-        }));
+        },
+        std::move(proof)));
 }
 
 void VTLServerParsingService::PullPlayerData(const std::string& playerID, const std::string& userName,
@@ -203,12 +211,13 @@ void VTLServerParsingService::_POSTWithToken(const std::string& url, Form post, 
     StartCoroutine(_CoroutPostWithToken(url, std::move(post), token, std::move(onComplete)));
 }
 
-engine::Routine VTLServerParsingService::CoroutPost(std::string url, Form post, TextCallback onComplete) {
+engine::Routine VTLServerParsingService::CoroutPost(std::string url, Form post, TextCallback onComplete,
+                                                    Form headers) {
     if (!IsOnline()) {
         if (onComplete) onComplete(std::nullopt);
         co_return;
     }
-    auto request = OnlinePlatform::Web(engine()).PostForm(url, post);
+    auto request = OnlinePlatform::Web(engine()).PostForm(url, post, headers);
     co_await engine::WaitFor(request);
     if (request->result() != engine::WebResult::Success) {
         Log::Error("Error : " + request->error());

@@ -76,7 +76,8 @@ class VTLServerParsingService : public engine::Component {
                            std::function<void(Result)> onComplete, Result failure, int restartsLeft,
                            std::function<void(std::function<void()>)> request);
 
-    engine::Routine CoroutPost(std::string url, Form post, TextCallback onComplete);
+    // `headers` carries the login's proof of the social sign-in, when there is one.
+    engine::Routine CoroutPost(std::string url, Form post, TextCallback onComplete, Form headers = {});
     engine::Routine _CoroutPostWithToken(std::string url, Form post, std::string token,
                                          TextCallback onComplete);
     // Reports the reply text (or none) and the HTTP status.

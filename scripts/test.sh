@@ -2,8 +2,8 @@
 # Installs what the build needs, checks the formatting, builds everything (content included), runs
 # every test, runs each benchmark once briefly so that it is known to work, then runs every test
 # again in a build with the address and undefined-behaviour sanitizers and in a Debug build with
-# Clang. Warnings are errors in these builds only: a packager's build with another compiler version
-# still builds.
+# Clang, then runs each fuzz target for a short while. Warnings are errors in these builds only: a
+# packager's build with another compiler version still builds.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
 # Fails fast, before any build, on a file that differs from .clang-format.
@@ -39,4 +39,8 @@ if ! content_diff=$(diff <(content_sums "$SPOTWELL_BUILD") <(content_sums "$SPOT
   exit 1
 fi
 ctest --test-dir "$SPOTWELL_ROOT/build-clang" --output-on-failure --parallel "$(nproc)" --timeout 900
+
+# Every reader of outside input under its fuzzer for a short while; the seeds and past faults
+# already ran through each reader in the three test runs above.
+"$SPOTWELL_ROOT/scripts/fuzz.sh"
 echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."

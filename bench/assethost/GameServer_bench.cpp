@@ -1,7 +1,8 @@
-// The host's game server under load: 1,000 progress pushes of 60 level records from 8 concurrent
-// clients, each over its own kept-alive TLS connection. Reports the median and 99th-percentile
-// latency and pushes per second beside their floors (at least 500 pushes/s, p99 under 50 ms), and
-// counts the stored pushes afterwards so that a lost one shows.
+// The host's game server under load: progress pushes of 60 level records from 8 concurrent clients
+// (1,000 pushes) and from 64 (2,000 pushes), each client a player of its own over its own kept-alive
+// TLS connection. Reports the median and 99th-percentile latency and pushes per second beside their
+// floors (at least 500 pushes/s, p99 under 50 ms), and counts the stored pushes afterwards so that a
+// lost one shows.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -21,6 +22,8 @@
 #include "tools/assethost/AssetHost.h"
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/OnlineServices.h"
+#include "tools/assethost/SignInRoutes.h"
+#include "tools/assethost/TokenSigner.h"
 
 namespace {
 
@@ -28,8 +31,6 @@ namespace fs = std::filesystem;
 using namespace assethost;
 using nlohmann::json;
 
-constexpr int kClients = 8;
-constexpr int kPushes = 1000;
 constexpr int kLevels = 60;
 
 size_t Collect(char* data, size_t size, size_t count, void* out) {
@@ -96,14 +97,18 @@ std::string ProgressBody(const std::string& id, int counter) {
         .dump();
 }
 
-void BM_GameServerPushesFromEightClients(benchmark::State& state) {
+void BM_GameServerPushes(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    const int pushes = static_cast<int>(state.range(1));
     engine::Log::SetEcho(false);
     const testsupport::TempFolder folder("spotwell-game-bench");
     const fs::path& temp = folder.Path();
     fs::create_directories(temp / "root");
     std::optional<CertificateAuthority> authority = CertificateAuthority::LoadOrCreate(temp / "state");
     std::unique_ptr<OnlineServices> services = OnlineServices::Open(temp / "state", {});
-    if (!authority || !services) return state.SkipWithError("the host's state could not be made");
+    // The sign-in service's key, to give each bench player the access token a browser sign-in would.
+    const std::optional<TokenSigner> signIn = TokenSigner::LoadOrCreate(temp / "state" / "token-key");
+    if (!authority || !services || !signIn) return state.SkipWithError("the host's state could not be made");
     HostOptions options;
     options.root = temp / "root";
     options.stateDir = temp / "state";
@@ -116,27 +121,30 @@ void BM_GameServerPushesFromEightClients(benchmark::State& state) {
     std::vector<double> latencies;
     double seconds = 0;
     for (auto _ : state) {
-        std::vector<std::vector<double>> perClient(kClients);
+        std::vector<std::vector<double>> perClient(static_cast<size_t>(clients));
         std::atomic<int> next{0};
         std::atomic<int> failures{0};
         std::vector<std::thread> threads;
         const auto start = std::chrono::steady_clock::now();
-        for (int c = 0; c < kClients; ++c) {
+        for (int c = 0; c < clients; ++c) {
             threads.emplace_back([&, c] {
                 Client client(caFile);
                 const std::string id = "bench-" + std::to_string(c);
+                const std::string proof =
+                    signIn->Issue(id, SignInRoutes::kAccessTokenAudience, std::chrono::seconds(3600));
                 if (client.Post(origin + "/api/players/login",
-                                "identifier=Bench-" + id + "&email=b@x&password=" + id, {}) != 200)
+                                "identifier=Bench-" + id + "&email=b@x&password=" + id,
+                                {"Authorization: Bearer " + proof}) != 200)
                     return void(++failures);
                 const std::vector<std::string> headers{
                     "Authorization: Bearer " + json::parse(client.Body())["jwt"].get<std::string>(),
                     "Cookie: spotwell sync key1", "Content-Type: application/json"};
-                for (int push = next++; push < kPushes; push = next++) {
+                for (int push = next++; push < pushes; push = next++) {
                     const std::string body = ProgressBody(id, push);
                     const auto sent = std::chrono::steady_clock::now();
                     if (client.Post(origin + "/api/players/updatePlayerData/" + id, body, headers) != 200)
                         ++failures;
-                    perClient[c].push_back(
+                    perClient[static_cast<size_t>(c)].push_back(
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
                             .count());
                 }
@@ -157,11 +165,18 @@ void BM_GameServerPushesFromEightClients(benchmark::State& state) {
     state.counters["median_ms"] = percentile(0.5);
     state.counters["p99_ms"] = percentile(0.99);
     state.counters["p99_floor_ms"] = 50;
-    state.counters["pushes_per_s"] = kPushes / seconds;
+    state.counters["pushes_per_s"] = pushes / seconds;
     state.counters["pushes_per_s_floor"] = 500;
     state.counters["pushes_stored"] = static_cast<double>(services->Players().TotalPushes());
-    state.counters["pushes_sent"] = static_cast<double>(kPushes * state.iterations());
+    state.counters["pushes_sent"] = static_cast<double>(pushes * state.iterations());
 }
-BENCHMARK(BM_GameServerPushesFromEightClients)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// {clients, pushes}: the 8-client figure first, so the 64-client one prints beside it.
+BENCHMARK(BM_GameServerPushes)
+    ->Args({8, 1000})
+    ->Args({64, 2000})
+    ->ArgNames({"clients", "pushes"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace

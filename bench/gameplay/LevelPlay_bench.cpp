@@ -163,7 +163,7 @@ void BM_LevelStartLongestFrame1080x1920(benchmark::State& state) {
     LevelPlayBed bed(1080, 1920);
     VTLGamePlayController& controller = *bed.manager().gamePlayController;
     const engine::Vector2 cell = bed.ScreenOf(bed.FirstCellButton());
-    const long mainThreadDecodes = engine::PngDecodesOnThisThread();
+    const long mainThreadDecodes = engine::BundlePictureDecodesOnThisThread();
     double frames = 0;
     std::vector<double> longestFrames, tapToPictures;
     for (auto _ : state) {
@@ -185,7 +185,7 @@ void BM_LevelStartLongestFrame1080x1920(benchmark::State& state) {
         bed.app.injector().KeyPress(engine::KeyCode::Back);
         bed.app.Step(2);
     }
-    const long mainThreadDecodesAfter = engine::PngDecodesOnThisThread();
+    const long mainThreadDecodesAfter = engine::BundlePictureDecodesOnThisThread();
     const auto bundle = VTLBundleManager::manager->serviceLoader->GetGameImagesBundle();
     const std::string picture = *VTLGameData::instance->selectedModel->imgName + "b";
     const auto decodeStart = std::chrono::steady_clock::now();

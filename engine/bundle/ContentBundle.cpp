@@ -9,6 +9,8 @@ namespace {
 // An archive cannot hold more than it may inflate to, plus its headers.
 constexpr uint64_t kLargestArchiveFile = (uint64_t{256} << 20) + (uint64_t{16} << 20);
 
+thread_local long pictureDecodesOnThisThread = 0;
+
 std::string MissingFile(const std::vector<BundleAsset>& assets, const ZipReader& reader) {
     for (const BundleAsset& asset : assets) {
         if (!reader.Has(asset.file)) return asset.file;
@@ -105,9 +107,12 @@ const BundleAsset* ContentBundle::FindAsset(std::string_view name, std::string_v
     return nullptr;
 }
 
+long BundlePictureDecodesOnThisThread() { return pictureDecodesOnThisThread; }
+
 std::shared_ptr<DecodedImage> ContentBundle::LoadSprite(std::string_view name, PixelOrder order) const {
     const BundleAsset* asset = FindAsset(name, kSpriteAssetType);
     if (!asset) return nullptr;
+    ++pictureDecodesOnThisThread;
     std::string error;
     std::optional<std::vector<uint8_t>> bytes;
     {

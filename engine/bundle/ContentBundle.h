@@ -20,6 +20,10 @@
 
 namespace engine {
 
+// How many bundle pictures the calling thread has decoded: lets a frame loop check that its thread
+// left the decoding of a level's pictures to a worker.
+long BundlePictureDecodesOnThisThread();
+
 class ContentBundle {
   public:
     // A bundle, or none with the reason in `error`: not a zip, a hostile or damaged archive, or a

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-thread_local long decodesOnThisThread = 0;
-
 png_uint_32 FormatOf(PixelOrder order) {
     if (order == PixelOrder::Rgba) return PNG_FORMAT_RGBA;
     return std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
@@ -16,11 +14,8 @@ png_uint_32 FormatOf(PixelOrder order) {
 
 }  // namespace
 
-long PngDecodesOnThisThread() { return decodesOnThisThread; }
-
 std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error, int largestSide,
                                       PixelOrder order) {
-    ++decodesOnThisThread;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {

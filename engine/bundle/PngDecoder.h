@@ -18,8 +18,4 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::strin
                                       int largestSide = kLargestImageSide,
                                       PixelOrder order = PixelOrder::Rgba);
 
-// How many pictures the calling thread has decoded: lets a frame loop check that its thread
-// left the decoding to a worker.
-long PngDecodesOnThisThread();
-
 }  // namespace engine

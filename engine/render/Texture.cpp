@@ -8,7 +8,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/bundle/PngDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/io/WholeFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,21 +23,40 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     return converted;
 }
 
-// The size a PNG's header gives, or none when the file does not start as a PNG does.
-std::optional<std::pair<int, int>> PngHeaderSize(const std::string& path) {
+// The size a PNG file's header gives; none, with the reason, when it is not a PNG or its picture
+// would be larger than any may be. Only the header is read.
+std::optional<std::pair<int, int>> PngHeaderSize(const std::string& path, std::string& error) {
     constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char header[24];
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+    if (!in) {
+        error = "it cannot be opened";
         return std::nullopt;
+    }
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
+        error = "it is not a PNG";
+        return std::nullopt;
+    }
     auto word = [&](int at) {
         return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
                static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
     };
     const uint32_t width = word(16), height = word(20);
-    if (width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff) return std::nullopt;
+    constexpr uint32_t kLargest = kLargestImageSide;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) {
+        error = "its picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                ", larger than " + std::to_string(kLargest) + " x " + std::to_string(kLargest) + " or empty";
+        return std::nullopt;
+    }
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// PNG only, by its signature, through our own bounded decoder: the any-format loader lets the bytes
+// choose a decoder, and some of those never return or take gigabytes on a few hundred bytes.
+std::optional<DecodedImage> DecodePicture(std::string_view bytes, std::string& error) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    return DecodePng({data, bytes.size()}, error, kLargestImageSide, PixelOrder::Argb32);
 }
 
 bool EveryPixelOpaque(const SDL_Surface* surface) {
@@ -74,16 +95,23 @@ void Texture::TakeSurface() {
 
 bool Texture::EnsurePixels() const {
     if (surface_ || file_.empty() || unreadable_) return surface_ != nullptr;
-    SDL_Surface* read = ToArgb(IMG_Load(file_.c_str()));
-    if (!read || read->w != width_ || read->h != height_) {
+    const FileReadResult file = WholeFile::Read(file_);
+    std::string error = file.error;
+    std::optional<DecodedImage> image = file.bytes ? DecodePicture(*file.bytes, error) : std::nullopt;
+    if (image && (image->width != width_ || image->height != height_)) error = "its size is not its header's";
+    if (image && error.empty()) {
+        ownedPixels_ = std::move(image->pixels);
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(ownedPixels_.data(), width_, height_, 32, width_ * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) error = SDL_GetError();
+    }
+    if (!surface_) {
         // Said once: the picture then draws as nothing rather than failing every frame.
-        Log::Error("Cannot read the picture '" + file_ + "': " +
-                   (read ? std::string("its size is not its header's") : std::string(IMG_GetError())));
-        if (read) SDL_FreeSurface(read);
+        Log::Error("Cannot read the picture '" + file_ + "': " + error);
+        ownedPixels_ = {};
         unreadable_ = true;
         return false;
     }
-    surface_ = read;
     SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
     if (!opaqueKnown_) {
         opaque_ = EveryPixelOpaque(surface_);
@@ -113,6 +141,7 @@ void Texture::FreeFilePixels() {
     if (file_.empty() || !surface_) return;
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    ownedPixels_ = {};
 }
 
 Texture::~Texture() {
@@ -155,14 +184,13 @@ void Texture::DropScaledCopy() {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    if (auto size = PngHeaderSize(path))
-        return std::shared_ptr<Texture>(new Texture(path, size->first, size->second));
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
-        Log::Error("Cannot read the picture '" + path + "': " + IMG_GetError());
+    std::string error;
+    const auto size = PngHeaderSize(path, error);
+    if (!size) {
+        Log::Error("Cannot read the picture '" + path + "': " + error);
         return nullptr;
     }
-    return std::make_shared<Texture>(surface);
+    return std::shared_ptr<Texture>(new Texture(path, size->first, size->second));
 }
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* pixels, size_t size) {
@@ -206,12 +234,13 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
 }
 
 std::shared_ptr<Texture> Texture::FromPngBytes(const std::string& bytes) {
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!surface) {
-        Log::Error(std::string("Cannot read the picture bytes: ") + IMG_GetError());
+    std::string error;
+    std::optional<DecodedImage> image = DecodePicture(bytes, error);
+    if (!image) {
+        Log::Error("Cannot read the picture bytes: " + error);
         return nullptr;
     }
-    return std::make_shared<Texture>(surface);
+    return AdoptArgb32(image->width, image->height, std::move(image->pixels));
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<Color>& pixels) {

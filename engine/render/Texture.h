@@ -35,9 +35,9 @@ class Texture {
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    // A PNG (or any format SDL_image reads); none, with an error line, when it cannot be read. A
-    // PNG's size is read from its header and its pixels when they are first needed (see
-    // `ReleasePixels`); other formats are read at once.
+    // A PNG file; none, with an error line, when it cannot be read, is not a PNG or is larger than
+    // a picture may be. Its size is read from its header and its pixels when they are first
+    // needed (see `ReleasePixels`).
     static std::shared_ptr<Texture> Load(const std::string& path);
     // 8-bit RGBA pixels with straight alpha, rows from the top (a decoded bundle picture); none,
     // with an error line, when the size does not match the bytes.
@@ -46,7 +46,7 @@ class Texture {
     // and draws from them as they are: a big picture is held once, not copied. None, with an error
     // line, when the size does not match the bytes.
     static std::shared_ptr<Texture> AdoptArgb32(int width, int height, std::vector<uint8_t> pixels);
-    // A PNG held in memory; none, with an error line, when it cannot be read.
+    // A PNG held in memory; none, with an error line, when it cannot be read or is not a PNG.
     static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes);
     // 32-bit pixels from the top row down, (r, g, b, a) each pixel.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<Color>& pixels);
@@ -87,7 +87,7 @@ class Texture {
     void FreeFilePixels();
 
     // The pixels that `surface_` draws from when they were taken over; empty when SDL owns them.
-    std::vector<uint8_t> ownedPixels_;
+    mutable std::vector<uint8_t> ownedPixels_;
     // Pixels read on demand are a cache of the file's: reading them changes nothing one can see.
     mutable SDL_Surface* surface_ = nullptr;
     // The file the pixels are read from on demand; empty for pixels held for good.

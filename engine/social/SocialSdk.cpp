@@ -130,11 +130,13 @@ std::optional<std::string> SocialSdk::AccessTokenValue() const {
 }
 
 std::optional<SocialAccessToken> SocialSdk::CurrentAccessToken() const {
-    if (!AccessTokenValue()) return std::nullopt;
+    std::optional<std::string> value = AccessTokenValue();
+    if (!value) return std::nullopt;
     std::string parseError;
     const JsonNode entry =
         JsonNode::Parse(*credentials_.Get(ACCESS_TOKEN_KEY), &parseError).value_or(JsonNode());
     SocialAccessToken token;
+    token.tokenString = std::move(*value);
     token.userId = entry["userId"].IsString() ? entry["userId"].AsString() : std::string();
     token.expires = std::chrono::system_clock::from_time_t(
         static_cast<std::time_t>(entry["expires"].AsWholeNumber().value_or(0)));

@@ -51,6 +51,8 @@ struct SocialShareResult {
 };
 
 struct SocialAccessToken {
+    // The bearer text that proves the sign-in to the provider's partners; never logged.
+    std::string tokenString;
     std::string userId;
     std::vector<std::string> permissions;
     std::chrono::system_clock::time_point expires;

@@ -22,20 +22,74 @@ Text::Text(const Text& other)
       alignment(other.alignment),
       fontStyle(other.fontStyle),
       wrap(other.wrap),
+      bestFit(other.bestFit),
+      minFontSize(other.minFontSize),
       text_(other.text_) {}
+
+Text::FitKey Text::KeyFor(float ppu) const {
+    const RectTransform* rt = rectTransform();
+    Rect area = rt ? rt->rect() : Rect{};
+    return {text_,
+            fontSize,
+            minFontSize,
+            bestFit,
+            fontStyle == FontStyle::Bold,
+            wrap,
+            static_cast<int>(std::floor(area.width * ppu)),
+            static_cast<int>(std::floor(area.height * ppu))};
+}
+
+TextRequest Text::RequestAt(int pixelSize, int boxWidth) const {
+    TextRequest request;
+    request.text = text_;
+    request.pixelSize = pixelSize;
+    request.bold = fontStyle == FontStyle::Bold;
+    request.wrapWidth = wrap ? std::max(1, boxWidth) : 0;
+    int column = Column(alignment);
+    request.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+    return request;
+}
+
+TextFit Text::FitIn(TextRasterizer& rasterizer, float ppu) const {
+    if (ppu <= 0) return {};
+    FitKey key = KeyFor(ppu);
+    if (fit_.pixelSize > 0 && key == fitKey_) return fit_;
+    auto measure = [&](int pixelSize) {
+        TextLayout layout = rasterizer.Layout(RequestAt(pixelSize, key.boxWidth));
+        bool fits = !layout.splitRun && layout.width <= key.boxWidth && layout.height <= key.boxHeight;
+        return TextFit{pixelSize, {layout.width / ppu, layout.height / ppu}, fits || text_.empty()};
+    };
+    const int largest = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+    TextFit fit = measure(largest);
+    if (bestFit && !fit.fits) {
+        // The largest size that fits, by bisection: a smaller size never needs more room.
+        int low = std::max(1, static_cast<int>(std::lround(std::min(minFontSize, fontSize) * ppu)));
+        int high = largest - 1;
+        fit = measure(low);
+        while (fit.fits && low < high) {
+            int middle = (low + high + 1) / 2;
+            TextFit tried = measure(middle);
+            if (tried.fits) {
+                fit = tried;
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+    }
+    fitKey_ = std::move(key);
+    fit_ = fit;
+    return fit;
+}
 
 void Text::AddDrawCommands(UiDrawList& list) const {
     const RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
     Rect area = rt->rect();
     float ppu = list.pixelsPerUnit();
-    TextRequest request;
-    request.text = text_;
-    request.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
-    request.bold = fontStyle == FontStyle::Bold;
-    request.wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(area.width * ppu))) : 0;
+    TextFit fit = FitIn(list.text(), ppu);
+    TextRequest request = RequestAt(fit.pixelSize, static_cast<int>(std::floor(area.width * ppu)));
     int column = Column(alignment);
-    request.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     if (!cached_ || !(request == cachedRequest_)) {
         cached_ = list.text().Rasterize(request);
         cachedRequest_ = request;

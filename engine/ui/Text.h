@@ -1,5 +1,6 @@
 // A text in a layout rectangle: content, size in canvas units, colour, alignment, wrapping and a
-// bold style. The pixels are made once and kept until content, size, style, wrapping width or the
+// bold style. A text too big for its rectangle is drawn smaller, down to a least size, so it never
+// runs past it. The pixels are made once and kept until content, size, style, rectangle or the
 // window's scale change; colour and movement never make them again.
 #pragma once
 
@@ -23,6 +24,14 @@ enum class TextAnchor {
 };
 enum class FontStyle { Normal, Bold };
 
+// The size a text is drawn at and whether it fits its rectangle there: every line within the
+// width, all lines within the height, and no word cut for want of room.
+struct TextFit {
+    int pixelSize = 0;
+    Vector2 size;
+    bool fits = true;
+};
+
 class Text : public Graphic {
   public:
     Text() { raycastTarget = false; }
@@ -36,13 +45,37 @@ class Text : public Graphic {
     FontStyle fontStyle = FontStyle::Normal;
     // Lines break at the rectangle's width; otherwise only at line feeds.
     bool wrap = true;
+    // Shrink to fit the rectangle (best fit), never below `minFontSize`.
+    bool bestFit = true;
+    float minFontSize = 20;
+
+    // Where the text lands for an output of `pixelsPerUnit` pixels per canvas unit; `size` is in
+    // canvas units. A text without a rectangle or content fits.
+    TextFit FitIn(TextRasterizer& rasterizer, float pixelsPerUnit) const;
 
     // The rasterised size in canvas units from the last drawn frame (0, 0 before it).
     Vector2 renderedSize() const { return renderedSize_; }
     void AddDrawCommands(UiDrawList& list) const override;
 
   private:
+    // What the fitted size depends on.
+    struct FitKey {
+        std::string text;
+        float fontSize = 0;
+        float minFontSize = 0;
+        bool bestFit = false;
+        bool bold = false;
+        bool wrap = false;
+        int boxWidth = 0;
+        int boxHeight = 0;
+        friend bool operator==(const FitKey&, const FitKey&) = default;
+    };
+    TextRequest RequestAt(int pixelSize, int boxWidth) const;
+    FitKey KeyFor(float pixelsPerUnit) const;
+
     std::string text_;
+    mutable FitKey fitKey_;
+    mutable TextFit fit_;
     mutable TextRequest cachedRequest_;
     mutable TexturePtr cached_;
     mutable Vector2 renderedSize_;

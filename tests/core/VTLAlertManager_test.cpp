@@ -1,5 +1,7 @@
 #include "core/VTLAlertManager.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ServiceObjects.h"
@@ -7,7 +9,10 @@
 #include "core/AlertTemplates.h"
 #include "core/VTLAlert.h"
 #include "core/VTLAlertOption.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -156,3 +161,42 @@ TEST_F(VTLAlertManagerTest, ResetAlertListReusesTheAlertsStillInTheSceneAndANewe
 }
 
 }  // namespace
+
+// The card grows to hold a long message, up to its limit; past it the message shrinks. Either way
+// the message stays on the card and clear of the buttons.
+TEST_F(VTLAlertManagerTest, TheCardGrowsWithItsMessageAndKeepsItAboveTheButtons) {
+    VTLAlertOption large;
+    large.messageTextSize = 90;
+    large.buttonTextSize = 80;
+    const std::string offer = "Out of hints! Watch a short video to get 2 more?";
+    std::string endless;
+    for (int i = 0; i < 12; ++i) endless += "This sentence repeats to fill the card. ";
+    struct Case {
+        std::string message;
+        bool atLimit;
+    };
+    for (const Case& c : {Case{"OK?", false}, Case{offer, false}, Case{endless, true}}) {
+        Show(c.message, ALERT_TYPE::CONFIRM, nullptr, nullptr, &large, true);
+        bed.RunFor(AlertTemplates::MOVE_IN_SECONDS);
+        VTLAlert& alert = AlertAt(0);
+        const float height = alert.card->size().y;
+        EXPECT_GE(height, VTLAlert::CARD_MIN_HEIGHT);
+        EXPECT_LE(height, VTLAlert::CARD_MAX_HEIGHT);
+        EXPECT_EQ(height == VTLAlert::CARD_MAX_HEIGHT, c.atLimit) << c.message;
+        const float ppu = alert.gameObject().GetComponentInParent<engine::Canvas>()->pixelsPerUnit();
+        const engine::TextFit fit = alert.textMessage->FitIn(engine::UiSystem::Current()->text(), ppu);
+        EXPECT_TRUE(fit.fits) << c.message;
+        EXPECT_EQ(fit.pixelSize < std::lround(90 * ppu), c.atLimit) << c.message;
+
+        const auto corners = [](engine::GameObject& object) {
+            return object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        };
+        const auto message = corners(alert.textMessage->gameObject());
+        const auto card = corners(*alert.card->gameObject().FindChild("Panel"));
+        const auto yes = corners(*alert.buttonYes);
+        EXPECT_LE(message[2].y, card[2].y) << c.message;
+        EXPECT_GT(message[0].y, yes[2].y) << c.message;
+        alert.OnClicked_No();
+        bed.RunFor(AlertTemplates::MOVE_OUT_SECONDS + 0.1f);
+    }
+}

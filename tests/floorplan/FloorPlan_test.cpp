@@ -18,7 +18,7 @@
 //   engine/            our platform layer; it never includes game code
 //
 // tools/ (the build-time generators) may use engine/ and the record forms of core/ and content/;
-// tests/ and bench/ exercise every layer and are not checked. A lower piece that must call a
+// tests/, bench/ and fuzz/ exercise every layer and are not checked. A lower piece that must call a
 // higher one does it through an interface or callback declared low and set from above.
 #include <algorithm>
 #include <filesystem>
@@ -49,7 +49,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude{
     {"main", {"engine", "core", "content", "online", "buttonkit", "gameplay", "screens", "editor", "app"}},
     {"tools", {"engine", "core", "content"}},
 };
-const std::set<std::string> kUnchecked{"tests", "bench"};
+const std::set<std::string> kUnchecked{"tests", "bench", "fuzz"};
 
 // The group of a path relative to the root ("core/VTLGameData.h" is "core"); empty for a path
 // outside every folder but main.cpp.

@@ -41,7 +41,7 @@ class LevelPicturesTest : public ::testing::Test {
 };
 
 TEST_F(LevelPicturesTest, TheMainThreadDecodesNothingAndBothPicturesShowWhenTheLevelPlays) {
-    const long decodesBefore = engine::PngDecodesOnThisThread();
+    const long decodesBefore = engine::BundlePictureDecodesOnThisThread();
     play.TapCell(1);
     EXPECT_TRUE(play.controller().waitingForPictures());
     EXPECT_EQ(play.data().gameStat, GAME_STAT::NONE) << "taps and the action buttons wait";
@@ -50,7 +50,7 @@ TEST_F(LevelPicturesTest, TheMainThreadDecodesNothingAndBothPicturesShowWhenTheL
     EXPECT_EQ(play.Spots(false).size(), 5u) << "the spots are built in the start's own frame";
 
     ASSERT_TRUE(play.StepUntilPlaying());
-    EXPECT_EQ(engine::PngDecodesOnThisThread(), decodesBefore);
+    EXPECT_EQ(engine::BundlePictureDecodesOnThisThread(), decodesBefore);
     EXPECT_EQ(ShownName(true), ImageName(1) + "a");
     EXPECT_EQ(ShownName(false), ImageName(1) + "b");
     const engine::Texture& bottom = *play.controller().bottomImage->sprite()->texture;

@@ -10,6 +10,7 @@ namespace {
 
 TEST(VTLPullingDataTimerTest, PullsOnceForTheTestAccountAndLeavesItsTokenStored) {
     ClientBed bed;
+    bed.SignIn("ben");
     auto& timer = bed.world.engine->CreateObject("Debug").AddComponent<VTLPullingDataTimer>();
 
     bed.world.StepUntil([&timer] { return timer.pullingCompleted; });
@@ -17,7 +18,8 @@ TEST(VTLPullingDataTimerTest, PullsOnceForTheTestAccountAndLeavesItsTokenStored)
     EXPECT_TRUE(timer.pullingCompleted);
     EXPECT_TRUE(engine::Log::Contains("Pulling done !"));
     EXPECT_NE(bed.client().ServerToken(), "invalid");
-    // A later pull of another player replaces the test account's token through one fresh login.
+    // A later pull of another signed-in player replaces the test account's token through one fresh login.
+    bed.SignIn("ada");
     EXPECT_TRUE(bed.Pull().data);
 }
 

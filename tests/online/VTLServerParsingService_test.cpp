@@ -15,6 +15,7 @@ using engine::Log;
 
 TEST(VTLServerParsingServiceTest, WithoutATokenLogsInStoresTheTokenAndPullsWithIt) {
     ClientBed bed;
+    bed.SignIn();
     ASSERT_EQ(bed.client().ServerToken(), "invalid");
     SeedProgress(bed.host, "10001", "Ada Tester", "ada@players.test", R"({"models":[],"gamePlayCounter":4})");
 
@@ -32,8 +33,22 @@ TEST(VTLServerParsingServiceTest, WithoutATokenLogsInStoresTheTokenAndPullsWithI
               std::string::npos);
 }
 
+TEST(VTLServerParsingServiceTest, ALoginWithoutTheSignInOfThatPlayerIsRefusedAndStoresNoToken) {
+    // Signed out, and signed in as another player than the one the pull is for.
+    for (const std::string account : {"", "ben"}) {
+        ClientBed bed;
+        if (!account.empty()) bed.SignIn(account);
+        const PullReport report = bed.Pull();
+        EXPECT_EQ(report.reports, 1) << account;
+        EXPECT_FALSE(report.data) << account;
+        EXPECT_TRUE(Log::Contains("Error : HTTP/1.1 401 Unauthorized")) << account;
+        EXPECT_EQ(bed.client().ServerToken(), "invalid") << account;
+    }
+}
+
 TEST(VTLServerParsingServiceTest, ARefusedTokenIsReplacedThroughOneFreshLoginAndReportedOnce) {
     ClientBed bed;
+    bed.SignIn();
     bed.client().SetServerToken("stale-token");
 
     const PullReport report = bed.Pull();
@@ -126,6 +141,7 @@ TEST(VTLServerParsingServiceTest, OfflineTheLoginAndThePullReportBeforeTheCallRe
 TEST(VTLServerParsingServiceTest, APushIsStoredAndAPushThatTheServerRefusesReportsFalse) {
     {
         ClientBed stored;
+        stored.SignIn();
         EXPECT_TRUE(stored.Push(ProgressWithCounter(6)).success);
         EXPECT_NE(StoredProgressReply(stored.host, "10001", "Ada Tester", "ada@players.test")
                       .find("\"gamePlayCounter\":6"),
@@ -152,6 +168,7 @@ TEST(VTLServerParsingServiceTest, TheSocialIdIsPercentEncodedInTheUpdatePath) {
               base + "odd%2Fid%3Fwith%23marks");
 
     // The server files the push under the whole id, as the pull finds it.
+    bed.SignIn("odd");
     EXPECT_TRUE(
         bed.Push(ProgressWithCounter(3), "odd/id?with#marks", "Odd Tester", "odd@players.test").success);
     const PullReport pull = bed.Pull("odd/id?with#marks", "Odd Tester", "odd@players.test");

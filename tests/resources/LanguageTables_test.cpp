@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,16 @@ TEST_P(LanguageTableTest, KeepsThePlaceholdersOfTheEnglishText) {
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageTableTest, testing::ValuesIn(kLanguageCodes),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A line may break at an ordinary space, which would leave the mark alone at the start of a line.
+TEST(FrenchTable, PutsANoBreakSpaceBeforeTwoPartMarks) {
+    for (const auto& [tag, text] : TextsByTag("fr")) {
+        for (size_t at = 1; at < text.size(); ++at) {
+            if (std::string_view("?!:;").find(text[at]) == std::string_view::npos) continue;
+            EXPECT_NE(text[at - 1], ' ') << tag << ": an ordinary space before '" << text[at] << "'";
+        }
+    }
+}
 
 TEST(EnglishTable, HoldsEveryTagTheGameLooksUp) {
     const std::set<std::string> english = TagsOf(TextsByTag("en"));

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "tools/assethost/BoundedJson.h"
 #include "tools/assethost/HtmlText.h"
 
 namespace assethost {
@@ -47,6 +48,12 @@ std::set<std::string> SplitTypes(const std::string& text) {
 void AnswerJson(httplib::Response& response, int status, const nlohmann::json& body) {
     response.status = status;
     response.set_content(body.dump(), "application/json");
+}
+
+// A text member of a request body, empty when the body is no object or the member no text.
+std::string TextMember(const nlohmann::json& body, const char* key) {
+    if (!body.is_object() || !body.contains(key) || !body[key].is_string()) return "";
+    return body[key].get<std::string>();
 }
 
 // Personalised creatives need consent: none for an age-restricted user, nor for a GDPR user who
@@ -114,7 +121,8 @@ void AdServer::LoadCatalogue() {
     if (!catalogue_.empty()) return;
     const std::filesystem::path file = root_ / "ads" / "creatives.json";
     std::ifstream in(file);
-    const nlohmann::json catalogue = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json catalogue = ParseBoundedJson(text).value_or(nullptr);
     if (!catalogue.is_object() || !catalogue.contains("creatives") || !catalogue["creatives"].is_array()) {
         engine::Log::Error("No ad creatives in " + file.string() + ": every request gets no fill");
         return;
@@ -208,19 +216,21 @@ void AdServer::AnswerFill(const httplib::Request& request, httplib::Response& re
 
 void AdServer::AnswerReward(const httplib::Request& request, httplib::Response& response) {
     Wait();
-    const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-    const std::string id = body.is_object() ? body.value("id", "") : "";
+    const std::optional<nlohmann::json> parsed = ParseBoundedJson(request.body);
+    const nlohmann::json body = parsed.value_or(nullptr);
+    const std::string id = TextMember(body, "id");
     bool valid = false;
     {
         std::lock_guard lock(mutex_);
         valid = openRewards_.erase(id) > 0;
     }
-    AnswerJson(response, 200,
+    // A body that is no JSON at all, or nested past the bound, is refused; the reply keeps its shape.
+    AnswerJson(response, parsed ? 200 : 400,
                {{"valid", valid},
                 {"eventId", id},
                 {"rewardName", "Reward"},
                 {"rewardAmount", valid ? 1 : 0},
-                {"tag", body.is_object() ? body.value("tag", "") : ""}});
+                {"tag", TextMember(body, "tag")}});
 }
 
 void AdServer::AnswerClick(const httplib::Request& request, httplib::Response& response) {

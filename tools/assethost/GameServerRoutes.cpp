@@ -4,13 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/assethost/BoundedJson.h"
+#include "tools/assethost/ProgressCheck.h"
+
 namespace assethost {
 namespace {
 
 using nlohmann::json;
 
 constexpr const char* kAudience = "game-server";
-constexpr size_t kMaxBody = 1024 * 1024;
 
 void SendJson(httplib::Response& response, int status, const json& body) {
     response.status = status;
@@ -24,11 +26,20 @@ void SendError(httplib::Response& response, int status, const std::string& error
 
 void SendUnauthorized(httplib::Response& response) { SendJson(response, 401, {{"statusCode", 401}}); }
 
-// A progress record as the game writes it: a level list (or null) and a whole play counter.
-bool IsProgress(const json& data) {
-    return data.is_object() && data.contains("gamePlayCounter") &&
-           data["gamePlayCounter"].is_number_integer() &&
-           (!data.contains("models") || data["models"].is_array() || data["models"].is_null());
+std::optional<std::string> BearerToken(const httplib::Request& request) {
+    const std::string header = request.get_header_value("Authorization");
+    constexpr std::string_view scheme = "Bearer ";
+    if (header.rfind(scheme, 0) != 0) return std::nullopt;
+    return header.substr(scheme.size());
+}
+
+// The push body as the game sends it: the progress under "data" and the player's texts beside it.
+bool IsPush(const std::optional<json>& body) {
+    if (!body || !body->is_object() || !body->contains("data") || !IsStorableProgress((*body)["data"]))
+        return false;
+    for (const auto& [key, value] : body->items())
+        if (key != "data" && !value.is_string() && !value.is_null()) return false;
+    return true;
 }
 
 std::string TextMember(const json& object, const char* key) {
@@ -56,10 +67,8 @@ bool GameServerRoutes::AnswerInjectedStatus(httplib::Response& response) const {
 }
 
 std::optional<std::string> GameServerRoutes::TokenPlayer(const httplib::Request& request) const {
-    const std::string header = request.get_header_value("Authorization");
-    constexpr std::string_view scheme = "Bearer ";
-    if (header.rfind(scheme, 0) != 0) return std::nullopt;
-    return signer_.Verify(header.substr(scheme.size()), kAudience);
+    const std::optional<std::string> token = BearerToken(request);
+    return token ? signer_.Verify(*token, kAudience) : std::nullopt;
 }
 
 void GameServerRoutes::Login(const httplib::Request& request, httplib::Response& response) const {
@@ -73,6 +82,13 @@ void GameServerRoutes::Login(const httplib::Request& request, httplib::Response&
                             identifier.compare(identifier.size() - suffix.size(), suffix.size(), suffix) == 0;
     if (options_.refuseLogin || !wellFormed) {
         SendError(response, 400, "Bad Request", "Identifier or password invalid.");
+        return;
+    }
+    // The form alone names a player; the sign-in service's access token proves the caller is that player.
+    const std::optional<std::string> token = BearerToken(request);
+    const std::optional<std::string> account = token ? signIn_.AccessTokenAccount(*token) : std::nullopt;
+    if (!account || *account != socialId) {
+        SendError(response, 401, "Unauthorized", "No sign-in of this player proves the login.");
         return;
     }
     if (!store_.UpsertLogin(socialId, identifier, email)) {
@@ -102,7 +118,7 @@ void GameServerRoutes::GetPlayerData(const httplib::Request& request, httplib::R
                   {"email", stored ? stored->email : request.get_param_value("email")},
                   {"name", stored ? stored->name : request.get_param_value("name")}};
     // A player without a push yet has no progress member, which the game reads as an empty copy.
-    if (stored && stored->progress) model["data"] = json::parse(*stored->progress, nullptr, false);
+    if (stored && stored->progress) model["data"] = ParseBoundedJson(*stored->progress).value_or(nullptr);
     SendJson(response, 200, {{"code", 200}, {"data", model}});
 }
 
@@ -115,17 +131,13 @@ void GameServerRoutes::UpdatePlayerData(const httplib::Request& request, httplib
         SendError(response, 403, "Forbidden", "Missing or wrong session cookie.");
         return;
     }
-    if (request.body.size() > kMaxBody) {
-        SendError(response, 413, "Payload Too Large", "The progress is larger than 1 MB.");
-        return;
-    }
-    const json body = json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("data") || !IsProgress(body["data"])) {
+    const std::optional<json> body = ParseBoundedJson(request.body);
+    if (!IsPush(body)) {
         SendError(response, 400, "Bad Request", "The body is not a player's progress.");
         return;
     }
-    if (!store_.SaveProgress(socialId, TextMember(body, "email"), TextMember(body, "name"),
-                             body["data"].dump())) {
+    if (!store_.SaveProgress(socialId, TextMember(*body, "email"), TextMember(*body, "name"),
+                             (*body)["data"].dump())) {
         SendError(response, 500, "Internal Server Error", "The progress could not be stored.");
         return;
     }

@@ -1,4 +1,5 @@
-// The game server's API on the local host: login (form, answers a signed bearer token), the player's
+// The game server's API on the local host: login (form with the sign-in service's access token of that
+// player as its bearer token, answers a signed bearer token of the game server's own), the player's
 // stored progress (form, bearer token), the progress push (JSON, bearer token and cookie) and the
 // advert settings. A bad, expired or missing token, or one issued to another player, is answered
 // {"statusCode":401}.
@@ -8,14 +9,16 @@
 
 #include "tools/assethost/OnlineServicesOptions.h"
 #include "tools/assethost/PlayerStore.h"
+#include "tools/assethost/SignInRoutes.h"
 #include "tools/assethost/TokenSigner.h"
 
 namespace assethost {
 
 class GameServerRoutes {
   public:
-    GameServerRoutes(const OnlineServicesOptions& options, PlayerStore& store, const TokenSigner& signer)
-        : options_(options), store_(store), signer_(signer) {}
+    GameServerRoutes(const OnlineServicesOptions& options, PlayerStore& store, const TokenSigner& signer,
+                     const SignInRoutes& signIn)
+        : options_(options), store_(store), signer_(signer), signIn_(signIn) {}
 
     void AddRoutes(httplib::Server& server) const;
 
@@ -33,6 +36,7 @@ class GameServerRoutes {
     const OnlineServicesOptions& options_;
     PlayerStore& store_;
     const TokenSigner& signer_;
+    const SignInRoutes& signIn_;
 };
 
 }  // namespace assethost

@@ -15,14 +15,10 @@ OnlineServices::OnlineServices(OnlineServicesOptions options, std::unique_ptr<Pl
     : options_(std::move(options)),
       store_(std::move(store)),
       signer_(std::move(signer)),
-      gameServer_(options_, *store_, signer_),
-      signIn_(options_, signer_) {}
+      signIn_(options_, signer_),
+      gameServer_(options_, *store_, signer_, signIn_) {}
 
 void OnlineServices::AddRoutes(httplib::Server& server) {
-    // The game pushes after every save over a few kept-alive connections; closing them every five
-    // requests would make it pay a TLS handshake on its main thread each time.
-    server.set_keep_alive_max_count(1000);
-    server.set_keep_alive_timeout(60);
     gameServer_.AddRoutes(server);
     signIn_.AddRoutes(server);
 }

@@ -33,8 +33,8 @@ class OnlineServices {
     OnlineServicesOptions options_;
     std::unique_ptr<PlayerStore> store_;
     TokenSigner signer_;
-    GameServerRoutes gameServer_;
     SignInRoutes signIn_;
+    GameServerRoutes gameServer_;
 };
 
 }  // namespace assethost

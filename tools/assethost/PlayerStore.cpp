@@ -53,9 +53,9 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const std::filesystem::path& file
         sqlite3_close(db);
         return nullptr;
     }
-    std::unique_ptr<PlayerStore> store(new PlayerStore(db));
+    std::unique_ptr<PlayerStore> store(new PlayerStore(db, file));
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (!store->Execute("PRAGMA journal_mode=WAL") || !store->Execute("PRAGMA synchronous=NORMAL") ||
+    if (!store->Execute("PRAGMA journal_mode=WAL") || !store->Execute("PRAGMA synchronous=FULL") ||
         !store->Execute("CREATE TABLE IF NOT EXISTS players (social_id TEXT PRIMARY KEY, identifier TEXT NOT "
                         "NULL DEFAULT '', email TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', "
                         "progress TEXT, pushes INTEGER NOT NULL DEFAULT 0)"))
@@ -80,18 +80,83 @@ bool PlayerStore::UpsertLogin(const std::string& socialId, const std::string& id
         db_,
         "INSERT INTO players (social_id, identifier, email) VALUES (?, ?, ?) ON CONFLICT(social_id) "
         "DO UPDATE SET identifier = excluded.identifier, email = excluded.email");
-    return statement.Bind(socialId).Bind(identifier).Bind(email).Step() == SQLITE_DONE;
+    if (!WriteDone(statement.Bind(socialId).Bind(identifier).Bind(email).Step())) return false;
+    writeFailureLogged_ = false;
+    return true;
 }
+
+struct PlayerStore::PendingPush {
+    std::string socialId;
+    std::string email;
+    std::string name;
+    std::string progress;
+    bool done = false;
+    bool stored = false;
+};
 
 bool PlayerStore::SaveProgress(const std::string& socialId, const std::string& email, const std::string& name,
                                const std::string& progress) {
+    auto push = std::make_shared<PendingPush>(PendingPush{socialId, email, name, progress});
+    std::unique_lock lock(pushMutex_);
+    pendingPushes_.push_back(push);
+    while (!push->done) {
+        if (committing_) {
+            pushCommitted_.wait(lock);
+            continue;
+        }
+        committing_ = true;
+        std::vector<std::shared_ptr<PendingPush>> batch;
+        batch.swap(pendingPushes_);
+        lock.unlock();
+        const bool stored = CommitPushes(batch);
+        lock.lock();
+        for (const std::shared_ptr<PendingPush>& pending : batch) {
+            pending->stored = stored;
+            pending->done = true;
+        }
+        committing_ = false;
+        pushCommitted_.notify_all();
+    }
+    return push->stored;
+}
+
+// One transaction for the whole batch: a failure is the database's (full, read-only), never one
+// push's, so the batch stands or falls together.
+bool PlayerStore::CommitPushes(const std::vector<std::shared_ptr<PendingPush>>& batch) {
     std::lock_guard lock(mutex_);
-    Statement statement(
-        db_,
-        "INSERT INTO players (social_id, email, name, progress, pushes) VALUES (?, ?, ?, ?, 1) "
-        "ON CONFLICT(social_id) DO UPDATE SET email = excluded.email, name = excluded.name, "
-        "progress = excluded.progress, pushes = pushes + 1");
-    return statement.Bind(socialId).Bind(email).Bind(name).Bind(progress).Step() == SQLITE_DONE;
+    if (!WriteDone(Run("BEGIN IMMEDIATE"))) return false;
+    for (const std::shared_ptr<PendingPush>& push : batch) {
+        Statement statement(
+            db_,
+            "INSERT INTO players (social_id, email, name, progress, pushes) VALUES (?, ?, ?, ?, 1) "
+            "ON CONFLICT(social_id) DO UPDATE SET email = excluded.email, name = excluded.name, "
+            "progress = excluded.progress, pushes = pushes + 1");
+        statement.Bind(push->socialId).Bind(push->email).Bind(push->name).Bind(push->progress);
+        if (!WriteDone(statement.Step())) {
+            Run("ROLLBACK");
+            return false;
+        }
+    }
+    if (!WriteDone(Run("COMMIT"))) {
+        Run("ROLLBACK");
+        return false;
+    }
+    writeFailureLogged_ = false;
+    return true;
+}
+
+int PlayerStore::Run(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? SQLITE_DONE
+                                                                          : sqlite3_errcode(db_);
+}
+
+bool PlayerStore::WriteDone(int code) {
+    if (code == SQLITE_DONE) return true;
+    if (!writeFailureLogged_)
+        engine::Log::Error("Cannot write the player database " + file_.string() + ": " +
+                           sqlite3_errstr(code));
+    writeFailureLogged_ = true;
+    return false;
 }
 
 std::optional<StoredPlayer> PlayerStore::Find(const std::string& socialId) {

@@ -12,7 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kAudience = "social-graph";
 constexpr auto kCodeLifetime = std::chrono::seconds(60);
 constexpr auto kAccessTokenLifetime = std::chrono::hours(24 * 60);
 
@@ -208,7 +207,7 @@ void SignInRoutes::Token(const httplib::Request& request, httplib::Response& res
     response.set_header("Cache-Control", "no-store");
     response.set_content(
         json{{"access_token",
-              signer_.Issue(pending.accountId, kAudience,
+              signer_.Issue(pending.accountId, kAccessTokenAudience,
                             std::chrono::duration_cast<std::chrono::seconds>(kAccessTokenLifetime))},
              {"token_type", "bearer"},
              {"expires_in", std::chrono::seconds(kAccessTokenLifetime).count()},
@@ -218,11 +217,15 @@ void SignInRoutes::Token(const httplib::Request& request, httplib::Response& res
         "application/json");
 }
 
+std::optional<std::string> SignInRoutes::AccessTokenAccount(const std::string& accessToken) const {
+    return signer_.Verify(accessToken, kAccessTokenAudience);
+}
+
 const TestAccount* SignInRoutes::AccountOfToken(const httplib::Request& request) const {
     const std::string header = request.get_header_value("Authorization");
     constexpr std::string_view scheme = "Bearer ";
     if (header.rfind(scheme, 0) != 0) return nullptr;
-    const std::optional<std::string> id = signer_.Verify(header.substr(scheme.size()), kAudience);
+    const std::optional<std::string> id = AccessTokenAccount(header.substr(scheme.size()));
     if (!id) return nullptr;
     for (const TestAccount& account : Accounts())
         if (account.id == *id) return &account;

@@ -32,8 +32,13 @@ class SignInRoutes {
 
     // "ada", "ben" and "odd" (whose id holds "/", "?" and "#").
     static const std::vector<TestAccount>& Accounts();
+    // The audience of this service's access tokens, which no other service's tokens carry.
+    static constexpr const char* kAccessTokenAudience = "social-graph";
 
     void AddRoutes(httplib::Server& server);
+
+    // The account an access token of this service was issued to; none for a bad, expired or foreign one.
+    std::optional<std::string> AccessTokenAccount(const std::string& accessToken) const;
 
     void AuthorizationPage(const httplib::Request& request, httplib::Response& response) const;
     void Decide(const httplib::Request& request, httplib::Response& response);

@@ -12,6 +12,7 @@
 #include <openssl/rand.h>
 
 #include "engine/core/Log.h"
+#include "tools/assethost/BoundedJson.h"
 
 namespace assethost {
 namespace {
@@ -117,7 +118,7 @@ std::optional<std::string> TokenSigner::Verify(const std::string& token, const s
     if (token.substr(0, first) != Base64Url(R"({"alg":"HS256","typ":"JWT"})")) return std::nullopt;
     const std::optional<std::string> payload = FromBase64Url(token.substr(first + 1, second - first - 1));
     if (!payload) return std::nullopt;
-    const nlohmann::json claims = nlohmann::json::parse(*payload, nullptr, false);
+    const nlohmann::json claims = ParseBoundedJson(*payload).value_or(nullptr);
     if (!claims.is_object() || !claims.contains("sub") || !claims["sub"].is_string() ||
         claims.value("aud", std::string()) != audience || !claims.contains("exp") ||
         !claims["exp"].is_number_integer())

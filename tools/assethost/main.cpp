@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     online->AddRoutes(host.Server());
     ads.AddRoutes(host.Server(), parsed.options.root);
     StorePages::AddRoutes(host.Server());
-    if (!host.Start()) return 1;
+    // A distinct status, so that a script can tell a host already running on the port from a failure.
+    if (!host.Start()) return host.PortInUse() ? 3 : 1;
     if (!parsed.options.portFile.empty() && !WritePortFile(parsed.options.portFile, host.Port())) {
         engine::Log::Error("Cannot write the port file " + parsed.options.portFile.string());
         return 1;

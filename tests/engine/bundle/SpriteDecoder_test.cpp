@@ -47,7 +47,7 @@ TEST(SpriteDecoder, HandsEachPictureToTheMainThreadInOrderFromTheFirstBundleHold
     SpriteDecoder decoder(engine);
     const auto first = BundleOf({{"spot001a", 4, 4}});
     const auto second = BundleOf({{"spot001a", 6, 4}, {"spot001b", 8, 4}});
-    const long decodesBefore = PngDecodesOnThisThread();
+    const long decodesBefore = BundlePictureDecodesOnThisThread();
     std::vector<int> widths;
     const auto mainThread = std::this_thread::get_id();
     for (const char* name : {"spot001a", "spot001b", "spot002a"}) {
@@ -64,7 +64,7 @@ TEST(SpriteDecoder, HandsEachPictureToTheMainThreadInOrderFromTheFirstBundleHold
     }
     EXPECT_EQ(widths, (std::vector<int>{4, 8, 0}));
     EXPECT_FALSE(decoder.AwaitsOutsideWork());
-    EXPECT_EQ(PngDecodesOnThisThread(), decodesBefore);
+    EXPECT_EQ(BundlePictureDecodesOnThisThread(), decodesBefore);
 }
 
 }  // namespace

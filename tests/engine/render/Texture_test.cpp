@@ -1,5 +1,6 @@
 // Reading a texture's pixels back: exact channels, bottom row first, whatever format it was loaded
-// in; a picture file's pixels read when first needed and read again after they were let go.
+// in; pictures read from bytes or files, which must be PNGs whatever else they claim to be; and a
+// picture file's pixels read when first needed and read again after they were let go.
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -65,6 +66,34 @@ TEST(TextureTest, APictureFileIsReadWhenItsPixelsAreNeededAndAgainAfterTheyWentA
         std::count_if(lines.begin(), lines.end(),
                       [](const LogLine& line) { return line.text.find("Cannot read the picture") == 0; }),
         1);
+}
+
+TEST(TextureTest, OnlyPngsAreReadFromBytesOrFiles) {
+    Log::SetEcho(false);
+    const std::string png = Texture::Solid(3, 2, Color{1, 0, 0, 1})->EncodePng();
+    const std::shared_ptr<Texture> fromBytes = Texture::FromPngBytes(png);
+    ASSERT_TRUE(fromBytes);
+    EXPECT_EQ(fromBytes->GetPixels32(), std::vector<Color32>(6, Color32{255, 0, 0, 255}));
+
+    // Formats another decoder would take: a vector picture that asks for 16000 x 16000 pixels, a
+    // bitmap header, a GIF; and a PNG signature over a header that lies about its size.
+    const std::string others[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16000" height="16000"><rect width="16000" height="16000" fill="red"/></svg>)",
+        std::string("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14),
+        "GIF89a\x01\x00\x01\x00\x00\x00\x00;",
+        png.substr(0, 16) + std::string("\x00\x00\x40\x01\x00\x00\x40\x01", 8) + png.substr(24),
+    };
+    testsupport::TempFolder folder;
+    for (const std::string& bytes : others) {
+        SCOPED_TRACE(bytes.substr(0, 12));
+        Log::ClearCapture();
+        EXPECT_FALSE(Texture::FromPngBytes(bytes));
+        EXPECT_TRUE(Log::Contains("Cannot read the picture bytes"));
+        const std::string file = (folder / "picture.png").string();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_FALSE(Texture::Load(file));
+        EXPECT_TRUE(Log::Contains("Cannot read the picture '" + file + "'"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // ones. Latin, Cyrillic, Japanese and Korean texts all rasterise.
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 #include "UiFixture.h"
 
 namespace engine {
@@ -64,6 +66,35 @@ TEST_F(TextTest, WrappingFollowsTheRectangleWidth) {
     Step();
     EXPECT_LE(text.renderedSize().x, 300.5f);
     EXPECT_GT(text.renderedSize().y, oneLine.y * 2);
+}
+
+TEST_F(TextTest, ATextTooBigForItsRectangleShrinksUntilItFits) {
+    Text& text = Label("Out of hints! Watch a short video to get 2 more?");
+    text.fontSize = 90;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.rectTransform()->SetSizeDelta({700, 250});
+    Step();
+    TextFit fit = text.FitIn(ui.text(), canvas->pixelsPerUnit());
+    EXPECT_TRUE(fit.fits);
+    EXPECT_LT(fit.pixelSize, std::lround(90 * canvas->pixelsPerUnit()));
+    EXPECT_LE(text.renderedSize().x, 700.5f);
+    EXPECT_LE(text.renderedSize().y, 250.5f);
+
+    // One size larger would not have fitted: the text is as big as the rectangle allows.
+    text.minFontSize = 90;
+    EXPECT_FALSE(text.FitIn(ui.text(), canvas->pixelsPerUnit()).fits);
+}
+
+TEST_F(TextTest, BestFitStopsAtTheLeastSizeAndCanBeTurnedOff) {
+    Text& text = Label("Two copies of one picture: the lower one differs in five places.");
+    text.rectTransform()->SetSizeDelta({300, 60});
+    text.fontSize = 60;
+    text.minFontSize = 40;
+    TextFit fit = text.FitIn(ui.text(), 1);
+    EXPECT_FALSE(fit.fits);
+    EXPECT_EQ(fit.pixelSize, 40);
+    text.bestFit = false;
+    EXPECT_EQ(text.FitIn(ui.text(), 1).pixelSize, 60);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ class ClientBed {
     }
 
     VTLServerParsingService& client() { return *world.system().serverParsingService; }
+
+    // Signs the device in with the sign-in service, whose access token the game server's login asks for.
+    void SignIn(const std::string& account = "ada") {
+        if (world.SignIn(account) != "logged in")
+            throw std::runtime_error("the sign-in as " + account + " failed");
+    }
 
     // Runs a pull to its report, then a few frames more so that a second report would show.
     PullReport Pull(const std::string& id = "10001", const std::string& name = "Ada Tester",

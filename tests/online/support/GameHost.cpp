@@ -64,17 +64,49 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
+// The test accounts of the host's sign-in service by their social ids.
+std::string AccountOf(const std::string& socialId) {
+    if (socialId == "10001") return "ada";
+    if (socialId == "10002") return "ben";
+    if (socialId == "odd/id?with#marks") return "odd";
+    throw std::runtime_error("no test account has the id " + socialId);
+}
+
 std::string LoginToken(const GameHost& host, const std::string& socialId, const std::string& name,
                        const std::string& email) {
-    const HttpReply login = HttpRequest(host.Origin() + "/api/players/login", host.caFile(),
-                                        "identifier=" + Escaped(name + "-" + socialId) +
-                                            "&email=" + Escaped(email) + "&password=" + Escaped(socialId));
+    const HttpReply login =
+        HttpRequest(host.Origin() + "/api/players/login", host.caFile(),
+                    "identifier=" + Escaped(name + "-" + socialId) + "&email=" + Escaped(email) +
+                        "&password=" + Escaped(socialId),
+                    false, {"Authorization: Bearer " + SocialAccessToken(host, AccountOf(socialId))});
     const nlohmann::json reply = nlohmann::json::parse(login.body, nullptr, false);
     if (!reply.is_object() || !reply.contains("jwt")) throw std::runtime_error("login failed: " + login.body);
     return reply["jwt"].get<std::string>();
 }
 
 }  // namespace
+
+std::string SocialAccessToken(const GameHost& host, const std::string& account) {
+    // Any verifier of 43 unreserved characters; its S256 challenge is fixed with it.
+    const std::string verifier(43, 'v');
+    const std::string challenge = "7w_YNF9DSfIdPf_pRjSq646_kPr-2-o9NAl16JGghdM";
+    const std::string redirect = Escaped("http://127.0.0.1:9/callback");
+    const HttpReply decision =
+        HttpRequest(host.Origin() + "/oauth/authorize", host.caFile(),
+                    "client_id=test&redirect_uri=" + redirect + "&state=s&code_challenge=" + challenge +
+                        "&code_challenge_method=S256&account=" + account + "&action=continue");
+    const size_t at = decision.location.find("code=");
+    if (at == std::string::npos) throw std::runtime_error("no sign-in code: " + decision.body);
+    const std::string code = decision.location.substr(at + 5, decision.location.find('&', at) - at - 5);
+    const HttpReply exchange =
+        HttpRequest(host.Origin() + "/oauth/token", host.caFile(),
+                    "grant_type=authorization_code&code=" + code + "&redirect_uri=" + redirect +
+                        "&client_id=test&code_verifier=" + verifier);
+    const nlohmann::json reply = nlohmann::json::parse(exchange.body, nullptr, false);
+    if (!reply.is_object() || !reply.contains("access_token"))
+        throw std::runtime_error("no access token: " + exchange.body);
+    return reply["access_token"].get<std::string>();
+}
 
 void SeedProgress(const GameHost& host, const std::string& socialId, const std::string& name,
                   const std::string& email, const std::string& dataJson) {

@@ -45,8 +45,13 @@ struct HttpReply {
 HttpReply HttpRequest(const std::string& url, const std::string& caFile, const std::string& formBody = {},
                       bool follow = false, const std::vector<std::string>& headers = {});
 
-// The game server's API as another device would use it: logs in as the player, then pushes the
-// progress record `dataJson` (a JSON object) or reads back the pull reply's text.
+// The sign-in service's access token of a test account ("ada", "ben", "odd"), as the browser's
+// sign-in and the code exchange give it to a device.
+std::string SocialAccessToken(const GameHost& host, const std::string& account);
+
+// The game server's API as another device would use it: signs in as the player (a test account),
+// logs in, then pushes the progress record `dataJson` (a JSON object) or reads back the pull reply's
+// text.
 void SeedProgress(const GameHost& host, const std::string& socialId, const std::string& name,
                   const std::string& email, const std::string& dataJson);
 std::string StoredProgressReply(const GameHost& host, const std::string& socialId, const std::string& name,

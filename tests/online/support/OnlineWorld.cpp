@@ -121,7 +121,7 @@ HttpReply OnlineWorld::AnswerSignIn(const std::string& account, const std::strin
     return HttpRequest(host.Origin() + "/oauth/authorize", host.caFile(), form, true);
 }
 
-std::string OnlineWorld::SignInAndPull(const std::string& account) {
+std::string OnlineWorld::SignIn(const std::string& account) {
     VTLFacebookService& social = *system().facebookService;
     std::string outcome;
     social.LoginCompletedCallBack = [&outcome] { outcome = "logged in"; };
@@ -134,6 +134,12 @@ std::string OnlineWorld::SignInAndPull(const std::string& account) {
     StepUntil([&] { return !outcome.empty(); });
     social.LoginCompletedCallBack = nullptr;
     social.LoginFailCallBack = nullptr;
+    return outcome.empty() ? "timeout" : outcome;
+}
+
+std::string OnlineWorld::SignInAndPull(const std::string& account) {
+    VTLFacebookService& social = *system().facebookService;
+    std::string outcome = SignIn(account);
     if (outcome != "logged in") return outcome;
     bool profileRead = false;
     std::shared_ptr<VTLFacebookUser> user;

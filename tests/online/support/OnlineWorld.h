@@ -44,8 +44,11 @@ class OnlineWorld {
     // loopback port. Returns the last reply.
     HttpReply AnswerSignIn(const std::string& account, const std::string& button = "continue");
 
-    // The home screen's road: PerformLogin, the browser, PullUserInfo and PullDataFromServer, to the
-    // pull's end. Returns "completed", "failed", "login failed" or "no profile".
+    // The social sign-in alone: PerformLogin and the browser. Returns "logged in", "login failed" or
+    // "timeout".
+    std::string SignIn(const std::string& account);
+    // The home screen's road: SignIn, PullUserInfo and PullDataFromServer, to the pull's end. Returns
+    // "completed", "failed", "login failed" or "no profile".
     std::string SignInAndPull(const std::string& account);
 
     const GameHost& host;

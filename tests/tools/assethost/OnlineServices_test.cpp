@@ -1,10 +1,13 @@
 #include "tools/assethost/OnlineServices.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <openssl/sha.h>
 
 #include "tests/tools/assethost/HostTestSupport.h"
+#include "tools/assethost/ProgressCheck.h"
 
 namespace assethost::test {
 namespace {
@@ -18,13 +21,6 @@ std::string Challenge(const std::string& verifier) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size(), digest);
     return TokenSigner::Base64Url(std::string(reinterpret_cast<const char*>(digest), sizeof digest));
-}
-
-std::string Escaped(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
-    std::string out = escaped;
-    curl_free(escaped);
-    return out;
 }
 
 class ServicesHost {
@@ -59,10 +55,23 @@ class ServicesHost {
         return Post("/oauth/token", "grant_type=authorization_code&code=" + code + "&redirect_uri=" +
                                         Escaped(kRedirect) + "&client_id=game&code_verifier=" + verifier);
     }
-    std::string GameToken(const std::string& id) const {
-        return json::parse(
-            Post("/api/players/login", "identifier=P-" + id + "&email=p@x&password=" + id).body)["jwt"];
+    std::string Origin() const { return host_.Url(""); }
+    std::string CaFile() const { return host_.CaFile(); }
+    // The token of a test account's game-server login ("ada" is 10001, "ben" 10002).
+    std::string GameToken(const std::string& account, const std::string& id) const {
+        return GameServerToken(Origin(), CaFile(), account, id);
     }
+    FetchResult Push(const std::string& id, const std::string& token, const std::string& dataJson) const {
+        return PushProgress(Origin(), CaFile(), id, token, dataJson);
+    }
+    // The stored progress of a player as the pull answers it; null when there is none.
+    json StoredProgress(const std::string& id, const std::string& token) const {
+        const json reply = json::parse(
+            Post("/api/players/getPlayerData", "social_id=" + id, {"Authorization: Bearer " + token}).body,
+            nullptr, false);
+        return reply.is_object() && reply["data"].contains("data") ? reply["data"]["data"] : json();
+    }
+    PlayerStore& Players() { return services_->Players(); }
 
   private:
     TempDir temp_;
@@ -103,12 +112,13 @@ TEST(OnlineServices, ACodeIsTradedOnceAndOnlyWithItsVerifier) {
     EXPECT_EQ(profile["email"], "ada@players.test");
     EXPECT_EQ(host.GetWith("/graph/me", {"Authorization: Bearer " + access + "x"}).status, 401);
     // A game-server token is no access token.
-    EXPECT_EQ(host.GetWith("/graph/me", {"Authorization: Bearer " + host.GameToken("10001")}).status, 401);
+    EXPECT_EQ(host.GetWith("/graph/me", {"Authorization: Bearer " + host.GameToken("ada", "10001")}).status,
+              401);
 }
 
 TEST(OnlineServices, TheGameServerRefusesATokenOfAnotherPlayer) {
     ServicesHost host;
-    const std::string token = host.GameToken("10001");
+    const std::string token = host.GameToken("ada", "10001");
     const std::string push = R"({"data":{"models":[],"gamePlayCounter":1},"social_id":"10002"})";
     const std::vector<std::string> headers{"Authorization: Bearer " + token, "Cookie: spotwell sync key1",
                                            "Content-Type: application/json"};
@@ -119,6 +129,125 @@ TEST(OnlineServices, TheGameServerRefusesATokenOfAnotherPlayer) {
     EXPECT_EQ(json::parse(other.body)["statusCode"], 401);
     EXPECT_EQ(host.Post("/api/players/getPlayerData", "social_id=10002", {headers[0]}).status, 401);
     EXPECT_EQ(host.Post("/api/players/getPlayerData", "social_id=10001", {}).status, 401);
+}
+
+TEST(OnlineServices, ALoginNeedsTheSignInServicesTokenOfThatPlayer) {
+    ServicesHost host;
+    const std::string ada = SignInAccessToken(host.Origin(), host.CaFile(), "ada");
+    const std::string ben = SignInAccessToken(host.Origin(), host.CaFile(), "ben");
+    ASSERT_FALSE(ada.empty());
+    std::string forged = ada;
+    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    struct Case {
+        const char* what;
+        std::string proof;
+    };
+    for (const Case& c :
+         {Case{"no token", ""}, Case{"another player's token", ben}, Case{"a forged token", forged},
+          Case{"a game-server token", host.GameToken("ada", "10001")}}) {
+        const FetchResult login = GameServerLogin(host.Origin(), host.CaFile(), "10001", c.proof);
+        EXPECT_EQ(login.status, 401) << c.what;
+        EXPECT_EQ(login.body.find("jwt"), std::string::npos) << c.what;
+    }
+    const FetchResult login = GameServerLogin(host.Origin(), host.CaFile(), "10001", ada);
+    EXPECT_EQ(login.status, 200);
+    EXPECT_TRUE(json::parse(login.body).contains("jwt"));
+}
+
+json LevelRecord(int level) {
+    return {{"level", level},
+            {"imgName", "pic"},
+            {"imgSource", "test"},
+            {"progressStatus", 2},
+            {"unlocked", 1},
+            {"hintUsed", 0},
+            {"hintRemaining", 3},
+            {"lifeTaken", 1},
+            {"timeSpent", 12.5},
+            {"differencesFound", 5},
+            {"posFound", json::array({{{"x", 0.25}, {"y", -1.5}, {"z", 0}}})}};
+}
+
+std::string Nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(OnlineServices, APushThatIsNotTheGamesProgressIsRefusedWholeAndNothingIsStored) {
+    ServicesHost host;
+    const std::string token = host.GameToken("ada", "10001");
+    const json kept = {{"models", {LevelRecord(1), LevelRecord(2)}}, {"gamePlayCounter", 1}};
+    ASSERT_EQ(host.Push("10001", token, kept.dump()).status, 200);
+    // Fields a record may leave empty, and a progress without a level list, are the game's own forms.
+    json emptyFields = LevelRecord(3);
+    emptyFields["imgName"] = nullptr;
+    emptyFields["posFound"] = nullptr;
+    for (const json& good :
+         {json{{"models", {emptyFields}}, {"gamePlayCounter", 2}},
+          json{{"models", nullptr}, {"gamePlayCounter", 2147483647}}, json{{"gamePlayCounter", 0}}})
+        EXPECT_EQ(host.Push("10001", token, good.dump()).status, 200) << good.dump();
+    ASSERT_EQ(host.Push("10001", token, kept.dump()).status, 200);
+
+    auto withRecord = [](const std::function<void(json&)>& change) {
+        json record = LevelRecord(1);
+        change(record);
+        return json{{"models", {record}}, {"gamePlayCounter", 5}}.dump();
+    };
+    const std::vector<std::string> refused{
+        R"({"models":[1,2,"x"],"gamePlayCounter":5})",
+        R"({"models":[],"gamePlayCounter":18446744073709551615})",
+        R"({"models":[],"gamePlayCounter":-5})",
+        R"({"models":[],"gamePlayCounter":2147483648})",
+        R"({"models":[],"gamePlayCounter":1.5})",
+        R"({"models":[],"gamePlayCounter":"5"})",
+        R"({"models":{},"gamePlayCounter":5})",
+        R"({"models":[],"gamePlayCounter":5,"extra":1})",
+        R"({"models":[]})",
+        R"({"models":[)" + Nested(30000) + R"(],"gamePlayCounter":5})",
+        json{{"models", std::vector<json>(kMaxLevelRecords + 1, LevelRecord(1))}, {"gamePlayCounter", 5}}
+            .dump(),
+        withRecord([](json& r) { r["level"] = 0; }),
+        withRecord([](json& r) { r["progressStatus"] = 3; }),
+        withRecord([](json& r) { r["unlocked"] = 2; }),
+        withRecord([](json& r) { r["hintUsed"] = -1; }),
+        withRecord([](json& r) { r["lifeTaken"] = 1.5; }),
+        withRecord([](json& r) { r["timeSpent"] = -1; }),
+        withRecord([](json& r) { r["timeSpent"] = 1e300; }),
+        withRecord([](json& r) { r["imgName"] = 7; }),
+        withRecord([](json& r) {
+            r["posFound"] = json::array({1, 2});
+        }),
+        withRecord([](json& r) {
+            r["posFound"] = json::array({{{"x", 1}, {"y", 2}}});
+        }),
+        withRecord([](json& r) { r.erase("differencesFound"); }),
+        withRecord([](json& r) { r["secret"] = "x"; }),
+    };
+    for (const std::string& data : refused)
+        EXPECT_EQ(host.Push("10001", token, data).status, 400) << data.substr(0, 120);
+    EXPECT_EQ(host.StoredProgress("10001", token), kept);
+}
+
+TEST(OnlineServices, TextAfterANulFollowingTheBodyIsRefused) {
+    ServicesHost host;
+    const std::string token = host.GameToken("ada", "10001");
+    FetchOptions push = Sending("POST", std::string(R"({"data":{"gamePlayCounter":1},"social_id":"10001"})") +
+                                            std::string(1, '\0') + R"({"data":{"gamePlayCounter":9}})");
+    push.headers = {"Authorization: Bearer " + token, "Cookie: spotwell sync key1",
+                    "Content-Type: application/json"};
+    push.caFile = host.CaFile();
+    EXPECT_EQ(Fetch(host.Origin() + "/api/players/updatePlayerData/10001", push).status, 400);
+    EXPECT_TRUE(host.StoredProgress("10001", token).is_null());
+}
+
+TEST(OnlineServices, ABodyOverTheLimitIsRefusedBeforeTheTokenIsLookedAt) {
+    ServicesHost host;
+    const std::string path = "/api/players/updatePlayerData/10001";
+    const std::string json = "Content-Type: application/json";
+    EXPECT_EQ(host.Post(path, std::string(900 * 1024, ' '), {json}).status, 401);
+    EXPECT_EQ(host.Post(path, std::string(kMaxBodyBytes + 1, ' '), {json}).status, 413);
+    // A chunked body announces no length to refuse it by, so a body must announce one.
+    EXPECT_EQ(host.Post(path, "{}", {json, "Transfer-Encoding: chunked"}).status, 411);
+    EXPECT_EQ(
+        host.Post(path, std::string(2 * kMaxBodyBytes, ' '), {json, "Transfer-Encoding: chunked"}).status,
+        411);
 }
 
 }  // namespace
