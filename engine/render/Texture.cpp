@@ -10,7 +10,6 @@
 
 #include "engine/bundle/PngDecoder.h"
 #include "engine/core/Log.h"
-#include "engine/io/WholeFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -95,23 +94,24 @@ void Texture::TakeSurface() {
 
 bool Texture::EnsurePixels() const {
     if (surface_ || file_.empty() || unreadable_) return surface_ != nullptr;
-    const FileReadResult file = WholeFile::Read(file_);
-    std::string error = file.error;
-    std::optional<DecodedImage> image = file.bytes ? DecodePicture(*file.bytes, error) : std::nullopt;
-    if (image && (image->width != width_ || image->height != height_)) error = "its size is not its header's";
-    if (image && error.empty()) {
-        ownedPixels_ = std::move(image->pixels);
-        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(ownedPixels_.data(), width_, height_, 32, width_ * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-        if (!surface_) error = SDL_GetError();
+    // The header was a PNG's within the size bound when the texture was made: SDL_image's PNG
+    // reader alone is asked to read the rest, and the size must still be the header's.
+    SDL_RWops* stream = SDL_RWFromFile(file_.c_str(), "rb");
+    SDL_Surface* read = stream ? ToArgb(IMG_LoadPNG_RW(stream)) : nullptr;
+    std::string error = read ? "" : IMG_GetError();
+    if (stream) SDL_RWclose(stream);
+    if (read && (read->w != width_ || read->h != height_)) {
+        error = "its size is not its header's";
+        SDL_FreeSurface(read);
+        read = nullptr;
     }
-    if (!surface_) {
+    if (!read) {
         // Said once: the picture then draws as nothing rather than failing every frame.
         Log::Error("Cannot read the picture '" + file_ + "': " + error);
-        ownedPixels_ = {};
         unreadable_ = true;
         return false;
     }
+    surface_ = read;
     SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
     if (!opaqueKnown_) {
         opaque_ = EveryPixelOpaque(surface_);
@@ -141,7 +141,6 @@ void Texture::FreeFilePixels() {
     if (file_.empty() || !surface_) return;
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
-    ownedPixels_ = {};
 }
 
 Texture::~Texture() {

@@ -87,7 +87,7 @@ class Texture {
     void FreeFilePixels();
 
     // The pixels that `surface_` draws from when they were taken over; empty when SDL owns them.
-    mutable std::vector<uint8_t> ownedPixels_;
+    std::vector<uint8_t> ownedPixels_;
     // Pixels read on demand are a cache of the file's: reading them changes nothing one can see.
     mutable SDL_Surface* surface_ = nullptr;
     // The file the pixels are read from on demand; empty for pixels held for good.
