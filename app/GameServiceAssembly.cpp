@@ -1,11 +1,14 @@
 #include "app/GameServiceAssembly.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "online/ProgressPushLine.h"
 #include "online/StandaloneAnalyticsStartup.h"
 #include "online/VTLDataServerService.h"
 #include "online/VTLFacebookService.h"
@@ -24,24 +27,39 @@ void AddServerParsingService(VTLGameSystem& system) {
     system.serverParsingService = engine::RefTo(&object.AddComponent<VTLServerParsingService>());
 }
 
-// Every save of the data model goes to the game server while the player is signed in.
+// Every save of the data model goes to the game server while the player is signed in, one push in
+// flight per player, except while the records wait for the server's copy after a damaged save.
 void ConnectProgressPush(VTLGameSystem& system) {
     VTLGameData* data = VTLGameData::instance;
     if (!data) return;
-    data->pushToServer = [container = engine::RefTo(&system)](const VTLLevelModelList& list) {
+    auto line = std::make_shared<ProgressPushLine>(
+        [container = engine::RefTo(&system)](const ProgressPushLine::Player& player,
+                                             std::shared_ptr<VTLData> copy, std::function<void(bool)> done) {
+            if (!container || !container->serverParsingService) return done(false);
+            container->serverParsingService->ValidateTokenAndPushData(
+                player.id, player.name, player.email, std::move(copy), [done](bool success) {
+                    engine::Log::Info(std::string("Push data to server with Status success : ") +
+                                      (success ? "True" : "False"));
+                    done(success);
+                });
+        });
+    data->pushToServer = [container = engine::RefTo(&system), line](const VTLLevelModelList& list) {
         VTLGameData* model = VTLGameData::instance;
         if (!container || !model || !container->facebookService || !container->serverParsingService) return;
         if (!container->facebookService->IsUserLogin()) return;
+        if (model->AwaitsServerCopy()) {
+            engine::Log::Info(
+                "The progress started afresh after a damaged save; it is not pushed before "
+                "the server's copy has been pulled.");
+            return;
+        }
         auto progress = std::make_shared<VTLData>();
         progress->models = std::make_shared<VTLLevelModelList>(list);
         progress->gamePlayCounter = model->GamePlayCounter();
         const std::shared_ptr<VTLFacebookUser> user = model->facebookUser();
-        container->serverParsingService->ValidateTokenAndPushData(
-            user ? user->userId.value_or("") : "", user ? user->userName.value_or("") : "",
-            user ? user->email.value_or("") : "", progress, [](bool success) {
-                engine::Log::Info(std::string("Push data to server with Status success : ") +
-                                  (success ? "True" : "False"));
-            });
+        line->Push({user ? user->userId.value_or("") : "", user ? user->userName.value_or("") : "",
+                    user ? user->email.value_or("") : ""},
+                   progress);
     };
 }
 

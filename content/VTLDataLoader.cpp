@@ -52,6 +52,7 @@ VTLLevelModelList VTLDataLoader::LoadLevelModels() {
         engine::Log::Error("The save file " + fileName + " is not a list of level records (" + error +
                            "); it was kept as " + movedTo.value_or(fileName) +
                            " and the progress starts afresh.");
+        if (VTLGameData::instance) VTLGameData::instance->NoteDamagedSave(movedTo.value_or(fileName));
         return {};
     }
     VTLLevelModelList saved = records.value_or(VTLLevelModelList{});
@@ -59,5 +60,7 @@ VTLLevelModelList VTLDataLoader::LoadLevelModels() {
     std::erase(saved, nullptr);
     if (saved.size() != before)
         engine::Log::Error("The save file " + fileName + " held empty records; they were left out.");
+    // An edited or damaged file may hold counts at the int limit, which the next attempt would overflow.
+    for (const auto& record : saved) record->ClampCounts();
     return saved;
 }

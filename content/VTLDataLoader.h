@@ -23,7 +23,7 @@ class VTLDataLoader {
     std::vector<std::shared_ptr<MarkerModel>> LoadMarkers() const;
     // The saved records in file order; none when there is no save. A save that is not a JSON array
     // of records is moved aside (logged) and gives none, so the player starts from fresh records
-    // and the damaged file is kept.
+    // and the damaged file is kept; the registered data model is told (NoteDamagedSave).
     VTLLevelModelList LoadLevelModels();
     std::vector<std::string> LoadImageNames() const;
 

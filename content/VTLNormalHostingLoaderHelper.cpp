@@ -1,7 +1,5 @@
 #include "content/VTLNormalHostingLoaderHelper.h"
 
-#include <algorithm>
-#include <cmath>
 #include <sstream>
 
 #include "content/BundlePlatform.h"
@@ -11,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/RetrySchedule.h"
 
 namespace {
 
@@ -38,13 +37,8 @@ void VTLNormalHostingLoaderHelper::LoadFromServer(const std::string& address, in
     loadDataAsync = StartCoroutine(LoadDataAsync());
 }
 
-// The first retry goes at once; later ones wait, so that a host that refuses every connection
-// costs neither a core nor a log line per frame. The cap is the internet wait's 10 s.
-float VTLNormalHostingLoaderHelper::RetryDelay(int failures) {
-    constexpr float kLongestDelay = 10.0f;
-    if (failures <= 1) return 0.0f;
-    return std::min(kLongestDelay, std::ldexp(1.0f, std::min(failures, 16) - 2));
-}
+// The cap is the internet wait's 10 s.
+float VTLNormalHostingLoaderHelper::RetryDelay(int failures) { return engine::RetryDelaySeconds(failures); }
 
 // Each pass is one attempt, with no limit on attempts; each waits for its own request, so the main
 // loop runs on meanwhile.

@@ -20,7 +20,9 @@
 namespace {
 
 // Writes changed preferences at the end of every frame and when the engine goes, so that what the
-// game stored survives the run even without a frame loop of the program's own that does it.
+// game stored survives the run even without a frame loop of the program's own that does it. The
+// background writer takes them when there is one, as it takes the save file: a sync on the main
+// thread can cost a frame on a busy disk.
 class PreferencesFlush final : public engine::FrameSystem {
   public:
     PreferencesFlush(engine::Engine& engine, engine::Preferences& preferences)
@@ -29,11 +31,20 @@ class PreferencesFlush final : public engine::FrameSystem {
     }
     ~PreferencesFlush() override {
         engine_.RemoveSystem(*this);
-        preferences_.FlushIfDirty();
+        Flush();
     }
-    void EndFrame() override { preferences_.FlushIfDirty(); }
+    void EndFrame() override { Flush(); }
 
   private:
+    void Flush() {
+        if (!preferences_.IsDirty()) return;
+        // A writer that has gone wrote what it held; the rest is written here, after it.
+        if (engine::FileWriter* writer = CoreServices::FileWriter(engine_))
+            preferences_.HandTo(*writer);
+        else
+            preferences_.FlushIfDirty();
+    }
+
     engine::Engine& engine_;
     engine::Preferences& preferences_;
 };

@@ -30,6 +30,18 @@ void SaveLoadControl::saveJsonInBackground(std::string data, const std::string& 
         saveFile(data, defaultPath + name);
 }
 
+std::optional<std::string> SaveLoadControl::TakeWriteFailure(const std::string& name) {
+    const std::string path = defaultPath + name;
+    if (auto direct = directWriteFailures.find(path); direct != directWriteFailures.end()) {
+        std::string reason = std::move(direct->second);
+        directWriteFailures.erase(direct);
+        return reason;
+    }
+    const engine::Engine* running = engine::Engine::Current();
+    engine::FileWriter* writer = running ? CoreServices::FileWriter(*running) : nullptr;
+    return writer ? writer->TakeFailure(path) : std::nullopt;
+}
+
 void SaveLoadControl::FinishQueuedWrites() {
     const engine::Engine* running = engine::Engine::Current();
     if (engine::FileWriter* writer = running ? CoreServices::FileWriter(*running) : nullptr) writer->Flush();
@@ -79,7 +91,12 @@ bool SaveLoadControl::IsValidJson(std::string_view strInput, std::ostream& outpu
 // A direct write must not be overtaken by an older one still queued for the same file.
 void SaveLoadControl::saveFile(const std::string& contents, const std::string& path) {
     FinishQueuedWrites();
-    if (auto error = engine::AtomicFile::Write(path, contents)) engine::Log::Error(*error);
+    if (auto error = engine::AtomicFile::Write(path, contents)) {
+        engine::Log::Error(*error);
+        directWriteFailures[path] = std::move(*error);
+    } else {
+        directWriteFailures.erase(path);
+    }
 }
 
 std::string SaveLoadControl::loadFile(const std::string& path) {

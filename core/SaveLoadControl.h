@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class SaveLoadControl {
     // frame; written here when the engine has none. Every read, move and removal here waits for
     // the writes queued before it.
     void saveJsonInBackground(std::string data, const std::string& name);
+    // Why the last write of `name` that has landed failed, once; none when it succeeded (or was
+    // already taken). Background writes count once the writer has done them.
+    std::optional<std::string> TakeWriteFailure(const std::string& name);
     // The whole text; the empty text (with the error's message logged) when it cannot be read.
     std::string LoadJsonFromDocumentDirectory(const std::string& fileName);
 
@@ -63,6 +67,7 @@ class SaveLoadControl {
     static void FinishQueuedWrites();
 
     std::string defaultPath;
+    std::map<std::string, std::string> directWriteFailures;
 };
 
 }  // namespace Vantrel::Common

@@ -15,11 +15,17 @@ void VTLAlertManager::Awake() {
     instance = engine::RefTo(this);
     engine().DontDestroyOnLoad(gameObject());
     alertList.clear();
+    engine().scenes().sceneLoaded.Add([this](const std::string&) { sceneShowsAlerts = false; }, this);
 }
+
+void VTLAlertManager::OnDestroy() { engine().scenes().sceneLoaded.RemoveAll(this); }
 
 void VTLAlertManager::ResetAlertList() {
     std::erase_if(alertList, [](const engine::Ref<engine::GameObject>& alert) { return !alert; });
+    sceneShowsAlerts = true;
 }
+
+bool VTLAlertManager::SceneShowsAlerts() { return sceneShowsAlerts && !engine().scenes().switchPending(); }
 
 engine::GameObject* VTLAlertManager::FirstFreeAlert() const {
     for (const auto& alert : alertList) {

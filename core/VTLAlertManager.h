@@ -35,16 +35,21 @@ class VTLAlertManager : public engine::Component {
     // when it starts. Alerts still in the scene stay in the pool to be reused, so that a scene
     // that starts over at every level does not pile up an alert per level.
     void ResetAlertList();
+    // Whether the running scene is one that shows alerts (it has called ResetAlertList since it was
+    // loaded) and stays: an alert shown in a scene about to be left would vanish unread.
+    bool SceneShowsAlerts();
 
     // The pool in creation order; alerts of a scene that has gone read as none.
     const std::vector<engine::Ref<engine::GameObject>>& pool() const { return alertList; }
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     engine::GameObject* FirstFreeAlert() const;
     engine::GameObject* BuildAlert(bool isGameScene);
 
     std::vector<engine::Ref<engine::GameObject>> alertList;
+    bool sceneShowsAlerts = false;
 };

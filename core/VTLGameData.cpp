@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoreServices.h"
+#include "core/CounterLimit.h"
 #include "core/SaveLoadControl.h"
 #include "core/VTLBundleAvailability.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,13 @@ constexpr const char* GAME_PLAY_COUNTER_KEY = "game-play-counter";
 constexpr const char* USER_NAME_KEY = "user-name";
 constexpr const char* USER_ID_KEY = "user-id";
 constexpr const char* USER_EMAIL_KEY = "user-email";
+constexpr const char* AWAITS_SERVER_COPY_KEY = "progress-awaits-server-copy";
+
+// The system's reason at the end of a file error ("Cannot write <path>: Permission denied").
+std::string ReasonOf(const std::string& failure) {
+    const size_t colon = failure.rfind(": ");
+    return colon == std::string::npos ? failure : failure.substr(colon + 2);
+}
 
 bool ByLevel(const std::shared_ptr<VTLLevelModel>& a, const std::shared_ptr<VTLLevelModel>& b) {
     return a->level < b->level;
@@ -60,6 +68,13 @@ void VTLGameData::Awake() {
     appConfigurationData = std::make_shared<Vantrel::AppConfiguration::VTLAppConfigurationData>();
 }
 
+// Failed background writes and held notices reach the player from here, on the main thread.
+void VTLGameData::Update() {
+    if (instance != this) return;
+    CheckSaveWritten();
+    notices.ShowWhenPossible();
+}
+
 void VTLGameData::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
@@ -90,11 +105,11 @@ std::shared_ptr<VTLFacebookUser> VTLGameData::facebookUser() {
 }
 
 int VTLGameData::GamePlayCounter() const {
-    return CoreServices::Preferences(engine()).GetInt(GAME_PLAY_COUNTER_KEY, 0);
+    return ClampedCounter(CoreServices::Preferences(engine()).GetInt(GAME_PLAY_COUNTER_KEY, 0));
 }
 
 void VTLGameData::SetGamePlayCounter(int value) {
-    CoreServices::Preferences(engine()).SetInt(GAME_PLAY_COUNTER_KEY, value);
+    CoreServices::Preferences(engine()).SetInt(GAME_PLAY_COUNTER_KEY, ClampedCounter(value));
 }
 
 namespace {
@@ -237,7 +252,36 @@ void VTLGameData::SaveData() {
     }
     VTLLevelModelList list = AllRecordsInSaveOrder();
     saveLoadControl->saveJsonInBackground(engine::Json::Serialize(list), PLAYER_DATA_FILE_NAME);
+    CheckSaveWritten();
     PushData(list);
+}
+
+void VTLGameData::CheckSaveWritten() {
+    if (saveFailureTold || !saveLoadControl) return;
+    const std::optional<std::string> failure = saveLoadControl->TakeWriteFailure(PLAYER_DATA_FILE_NAME);
+    if (!failure) return;
+    saveFailureTold = true;
+    engine::Log::Error("The progress cannot be saved in " + CoreServices::DataFolderPath() + ": " + *failure);
+    notices.Hold("txt-save-failed",
+                 {{"[folder]", CoreServices::DataFolderPath()}, {"[error]", ReasonOf(*failure)}});
+}
+
+// Only a player who has signed in here has a server copy that the fresh records must not replace.
+void VTLGameData::NoteDamagedSave(const std::string& keptAs) {
+    if (facebookUser()) SetAwaitsServerCopy(true);
+    notices.Hold("txt-save-damaged", {{"[file]", keptAs}});
+}
+
+bool VTLGameData::AwaitsServerCopy() const {
+    return CoreServices::Preferences(engine()).GetInt(AWAITS_SERVER_COPY_KEY, 0) == 1;
+}
+
+void VTLGameData::SetAwaitsServerCopy(bool value) {
+    engine::Preferences& preferences = CoreServices::Preferences(engine());
+    if (value)
+        preferences.SetInt(AWAITS_SERVER_COPY_KEY, 1);
+    else
+        preferences.DeleteKey(AWAITS_SERVER_COPY_KEY);
 }
 
 void VTLGameData::PushDataToServer() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/GAME_STAT.h"
+#include "core/HeldNotices.h"
 #include "core/MarkerModel.h"
 #include "core/VTLAppConfigurationData.h"
 #include "core/VTLData.h"
@@ -84,6 +85,15 @@ class VTLGameData : public engine::Component {
     std::function<void(const VTLLevelModelList&)> pushToServer;
     // Takes over a copy of the progress from the game server and saves it.
     void SaveLocalFromData(const VTLData& data);
+    // The save file could not be read and was set aside as `keptAs`: the player is told once, and,
+    // for a player who has signed in on this device, the fresh records that replace it wait for the
+    // server's copy (AwaitsServerCopy).
+    void NoteDamagedSave(const std::string& keptAs);
+    // Set after a damaged save until the next pull: the local records are known to be new, so the
+    // server's copy wins that pull whatever the counters say, and nothing is pushed before it.
+    // Stored ("progress-awaits-server-copy"), so a restart before that pull keeps it.
+    bool AwaitsServerCopy() const;
+    void SetAwaitsServerCopy(bool value);
     // Sets the selection's status (0, 1 or 2) and moves it between the two lists.
     void SetProgressToSelectedModel(int progressStatus);
     void StartSession();
@@ -91,6 +101,7 @@ class VTLGameData : public engine::Component {
 
   protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -100,8 +111,12 @@ class VTLGameData : public engine::Component {
     // Not-won records first, then won ones, each part in list order.
     VTLLevelModelList AllRecordsInSaveOrder() const;
     void PushData(const VTLLevelModelList& list);
+    // Tells the player, at the first save of the run that could not be written, why.
+    void CheckSaveWritten();
 
     std::shared_ptr<Vantrel::Common::SaveLoadControl> saveLoadControl;
     std::shared_ptr<VTLData> _dataModel;
     std::shared_ptr<VTLFacebookUser> _facebookUser;
+    HeldNotices notices;
+    bool saveFailureTold = false;
 };

@@ -1,5 +1,9 @@
 #include "core/VTLLevelModel.h"
 
+#include <algorithm>
+
+#include "core/CounterLimit.h"
+
 void VTLLevelModel::Reset(bool locked) {
     hintUsed = 0;
     progressStatus = 0;
@@ -8,4 +12,9 @@ void VTLLevelModel::Reset(bool locked) {
     differencesFound = 0;
     posFound.emplace();
     unlocked = locked ? 0 : 1;
+}
+
+void VTLLevelModel::ClampCounts() {
+    for (int* count : {&hintUsed, &hintRemaining, &lifeTaken, &differencesFound})
+        *count = std::clamp(*count, 0, MAX_RECORD_COUNT);
 }

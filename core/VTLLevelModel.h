@@ -30,6 +30,8 @@ struct VTLLevelModel {
 
     // Clears the progress and the statistics; keeps level, names and hintRemaining.
     void Reset(bool locked);
+    // Holds the counts that play adds to within 0..MAX_RECORD_COUNT.
+    void ClampCounts();
 };
 SW_JSON_RECORD(VTLLevelModel, level, imgName, imgSource, progressStatus, unlocked, hintUsed, hintRemaining,
                lifeTaken, timeSpent, differencesFound, posFound)

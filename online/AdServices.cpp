@@ -1,6 +1,7 @@
 #include "online/AdServices.h"
 
 #include "core/CoreServices.h"
+#include "core/LocalizationManager.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/EngineService.h"
@@ -10,6 +11,7 @@ namespace {
 // Defined with the bundle downloads' settings: the same host serves bundles and adverts.
 constexpr const char* CA_FILE_SETTING = "ca-file";
 constexpr const char* AD_SERVER_FOLDER = "/ads";
+constexpr const char* REWARD_NOT_GRANTED_TAG = "txt-reward-not-granted";
 
 std::string AdServerUrl(const engine::Settings& settings) {
     std::string host = settings.Get(CoreServices::ASSET_HOST_SETTING);
@@ -31,5 +33,8 @@ engine::ads::AdMediation& AdServices::Mediation(engine::Engine& engine) {
     engine::ads::AdMediationOptions options;
     options.serverUrl = AdServerUrl(settings);
     if (settings.IsDefined(CA_FILE_SETTING)) options.caFile = settings.Get(CA_FILE_SETTING);
+    options.rewardNotGrantedText = [] {
+        return LocalizationManager::Instance()->GetLocalizedTextForTag(REWARD_NOT_GRANTED_TAG).value_or("");
+    };
     return engine::ads::AdMediation::Install(engine, std::move(options));
 }

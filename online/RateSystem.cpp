@@ -1,6 +1,7 @@
 #include "online/RateSystem.h"
 
 #include "core/CoreServices.h"
+#include "core/CounterLimit.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Preferences.h"
@@ -16,11 +17,11 @@ engine::Preferences& Store() {
 }  // namespace
 
 int RateSystem::un_rate_time_count() const {
-    return CoreServices::Preferences(engine()).GetInt(LOG_COUNT_KEY, 0);
+    return ClampedCounter(CoreServices::Preferences(engine()).GetInt(LOG_COUNT_KEY, 0));
 }
 
 void RateSystem::Setun_rate_time_count(int value) {
-    CoreServices::Preferences(engine()).SetInt(LOG_COUNT_KEY, value);
+    CoreServices::Preferences(engine()).SetInt(LOG_COUNT_KEY, ClampedCounter(value));
 }
 
 bool RateSystem::is_rate_ready() { return Store().GetInt(READY_KEY, 0) == 1; }

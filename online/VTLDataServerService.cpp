@@ -1,6 +1,7 @@
 #include "online/VTLDataServerService.h"
 
 #include "core/CoreServices.h"
+#include "core/ServerCopyCheck.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,15 @@ void VTLDataServerService::PullDataFromServer() {
 }
 
 void VTLDataServerService::GetDataFromServerCallBack(std::shared_ptr<VTLData> results) {
+    // A copy that could not be the game's own save is as good as no reply: the server is not trusted
+    // with records that would replace the player's.
+    if (results) {
+        if (const std::optional<std::string> fault =
+                ServerCopyFault(*results, VTLGameData::instance->imageRefs)) {
+            engine::Log::Error("The server's copy of the progress is refused: " + *fault);
+            results = nullptr;
+        }
+    }
     if (results) {
         VTLResolveConflictFromServer resolver;
         if (resolver.FindConflict(results) == SERVERCONFLICTRESULTS::SERVER_DATA) {
@@ -53,10 +63,12 @@ void VTLDataServerService::GetDataFromServerCallBack(std::shared_ptr<VTLData> re
                 engine::Log::Error("The server's copy of the progress holds no level list.");
                 return Raise(onFialed);
             }
+            VTLGameData::instance->SetAwaitsServerCopy(false);
             VTLGameData::instance->SaveLocalFromData(*results);
             engine::Log::Info("Result : Take server data");
         } else {
             engine::Log::Info("Result : Take local data");
+            VTLGameData::instance->SetAwaitsServerCopy(false);
             VTLGameData::instance->PushDataToServer();
         }
         Raise(onCompleted);

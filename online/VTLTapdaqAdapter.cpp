@@ -9,6 +9,7 @@
 #include "engine/ads/AdMediation.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Reachability.h"
+#include "engine/net/RetrySchedule.h"
 #include "engine/ui/Camera.h"
 #include "online/AdServices.h"
 
@@ -45,13 +46,16 @@ void VTLTapdaqAdapter::OnEnable() { SubscribeCallback(); }
 void VTLTapdaqAdapter::OnDisable() { UnSubscribeCallback(); }
 void VTLTapdaqAdapter::Start() { Initialize(); }
 
-// A failed configuration is tried again on the first frame the device is online.
+// A failed configuration is tried again on the first frame the device is online once its wait is over.
 void VTLTapdaqAdapter::Update() {
-    if (isCantLoadConfig && !isIniting && CoreServices::Reachability(engine()).IsReachable()) Initialize();
+    if (isCantLoadConfig && !isIniting && configRetryDue_ &&
+        CoreServices::Reachability(engine()).IsReachable())
+        Initialize();
 }
 
 void VTLTapdaqAdapter::Initialize() {
     isIniting = true;
+    configRetryDue_ = false;
     engine::ads::AdMediation& sdk = Sdk();
     sdk.Init();
     sdk.SetUserSubjectToGdpr(PrivacyStatus::True);
@@ -95,6 +99,7 @@ void VTLTapdaqAdapter::UnSubscribeCallback() {
 void VTLTapdaqAdapter::LoadedConfig() {
     isCantLoadConfig = false;
     isIniting = false;
+    configFailures_ = 0;
     RequestInterstitial();
     Sdk().Load(engine::ads::kRewardedVideoType, placementTag);
     RequestBanner();
@@ -104,6 +109,15 @@ void VTLTapdaqAdapter::FailedToLoadConfig(const engine::ads::AdLayerError& error
     logMessage("Failed to load the ad configuration: " + error.message);
     isCantLoadConfig = true;
     isIniting = false;
+    ++configFailures_;
+    StartCoroutine(WaitBeforeConfigRetry(engine::RetryDelaySeconds(configFailures_)));
+}
+
+// The same waits as the bundle downloads': the first retry at once, then from 1 s doubling up to
+// 10 s. The wait is a deadline, so an idle loop sleeps through it.
+engine::Routine VTLTapdaqAdapter::WaitBeforeConfigRetry(float delay) {
+    if (delay > 0) co_await engine::WaitForSecondsRealtime(delay);
+    configRetryDue_ = true;
 }
 
 void VTLTapdaqAdapter::AdAvailable(const AdEvent& e) {

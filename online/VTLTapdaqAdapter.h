@@ -106,8 +106,12 @@ class VTLTapdaqAdapter : public engine::Component {
 
   private:
     engine::ads::AdMediation& Sdk();
+    engine::Routine WaitBeforeConfigRetry(float delay);
 
     bool is_state_show_ = false;
     bool isBannerOpen_ = false;
     bool isBannerLoad_ = false;
+    // Configuration failures in a row, and whether the wait before the next attempt is over.
+    int configFailures_ = 0;
+    bool configRetryDue_ = false;
 };

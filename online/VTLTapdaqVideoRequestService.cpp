@@ -65,9 +65,8 @@ engine::Routine VTLTapdaqVideoRequestService::DelayNextVideoRequest() {
     RequestVideo();
 }
 
-// Measured on the scene's clock, which restarts at a scene load while the deadline stays.
+// Measured on the scene's clock, which restarts at a scene load while the deadline stays. One
+// deadline rather than a check every frame, so that an idle loop sleeps until it.
 engine::Routine VTLTapdaqVideoRequestService::WaitInSecond(float delay) {
-    const engine::Time& time = engine().time();
-    const double deadline = time.timeSinceLevelLoad + delay;
-    while (time.timeSinceLevelLoad < deadline) co_await engine::NextFrame();
+    co_await engine::WaitUntilSceneTime(engine().time().timeSinceLevelLoad + delay);
 }

@@ -3,6 +3,7 @@
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 #include "core/VTLAlertManager.h"
+#include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
 #include "core/VTLNavigationStack.h"
 #include "core/VTLSoundManager.h"
@@ -37,6 +38,18 @@ void VTLHomeController::Start() {
         ads->SetShowBanner(true, VTLTapdaqAdapter::BannerPosition::Bottom);
     VTLFacebookService* facebook = FacebookService();
     ShowFacebookButton(!(facebook && facebook->IsUserLogin()));
+    PullServerCopyAfterDamagedSave();
+}
+
+// A player still signed in from an earlier run never passes the sign-in that pulls, and after a
+// damaged save the server's copy is the progress to come back to.
+void VTLHomeController::PullServerCopyAfterDamagedSave() {
+    VTLFacebookService* facebook = FacebookService();
+    auto* dataServer = VTLGameSystem::Instance().dataServerService.get();
+    if (!facebook || !facebook->IsUserLogin() || !dataServer) return;
+    if (!VTLGameData::instance || !VTLGameData::instance->AwaitsServerCopy()) return;
+    ShowWaitingPanel(true);
+    dataServer->PullDataFromServer();
 }
 
 void VTLHomeController::OnEnable() {

@@ -62,6 +62,7 @@ class VTLHomeController : public engine::Component, public INavigationStack {
     void OnUserInfo(const std::shared_ptr<VTLFacebookUser>& user);
     void ShowFacebookButton(bool shown);
     void ShowWaitingPanel(bool shown);
+    void PullServerCopyAfterDamagedSave();
     void CancelLogin();
     engine::Routine EndWaitAfterItsTime(unsigned wait);
 

@@ -1,7 +1,7 @@
 // The ad layer's cost to the frame, with the house adverts from the local host on a 1080 x 1920
-// picture drawn by the software renderer: a frame that draws the banner, the longest frame while an
-// interstitial's creative downloads and decodes, and the frames from a show call to the advert on
-// screen.
+// picture drawn by the software renderer: a frame that draws the banner, the longest frame from an
+// interstitial's load to its creative on screen (it is decoded when it shows), and the paced frames
+// from a video's show call to its first frame on screen, beside the decode of its sheet alone.
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -10,6 +10,7 @@
 
 #include "engine/ads/AdMediation.h"
 #include "engine/app/Application.h"
+#include "engine/bundle/PngDecoder.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/ads/AdLayerTestBed.h"
 
@@ -23,6 +24,19 @@ double FrameMilliseconds(Application& app) {
     const auto start = std::chrono::steady_clock::now();
     app.engine().Frame(Application::kFixedStep);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The rest of the frame, as the window's loop waits for the next one.
+void WaitForNextFrame(double frameMilliseconds) {
+    std::this_thread::sleep_for(
+        std::chrono::duration<double, std::milli>(std::max(0.0, 16.7 - frameMilliseconds)));
+}
+
+// Whether the last frame drew a picture of that many pixels (a creative or one of its frames).
+bool Drew(Application& app, float width, float height) {
+    for (const DrawQuad& quad : app.ui().lastDrawList().quads)
+        if (quad.texture && quad.srcWidth == width && quad.srcHeight == height) return true;
+    return false;
 }
 
 struct Bed {
@@ -54,7 +68,7 @@ void BM_FrameWithoutTheBanner(benchmark::State& state) { FrameWithBanner(state, 
 BENCHMARK(BM_FrameWithTheBanner)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithoutTheBanner)->Unit(benchmark::kMicrosecond);
 
-void BM_LongestFrameWhileAnInterstitialLoads(benchmark::State& state) {
+void BM_LongestFrameFromAnInterstitialsLoadToTheScreen(benchmark::State& state) {
     Bed bed;
     bed.layer.Configure();
     double longest = 0;
@@ -64,22 +78,31 @@ void BM_LongestFrameWhileAnInterstitialLoads(benchmark::State& state) {
         while (!bed.layer.Has("available static_interstitial")) {
             const double ms = FrameMilliseconds(bed.layer.app);
             longest = std::max(longest, ms);
-            // The rest of the frame, as the window's loop waits for the next one.
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::max(0.0, 16.7 - ms)));
+            WaitForNextFrame(ms);
         }
         bed.layer.ads->Show(kStaticInterstitialType, kTag);
-        bed.layer.app.Step();
+        for (int frame = 0; frame < 60 && !Drew(bed.layer.app, 1080, 1920); ++frame) {
+            const double ms = FrameMilliseconds(bed.layer.app);
+            longest = std::max(longest, ms);
+            WaitForNextFrame(ms);
+        }
         bed.layer.Tap("AdLayer/FullScreen/Close");
     }
     state.counters["longest_ms"] = longest;
     state.SetLabel("goal: longest frame < 16.7 ms");
 }
-BENCHMARK(BM_LongestFrameWhileAnInterstitialLoads)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LongestFrameFromAnInterstitialsLoadToTheScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Paced frames, as in a window, from the show call to the video's first frame drawn; the floor is
+// the decode of its sheet alone, which runs on a worker meanwhile.
 void BM_FramesFromShowToScreen(benchmark::State& state) {
     Bed bed;
     bed.layer.Configure();
     int worst = 0;
+    double longest = 0;
+    double decodeFloor = 0;
+    const engine::test::Bytes sheet = engine::test::ReadBytes(std::filesystem::path(SPOTWELL_CONTENT_DIR) /
+                                                              "host" / "ads" / "video-spot-all.png");
     for (auto _ : state) {
         state.PauseTiming();
         bed.layer.events.clear();
@@ -88,22 +111,28 @@ void BM_FramesFromShowToScreen(benchmark::State& state) {
         state.ResumeTiming();
         bed.layer.ads->Show(kRewardedVideoType, kTag);
         int frames = 0;
-        bool drawn = false;
-        while (!drawn && frames < 10) {
-            bed.layer.app.engine().Frame(Application::kFixedStep);
+        while (!Drew(bed.layer.app, 540, 960) && frames < 60) {
+            const double ms = FrameMilliseconds(bed.layer.app);
+            longest = std::max(longest, ms);
             ++frames;
-            for (const DrawQuad& quad : bed.layer.app.ui().lastDrawList().quads)
-                drawn =
-                    drawn || (quad.texture && quad.texture->width() == 540 && quad.texture->height() == 960);
+            WaitForNextFrame(ms);
         }
         worst = std::max(worst, frames);
         state.PauseTiming();
         bed.layer.Tap("AdLayer/FullScreen/Close");
         bed.layer.app.Step(70);
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        benchmark::DoNotOptimize(DecodePng(sheet, error, kLargestImageSide, PixelOrder::Argb32));
+        decodeFloor = std::max(
+            decodeFloor,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.ResumeTiming();
     }
     state.counters["frames"] = worst;
-    state.SetLabel("goal: on screen within 2 frames of the show call");
+    state.counters["longest_ms"] = longest;
+    state.counters["floor_decode_ms"] = decodeFloor;
+    state.SetLabel("goal: longest frame < 16.7 ms; frames to the screen beside the decode floor");
 }
 BENCHMARK(BM_FramesFromShowToScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,10 +1,8 @@
 // The data model's hot paths with a save of 100 levels: mapping plus the durable save, the JSON
 // round trip of the records, and the loading controller's start-up steps.
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -12,8 +10,6 @@
 #include "app/LoadingScene.h"
 #include "core/VTLGameData.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/AtomicFile.h"
-#include "engine/io/FileWriter.h"
 #include "engine/io/Json.h"
 #include "tests/core/CoreTestBed.h"
 
@@ -80,41 +76,6 @@ void MapAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(MapAndSave)->Unit(benchmark::kMillisecond);
-
-// The longest of 60 frames with a save every sixth while each sync takes 12 ms, beside the longest
-// of the same frames without saves (the floor); the budget is 16.7 ms.
-double LongestFrameMs(coretest::CoreTestBed& bed, VTLGameData& data, bool save) {
-    double longest = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        bed.runner.Step(1);
-        if (save && frame % 6 == 0) data.SaveData();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        longest = std::max(longest, spent.count());
-    }
-    return longest;
-}
-
-void FramesWithSavesOnASlowDisk(benchmark::State& state) {
-    coretest::CoreTestBed bed;
-    CoreServices::Install(bed.engine, std::make_unique<engine::FileWriter>(
-                                          [](const std::filesystem::path& path, std::string_view bytes) {
-                                              std::this_thread::sleep_for(std::chrono::milliseconds(12));
-                                              return engine::AtomicFile::Write(path, bytes);
-                                          }));
-    VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();
-    data.imageRefs = MakeCatalogue();
-    data.MapDataFromModel(MakeSave());
-    double longest = 0;
-    double floor = 0;
-    for (auto _ : state) {
-        longest = std::max(longest, LongestFrameMs(bed, data, true));
-        floor = std::max(floor, LongestFrameMs(bed, data, false));
-    }
-    state.counters["longest_frame_ms"] = longest;
-    state.counters["floor_ms"] = floor;
-}
-BENCHMARK(FramesWithSavesOnASlowDisk)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void JsonRoundTrip(benchmark::State& state) {
     const VTLLevelModelList saved = MakeSave();

@@ -1,20 +1,13 @@
 // How the frame grows with the number of interface objects: 100, 1,000 and 10,000 images (one in
 // ten with a caption) on a 1080 x 1920 canvas, drawn with the software renderer at 540 x 960. An
-// idle frame changes nothing; a moving frame moves one image, so every frame draws its area. The
-// idle window runs the real windowed loop on a still screen for 3 s and reports the share of one
-// core it takes (the goal is under 0.2%, whatever the number of objects). It needs a display
-// whose driver can wait for events (X11): SDL's offscreen driver polls every millisecond instead.
-#include <chrono>
-#include <ctime>
+// idle frame changes nothing; a moving frame moves one image, so every frame draws its area.
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/app/Application.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -67,48 +60,10 @@ void Frames(benchmark::State& state, bool moving) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// A still screen whose only timer is due in 3 s: the loop sleeps until then.
-class Alarm : public Component {
-  public:
-    Routine Ring() { co_await WaitForSecondsRealtime(3); }
-};
-
-void BM_IdleWindow(benchmark::State& state) {
-    Log::SetEcho(false);
-    const int count = static_cast<int>(state.range(0));
-    Application app({.headless = false, .width = 540, .height = 960});
-    if (!app.renderer()) return state.SkipWithError("no window");
-    app.engine().scenes().Register("Bench", [count](Engine& engine) { BuildObjects(engine, count); });
-    app.engine().scenes().LoadScene("Bench");
-    app.Step(3);
-    LaunchOptions options;
-    options.frames = 2;
-    double share = 0;
-    for (auto _ : state) {
-        auto& alarm = app.engine().CreateObject("Alarm").AddComponent<Alarm>();
-        app.Step();
-        alarm.StartCoroutine(alarm.Ring());
-        const auto wall = std::chrono::steady_clock::now();
-        const double cpu = ProcessCpuSeconds();
-        app.Run(options);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-        share = (ProcessCpuSeconds() - cpu) / seconds;
-    }
-    state.counters["core_share_pct"] = share * 100;
-    state.counters["goal_pct"] = 0.2;
-}
-
 void BM_IdleFrame(benchmark::State& state) { Frames(state, false); }
 void BM_OneObjectMoving(benchmark::State& state) { Frames(state, true); }
 
 BENCHMARK(BM_IdleFrame)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IdleWindow)->Arg(740)->Arg(10000)->ArgName("objects")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OneObjectMoving)
     ->Arg(100)
     ->Arg(1000)

@@ -89,27 +89,41 @@ class LevelPlayBed {
     engine::Application app;
 };
 
-// Moves the found-differences indicator by a unit every frame, so that every frame is drawn.
+// Unzoomed, the found-differences indicator moves by a unit every frame, so that every frame is
+// drawn; zoomed, both copies pan together every frame, as a drag on one of them pans both, so that
+// every frame draws both enlarged pictures anew.
 void PlayFrames(benchmark::State& state, int width, int height, bool zoomed, double goalMs) {
     LevelPlayBed bed(width, height);
     bed.StartLevelOne();
+    Scale& scale = *bed.manager().gamePlayController->scale;
     if (zoomed) {
-        bed.manager().gamePlayController->scale->ForceZoom();
+        scale.ForceZoom();
         bed.app.Step(90);
-        bed.manager().gamePlayController->scale->topContent->transform().localPosition.x += 200;
+        scale.topContent->transform().localPosition.x += 200;
+        scale.bottomScroll->content()->transform().localPosition.x += 200;
         bed.app.Step(2);
     }
     engine::Transform& indicator =
         bed.app.engine().Find("Canvas")->FindChild("PanelActions/StarDifferences")->transform();
+    engine::Transform& top = scale.topContent->transform();
+    engine::Transform& bottom = scale.bottomScroll->content()->transform();
     const long before = bed.drawn();
+    const long quadsBefore = bed.app.renderer()->quadsDrawn();
     float nudge = 1;
     for (auto _ : state) {
-        indicator.localPosition.x += nudge;
+        if (zoomed) {
+            top.localPosition.x += 40 * nudge;
+            bottom.localPosition.x += 40 * nudge;
+        } else {
+            indicator.localPosition.x += nudge;
+        }
         nudge = -nudge;
         bed.app.Step();
     }
     state.counters["drawn_share"] =
         static_cast<double>(bed.drawn() - before) / static_cast<double>(state.iterations());
+    state.counters["quads_per_frame"] = static_cast<double>(bed.app.renderer()->quadsDrawn() - quadsBefore) /
+                                        static_cast<double>(state.iterations());
     state.counters["goal_ms"] = goalMs;
 }
 
@@ -135,8 +149,8 @@ void PlainCopy(benchmark::State& state, int width, int height) {
 
 void BM_LevelPlayFrame540x960(benchmark::State& state) { PlayFrames(state, 540, 960, false, 4); }
 void BM_LevelPlayFrame1080x1920(benchmark::State& state) { PlayFrames(state, 1080, 1920, false, 10); }
-void BM_LevelPlayZoomedFrame540x960(benchmark::State& state) { PlayFrames(state, 540, 960, true, 4); }
-void BM_LevelPlayZoomedFrame1080x1920(benchmark::State& state) { PlayFrames(state, 1080, 1920, true, 10); }
+void BM_LevelPlayZoomedFrame540x960(benchmark::State& state) { PlayFrames(state, 540, 960, true, 2); }
+void BM_LevelPlayZoomedFrame1080x1920(benchmark::State& state) { PlayFrames(state, 1080, 1920, true, 6); }
 void BM_PlainTextureCopy540x960(benchmark::State& state) { PlainCopy(state, 540, 960); }
 void BM_PlainTextureCopy1080x1920(benchmark::State& state) { PlainCopy(state, 1080, 1920); }
 

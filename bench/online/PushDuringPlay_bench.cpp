@@ -1,5 +1,6 @@
-// A save while signed in also pushes the progress; with 20 pushes in flight the frames must stay
-// within one frame's budget (16.7 ms), so that syncing never stalls play.
+// A save while signed in also pushes the progress; with a save in every frame and its pushes going
+// out one after another, the frames must stay within one frame's budget (16.7 ms), so that syncing
+// never stalls play.
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -37,18 +38,17 @@ void BM_LongestFrameWhilePushesAreInFlight(benchmark::State& state) {
     double longestSave = 0;
     for (auto _ : state) {
         engine::Log::ClearCapture();
-        // 20 saves, each with its push, then the frames that carry the pushes to their reports.
-        for (int save = 0; save < kPushes; ++save) {
+        // A save in every frame, each handing its copy to the push line (one push in flight, the
+        // newest copy sent when it reports), until 20 pushes have reported.
+        for (int frame = 0; frame < 4000 && PushesReported() < kPushes; ++frame) {
             const auto start = Clock::now();
             world.data().SaveData();
-            longestSave = std::max(longestSave,
-                                   std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
-        for (int frame = 0; frame < 2000 && PushesReported() < kPushes; ++frame) {
-            const auto start = Clock::now();
+            const auto saved = Clock::now();
+            longestSave =
+                std::max(longestSave, std::chrono::duration<double, std::milli>(saved - start).count());
             world.engine->Frame(static_cast<float>(kFixedStep));
             longest =
-                std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - saved).count());
             std::this_thread::sleep_until(start + step);
         }
         if (PushesReported() < kPushes) return state.SkipWithError("not every push reported");

@@ -1,14 +1,14 @@
-// (Internal.) One request of the ad layer, run on a thread of its own so that connecting (the TLS
-// handshake reads the whole certificate store) and decoding a creative never hold up a frame. The
-// main loop asks IsDone once per frame and then takes the reply.
+// (Internal.) One request of the ad layer on the layer's one web client, whose transfer thread does
+// the connecting (the TLS handshake reads the whole certificate store) and the downloading, so
+// neither holds up a frame. The main loop asks IsDone once per frame and then takes the reply.
 #pragma once
 
-#include <future>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/net/WebClient.h"
-#include "engine/render/Sprite.h"
 
 namespace engine::ads {
 
@@ -17,27 +17,28 @@ struct AdReply {
     // The HTTP status, or -1 when no reply came.
     int code = 0;
     std::string error;
-    std::string body;
-    // A creative's frames, cut from its sheet row by row; none when the bytes are not a picture.
-    std::vector<SpritePtr> frames;
+    std::vector<uint8_t> body;
+
+    std::string text() const { return std::string(body.begin(), body.end()); }
 };
 
 class AdFetch {
   public:
-    AdFetch() = default;
-    static AdFetch Get(const WebClientOptions& options, std::string url);
-    static AdFetch PostJson(const WebClientOptions& options, std::string url, std::string json);
-    // Downloads a picture and cuts it into `frames` frames laid out in `columns` columns.
-    static AdFetch Creative(const WebClientOptions& options, std::string url, int frames, int columns);
+    // A creative's bytes: more than any picture within the decoding bounds needs.
+    static constexpr uint64_t kLargestCreativeBytes = 16u << 20;
 
-    bool active() const { return future_.valid(); }
-    bool IsDone() const;
+    AdFetch() = default;
+    static AdFetch Get(WebClient& client, const std::string& url, uint64_t maxBodyBytes = 0);
+    static AdFetch PostJson(WebClient& client, const std::string& url, const std::string& json);
+
+    bool active() const { return request_ != nullptr; }
+    bool IsDone() const { return request_ && request_->IsDone(); }
     // The reply, once done; the fetch is then no longer active.
     AdReply Take();
 
   private:
-    explicit AdFetch(std::future<AdReply> future) : future_(std::move(future)) {}
-    std::future<AdReply> future_;
+    explicit AdFetch(std::shared_ptr<WebRequest> request) : request_(std::move(request)) {}
+    std::shared_ptr<WebRequest> request_;
 };
 
 }  // namespace engine::ads

@@ -28,6 +28,9 @@ struct AdMediationOptions {
     std::string caFile;
     // Opens an advert's link; empty uses the platform's URL opener.
     std::function<bool(const std::string&)> openUrl;
+    // The rewarded video's end-screen text when the server did not grant the reward, in the
+    // player's language; empty (or an empty text) gives the English.
+    std::function<std::string()> rewardNotGrantedText;
 };
 
 class AdMediation {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kCloseSize = 120;
 constexpr float kMargin = 36;
+constexpr float kCountdownFontSize = 52;
+// Two lines of it fit the countdown's box.
+constexpr float kNoticeFontSize = 36;
 
 RectTransform& Pin(RectTransform& rect, Vector2 anchor, Vector2 size, Vector2 position) {
     rect.SetAnchors(anchor, anchor);
@@ -64,8 +67,12 @@ void AdOverlay::ShowBanner(const Creative& creative, BannerSize size, std::funct
     banner->SetActive(true);
 }
 
+// The banner's pixels go with it; the next show decodes them again.
 void AdOverlay::HideBanner() {
-    if (GameObject* banner = banner_.get()) banner->SetActive(false);
+    GameObject* banner = banner_.get();
+    if (!banner) return;
+    banner->SetActive(false);
+    banner->GetComponent<Image>()->SetSprite(nullptr);
 }
 
 bool AdOverlay::bannerVisible() const {
@@ -101,7 +108,7 @@ void AdOverlay::BuildFullScreen() {
         Pin(CreateUiObject(screen, "Countdown"), {0, 1}, {620, kCloseSize}, {kMargin, -kMargin}).gameObject();
     counter.AddComponent<Image>().SetColor({0, 0, 0, 0.55f});
     auto& text = Stretch(CreateUiObject(counter, "Label"), 12).gameObject().AddComponent<Text>();
-    text.fontSize = 52;
+    text.fontSize = kCountdownFontSize;
     text.fontStyle = FontStyle::Bold;
     text.alignment = TextAnchor::MiddleCenter;
     countdown_ = RefTo(&text);
@@ -115,6 +122,7 @@ void AdOverlay::ShowFullScreen(const Creative& creative, bool rewarded, FullScre
     callbacks_ = std::move(callbacks);
     elapsed_ = 0;
     finished_ = false;
+    notGranted_.clear();
     frame_ = -1;
     ShowFrame(0);
     countdown_->gameObject().parent()->SetActive(shown_.seconds > 0);
@@ -139,6 +147,19 @@ void AdOverlay::CloseFullScreen() {
     if (callbacks.closed) callbacks.closed();
 }
 
+void AdOverlay::ShowFullScreenFrames(std::vector<SpritePtr> frames) {
+    if (!fullScreenVisible()) return;
+    shown_.frames = std::move(frames);
+    frame_ = -1;
+    ShowFrame(0);
+}
+
+void AdOverlay::ShowRewardNotGranted(const std::string& text) {
+    if (!fullScreenVisible() || !rewarded_) return;
+    notGranted_ = text;
+    UpdateCountdown();
+}
+
 void AdOverlay::ShowFrame(int frame) {
     if (frame == frame_ || shown_.frames.empty()) return;
     frame_ = frame;
@@ -146,7 +167,7 @@ void AdOverlay::ShowFrame(int frame) {
 }
 
 void AdOverlay::Advance(float realSeconds) {
-    if (!fullScreenVisible() || shown_.seconds <= 0) return;
+    if (!fullScreenVisible() || shown_.seconds <= 0 || shown_.frames.empty()) return;
     elapsed_ += realSeconds;
     const int clipFrame = static_cast<int>(elapsed_ * kClipFramesPerSecond);
     const int frames = static_cast<int>(shown_.frames.size());
@@ -164,7 +185,10 @@ void AdOverlay::UpdateCountdown() {
     Text* text = countdown_.get();
     if (!text || shown_.seconds <= 0) return;
     const int left = static_cast<int>(std::ceil(std::max(0.0f, shown_.seconds - elapsed_)));
-    if (finished_ || left == 0) {
+    text->fontSize = notGranted_.empty() ? kCountdownFontSize : kNoticeFontSize;
+    if (!notGranted_.empty()) {
+        text->SetText(notGranted_);
+    } else if (finished_ || left == 0) {
         text->SetText(rewarded_ ? "Reward earned" : "Video ended");
     } else {
         text->SetText((rewarded_ ? "Reward in " : "Ends in ") + std::to_string(left) + " s");

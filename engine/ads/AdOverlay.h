@@ -52,15 +52,24 @@ class AdOverlay {
     void HideBanner();
     bool bannerVisible() const;
 
+    // A creative without frames puts up the backdrop, the close button and the countdown, and the
+    // clip waits for its frames.
     void ShowFullScreen(const Creative& creative, bool rewarded, FullScreenCallbacks callbacks);
+    void ShowFullScreenFrames(std::vector<SpritePtr> frames);
     bool fullScreenVisible() const;
-    // Moves a video's clip and countdown on; `realSeconds` of real time have passed.
+    // A video on screen whose clip or countdown still runs.
+    bool videoPlaying() const { return fullScreenVisible() && shown_.seconds > 0 && !finished_; }
+    // Closes the full-screen advert as its close button does.
+    void CloseFullScreen();
+    // A rewarded video's end screen shows `text` instead of the reward.
+    void ShowRewardNotGranted(const std::string& text);
+    // Moves a video's clip and countdown on; `realSeconds` of real time have passed. A clip without
+    // its frames yet stands still.
     void Advance(float realSeconds);
 
   private:
     GameObject& Layer();
     void BuildFullScreen();
-    void CloseFullScreen();
     void ShowFrame(int frame);
     void UpdateCountdown();
 
@@ -76,6 +85,8 @@ class AdOverlay {
     bool rewarded_ = false;
     float elapsed_ = 0;
     bool finished_ = false;
+    // The end screen's text when the reward was not granted; empty otherwise.
+    std::string notGranted_;
     int frame_ = -1;
 };
 

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <initializer_list>
 
-#include <SDL_image.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -26,10 +24,15 @@ constexpr int kNotReady = 40;
 constexpr int kExpired = 41;
 constexpr int kAlreadyShowing = 42;
 
+// A video's length within what its countdown can count.
+constexpr float kLongestVideoSeconds = 3600;
+
+constexpr const char* kRewardNotGrantedText = "Reward not confirmed: no reward given";
+
 // A reply that is not JSON reads as an absent node, whose members all give their defaults.
 JsonNode ParsedReply(const AdReply& reply) {
     std::string error;
-    return JsonNode::Parse(reply.body, &error).value_or(JsonNode());
+    return JsonNode::Parse(reply.text(), &error).value_or(JsonNode());
 }
 
 // A member of the wrong type makes the reply as bad as one that is not JSON; an absent one takes
@@ -93,11 +96,19 @@ AdLayerError ErrorOf(const AdReply& reply) { return {reply.code, reply.error, {}
 }  // namespace
 
 ServerAdMediation::ServerAdMediation(Engine& engine, AdMediationOptions options)
-    : engine_(engine), options_(std::move(options)), web_(ClientOptions(options_.caFile)), overlay_(engine) {
+    : engine_(engine),
+      options_(std::move(options)),
+      webOptions_(ClientOptions(options_.caFile)),
+      overlay_(engine) {
     engine_.AddSystem(*this);
 }
 
 ServerAdMediation::~ServerAdMediation() { engine_.RemoveSystem(*this); }
+
+WebClient& ServerAdMediation::Web() {
+    if (!web_) web_ = std::make_unique<WebClient>(webOptions_);
+    return *web_;
+}
 
 double ServerAdMediation::Now() const { return engine_.time().realtimeSinceStartup; }
 
@@ -136,7 +147,7 @@ void ServerAdMediation::Init() {
 void ServerAdMediation::PollConfig() {
     if (configWanted_) {
         configWanted_ = false;
-        config_ = AdFetch::Get(web_, options_.serverUrl + "/config?" + PrivacyQuery());
+        config_ = AdFetch::Get(Web(), options_.serverUrl + "/config?" + PrivacyQuery());
     }
     if (!config_.IsDone()) return;
     const AdReply reply = config_.Take();
@@ -179,7 +190,7 @@ void ServerAdMediation::StartFill(const SlotKey& key, Slot& slot) {
     std::string url = options_.serverUrl + "/fill?type=" + PercentEncoded(key.first) +
                       "&tag=" + PercentEncoded(key.second) + "&" + PrivacyQuery();
     if (key.first == kBannerType) url += std::string("&size=") + SizeText(slot.size);
-    slot.fetch = AdFetch::Get(web_, url);
+    slot.fetch = AdFetch::Get(Web(), url);
     slot.state = SlotState::Filling;
 }
 
@@ -191,6 +202,7 @@ void ServerAdMediation::NotAvailable(const SlotKey& key, Slot& slot, int code, c
 }
 
 void ServerAdMediation::BeginFrame() {
+    if (web_) web_->Pump();
     PollConfig();
     for (auto& [key, slot] : slots_) PollSlot(key, slot);
     PollReward();
@@ -198,11 +210,12 @@ void ServerAdMediation::BeginFrame() {
     std::deque<std::function<void()>> due;
     due.swap(pending_);
     for (const auto& raise : due) raise();
+    Input* input = Input::Current();
+    // The back key closes a full-screen advert as its close button does.
+    if (overlay_.fullScreenVisible() && input && input->GetKeyDown(KeyCode::Back)) overlay_.CloseFullScreen();
     // The interface has routed this frame's pointer to the full-screen advert; the game sees none,
     // also of the tap that has just closed it.
-    if (overlay_.fullScreenVisible() || closedThisFrame_) {
-        if (Input* input = Input::Current()) input->Swallow();
-    }
+    if ((overlay_.fullScreenVisible() || closedThisFrame_) && input) input->Swallow();
     closedThisFrame_ = false;
 }
 
@@ -211,12 +224,17 @@ void ServerAdMediation::Animate() { overlay_.Advance(engine_.time().unscaledDelt
 bool ServerAdMediation::AwaitsOutsideWork() const {
     if (configWanted_ || config_.active() || reward_.active()) return true;
     for (const auto& [key, slot] : slots_) {
-        if (slot.fetch.active()) return true;
+        if (slot.fetch.active() || slot.decoding.valid()) return true;
     }
     return false;
 }
 
 void ServerAdMediation::PollSlot(const SlotKey& key, Slot& slot) {
+    if (slot.decoding.valid() &&
+        slot.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        TakeDecoding(key, slot);
+        return;
+    }
     if (!slot.fetch.IsDone()) return;
     if (slot.state == SlotState::Filling) {
         TakeFill(key, slot);
@@ -253,9 +271,17 @@ void ServerAdMediation::TakeFill(const SlotKey& key, Slot& slot) {
         NotAvailable(key, slot, kBadReply, "The fill names no creative");
         return;
     }
+    if (const std::string refusal = CreativeSheet::LayoutRefusal(fill.frames, fill.columns);
+        !refusal.empty()) {
+        NotAvailable(key, slot, kBadReply, "The fill was refused: " + refusal);
+        return;
+    }
+    if (!(fill.seconds <= kLongestVideoSeconds)) {
+        NotAvailable(key, slot, kBadReply, "The fill's video is longer than an hour");
+        return;
+    }
     slot.fill = std::move(fill);
-    slot.fetch =
-        AdFetch::Creative(web_, Absolute(slot.fill.creativeUrl), slot.fill.frames, slot.fill.columns);
+    slot.fetch = AdFetch::Get(Web(), Absolute(slot.fill.creativeUrl), AdFetch::kLargestCreativeBytes);
     slot.state = SlotState::Fetching;
 }
 
@@ -266,11 +292,12 @@ void ServerAdMediation::TakeCreative(const SlotKey& key, Slot& slot) {
         NotAvailable(key, slot, error.code, error.message);
         return;
     }
-    if (reply.frames.empty()) {
-        NotAvailable(key, slot, kBadCreative, "The creative is not a picture");
+    std::string error;
+    slot.sheet = CreativeSheet::Read(std::move(reply.body), slot.fill.frames, slot.fill.columns, error);
+    if (!slot.sheet) {
+        NotAvailable(key, slot, kBadCreative, "The creative was refused: " + error);
         return;
     }
-    slot.creative = Creative{std::move(reply.frames), slot.fill.seconds};
     slot.state = SlotState::Ready;
     Post([this, event = EventFor(key)] { adAvailable.Raise(event); });
 }
@@ -296,8 +323,9 @@ void ServerAdMediation::ShowBanner(const std::string& tag, BannerPosition) {
         return;
     }
     if (overlay_.bannerVisible()) return;
-    overlay_.ShowBanner(slot.creative, slot.size,
-                        [this, key, link = slot.fill.link] { OpenLink(key, link); });
+    const std::optional<Creative> creative = DecodedBanner(key, slot);
+    if (!creative) return;
+    overlay_.ShowBanner(*creative, slot.size, [this, key, link = slot.fill.link] { OpenLink(key, link); });
     Post([this, event = EventFor(key)] { adDidDisplay.Raise(event); });
 }
 
@@ -328,6 +356,20 @@ void ServerAdMediation::Show(const std::string& type, const std::string& tag) {
     ShowFullScreen(key, slot);
 }
 
+std::optional<Creative> ServerAdMediation::DecodedBanner(const SlotKey& key, Slot& slot) {
+    std::string error;
+    std::vector<SpritePtr> frames = slot.sheet ? slot.sheet->Decode(error) : std::vector<SpritePtr>{};
+    if (frames.empty()) {
+        const std::string failure = "The creative could not be decoded: " + error;
+        Post([this, event = EventFor(key, failure, {kBadCreative, failure, {}})] {
+            adDidFailToDisplay.Raise(event);
+        });
+        NotAvailable(key, slot, kBadCreative, failure);
+        return std::nullopt;
+    }
+    return Creative{std::move(frames), slot.fill.seconds};
+}
+
 void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
     slot.state = SlotState::Showing;
     Post([this, event = EventFor(key)] { adWillDisplay.Raise(event); });
@@ -341,14 +383,34 @@ void ServerAdMediation::ShowFullScreen(const SlotKey& key, Slot& slot) {
     };
     if (key.first == kRewardedVideoType)
         callbacks.finished = [this, key, fillId] { FinishVideo(key, fillId); };
-    overlay_.ShowFullScreen(slot.creative, key.first == kRewardedVideoType, std::move(callbacks));
+    overlay_.ShowFullScreen(Creative{{}, slot.fill.seconds}, key.first == kRewardedVideoType,
+                            std::move(callbacks));
+    slot.decoding = std::async(std::launch::async, [sheet = *slot.sheet] {
+        Decoding decoding;
+        decoding.frames = sheet.Decode(decoding.error);
+        return decoding;
+    });
     Post([this, event = EventFor(key)] { adDidDisplay.Raise(event); });
+}
+
+// A creative whose header was sound but whose pixels are not closes its advert again.
+void ServerAdMediation::TakeDecoding(const SlotKey& key, Slot& slot) {
+    Decoding decoding = slot.decoding.get();
+    if (!decoding.frames.empty()) {
+        overlay_.ShowFullScreenFrames(std::move(decoding.frames));
+        return;
+    }
+    const std::string failure = "The creative could not be decoded: " + decoding.error;
+    Post([this, event = EventFor(key, failure, {kBadCreative, failure, {}})] {
+        adDidFailToDisplay.Raise(event);
+    });
+    overlay_.CloseFullScreen();
 }
 
 // The server validates the reward of a video watched to its end.
 void ServerAdMediation::FinishVideo(const SlotKey& key, const std::string& fillId) {
     rewardKey_ = key;
-    reward_ = AdFetch::PostJson(web_, options_.serverUrl + "/reward?" + PrivacyQuery(),
+    reward_ = AdFetch::PostJson(Web(), options_.serverUrl + "/reward?" + PrivacyQuery(),
                                 RewardRequest(fillId, key.second));
 }
 
@@ -356,6 +418,7 @@ void ServerAdMediation::PollReward() {
     if (!reward_.IsDone()) return;
     const AdReply reply = reward_.Take();
     if (!reply.ok) {
+        RewardNotGranted();
         const AdLayerError error = ErrorOf(reply);
         Post([this, event = EventFor(rewardKey_, "The reward could not be validated", error)] {
             adError.Raise(event);
@@ -363,8 +426,8 @@ void ServerAdMediation::PollReward() {
         return;
     }
     const JsonNode body = ParsedReply(reply);
-    if (!body.IsObject()) return;
-    if (!RewardIsWellTyped(body)) {
+    if (!body.IsObject() || !RewardIsWellTyped(body)) {
+        RewardNotGranted();
         Post([this, event = EventFor(rewardKey_, "The reward could not be read",
                                      {kBadReply, "The reward could not be read", {}})] {
             adError.Raise(event);
@@ -378,8 +441,14 @@ void ServerAdMediation::PollReward() {
     reward.Location = rewardKey_.second;
     reward.Tag = body["tag"].AsString();
     reward.RewardValid = body["valid"].AsBool();
-    reward.RewardJson = reply.body;
+    reward.RewardJson = reply.text();
+    if (!reward.RewardValid) RewardNotGranted();
     Post([this, reward] { rewardValidated.Raise(reward); });
+}
+
+void ServerAdMediation::RewardNotGranted() {
+    std::string text = options_.rewardNotGrantedText ? options_.rewardNotGrantedText() : std::string();
+    overlay_.ShowRewardNotGranted(text.empty() ? kRewardNotGrantedText : text);
 }
 
 void ServerAdMediation::OpenLink(const SlotKey& key, const std::string& link) {

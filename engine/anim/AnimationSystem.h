@@ -32,6 +32,7 @@ class AnimationSystem : public FrameSystem {
 
     // Something moves: a tween runs or a clip plays. The window keeps redrawing while this holds.
     bool Busy() const;
+    bool MovesByItself() const override { return Busy(); }
 
     // Tweens first, then clips, so that a clip wins over a tween on the same value.
     void Animate() override;

@@ -7,7 +7,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/FrameSystem.h"
@@ -187,8 +186,8 @@ void Application::RunWindowed(long maxFrames) {
         const bool last = engine_.quitRequested() || (maxFrames > 0 && frame + 1 >= maxFrames);
         if (last) break;
         if (IdleAfterFrame()) {
-            // With no timer waiting, only an event ends the sleep (the hour keeps the wait finite).
-            const double seconds = std::min(engine_.SecondsUntilNextTimer(), 3600.0);
+            // With nothing due, only an event ends the sleep (the hour keeps the wait finite).
+            const double seconds = std::min(engine_.SecondsUntilNextChange(), 3600.0);
             const auto timer =
                 now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
             slept = SleepUntilEventOrTimer(std::max(next, timer));
@@ -200,13 +199,13 @@ void Application::RunWindowed(long maxFrames) {
     }
 }
 
-// Nothing drawn, no input, nothing animating and no work under way outside the frame: the next
-// frame would change nothing until an event arrives or a timer is due.
+// Nothing drawn, no input and no work under way outside the frame: the next frame would change
+// nothing until an event arrives or the engine's next change is due (what moves by itself, a
+// tween or a playing video, makes that the next frame).
 bool Application::IdleAfterFrame() const {
-    const AnimationSystem* animation = AnimationSystem::Find(engine_);
     // A held pointer or finger may become a long press without a further event.
     return !ui_->lastFrameDrawn() && !input_.hadEvents() && !input_.primaryHeld() &&
-           input_.touchCount() == 0 && !(animation && animation->Busy()) && !engine_.AwaitsOutsideWork();
+           input_.touchCount() == 0 && !engine_.AwaitsOutsideWork();
 }
 
 // Waits in the event queue, so a tap is answered at once; work posted to the main thread wakes it

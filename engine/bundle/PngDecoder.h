@@ -13,6 +13,16 @@ namespace engine {
 
 constexpr int kLargestImageSide = 4096;
 
+struct PngSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The picture's size from its header alone, with no pixel memory taken; none, with the reason in
+// `error`, for bytes that are not a PNG or a size of zero or above `largestSide`.
+std::optional<PngSize> ReadPngSize(std::span<const uint8_t> bytes, std::string& error,
+                                   int largestSide = kLargestImageSide);
+
 // The image, or none with the reason in `error`.
 std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes, std::string& error,
                                       int largestSide = kLargestImageSide,

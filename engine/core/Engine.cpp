@@ -126,7 +126,10 @@ GameObject* Engine::Find(std::string_view name) const {
 void Engine::AddSystem(FrameSystem& system) { systems_.push_back(&system); }
 void Engine::RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
-double Engine::SecondsUntilNextTimer() const {
+double Engine::SecondsUntilNextChange() const {
+    if (std::any_of(systems_.begin(), systems_.end(),
+                    [](const FrameSystem* system) { return system->MovesByItself(); }))
+        return 0;
     return std::min(routines_.SecondsUntilNextWake(), invoker_.SecondsUntilNextDue());
 }
 

@@ -83,9 +83,11 @@ class Engine {
     void RemoveSystem(FrameSystem& system);
     // Whether any system waits for work outside the main thread (see FrameSystem).
     bool AwaitsOutsideWork() const;
-    // Seconds until a timed routine or a delayed call is due (0: one runs next frame; infinity:
-    // none waits on a clock). What else changes the game comes as an event or as outside work.
-    double SecondsUntilNextTimer() const;
+    // Seconds until the game can change without input: 0 when a routine waits for a frame, a
+    // condition or another routine, or a system moves by itself; else until the earliest timed
+    // routine or delayed call; infinity when nothing waits. What else changes the game comes as an
+    // event or as outside work.
+    double SecondsUntilNextChange() const;
 
     // One whole frame of `unscaledDelta` seconds. The phases, in order:
     //  1. clocks advance, then systems' BeginFrame: input and worker results are in before game code;

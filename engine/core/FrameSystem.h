@@ -20,6 +20,9 @@ class FrameSystem {
     // headless run lets such a frame last as long as a frame on screen, so that the work ends in as
     // many frames as it would there instead of never, however fast the frames are.
     virtual bool AwaitsOutsideWork() const { return false; }
+    // Whether what this system shows or raises changes with time alone (a tween, a playing video,
+    // an event queued for the next frame): the loop then keeps its frames running.
+    virtual bool MovesByItself() const { return false; }
 };
 
 }  // namespace engine

@@ -63,6 +63,9 @@ routine_detail::WaitAwaiter WaitForSeconds(float seconds) { return {routine_deta
 routine_detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return {routine_detail::RealTimeWait{seconds}};
 }
+routine_detail::WaitAwaiter WaitUntilSceneTime(double deadline) {
+    return {routine_detail::SceneTimeWait{deadline}};
+}
 routine_detail::WaitAwaiter WaitUntil(std::function<bool()> ready) {
     return {routine_detail::PredicateWait{std::move(ready)}};
 }

@@ -29,14 +29,18 @@ struct GameTimeWait {
 struct RealTimeWait {
     double until;
 };
+// On the clock of the current scene, which restarts at 0 when a scene is loaded.
+struct SceneTimeWait {
+    double until;
+};
 struct PredicateWait {
     std::function<bool()> ready;
 };
 struct ChildWait {
     std::coroutine_handle<> child;
 };
-using Wait =
-    std::variant<std::monostate, NextFrameWait, GameTimeWait, RealTimeWait, PredicateWait, ChildWait>;
+using Wait = std::variant<std::monostate, NextFrameWait, GameTimeWait, RealTimeWait, SceneTimeWait,
+                          PredicateWait, ChildWait>;
 
 struct Promise;
 using Handle = std::coroutine_handle<Promise>;
@@ -93,6 +97,9 @@ class [[nodiscard]] Routine {
 routine_detail::WaitAwaiter NextFrame();
 routine_detail::WaitAwaiter WaitForSeconds(float seconds);          // game time; stands still at time scale 0
 routine_detail::WaitAwaiter WaitForSecondsRealtime(float seconds);  // real time
+// Until the time since the current scene was loaded reaches `deadline`: a scene load restarts that
+// clock while the deadline stays, so the wait then lasts longer.
+routine_detail::WaitAwaiter WaitUntilSceneTime(double deadline);
 routine_detail::WaitAwaiter WaitUntil(std::function<bool()> ready);
 routine_detail::WaitAwaiter WaitWhile(std::function<bool()> busy);
 

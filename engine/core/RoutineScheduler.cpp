@@ -82,6 +82,7 @@ bool RoutineScheduler::WaitOver(routine_detail::Promise& promise) {
             using W = std::decay_t<decltype(wait)>;
             if constexpr (std::is_same_v<W, GameTimeWait>) return time_.time >= wait.until;
             if constexpr (std::is_same_v<W, RealTimeWait>) return time_.realtimeSinceStartup >= wait.until;
+            if constexpr (std::is_same_v<W, SceneTimeWait>) return time_.timeSinceLevelLoad >= wait.until;
             if constexpr (std::is_same_v<W, PredicateWait>) return wait.ready();
             return true;
         },
@@ -102,7 +103,10 @@ double RoutineScheduler::SecondsUntilNextWake() const {
                 if constexpr (std::is_same_v<W, GameTimeWait>)
                     return time_.timeScale > 0 ? (wait.until - time_.time) / time_.timeScale : kNever;
                 if constexpr (std::is_same_v<W, RealTimeWait>) return wait.until - time_.realtimeSinceStartup;
-                if constexpr (std::is_same_v<W, PredicateWait>) return kNever;
+                if constexpr (std::is_same_v<W, SceneTimeWait>)
+                    return time_.timeScale > 0 ? (wait.until - time_.timeSinceLevelLoad) / time_.timeScale
+                                               : kNever;
+                // A condition, a next frame or another routine: only the next frame can tell.
                 return 0.0;
             },
             leaf.promise().wait);

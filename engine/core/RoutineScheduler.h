@@ -29,9 +29,9 @@ class RoutineScheduler {
     // Frees the frames of routines that ended or were stopped.
     void Sweep();
     size_t runningCount() const { return entries_.size(); }
-    // Seconds until the earliest wait can be over: 0 when a routine waits for the next frame,
-    // infinity when none waits on a clock (a condition becomes true through an event or outside
-    // work, which wake the loop themselves).
+    // Seconds until the earliest wait can be over: 0 when a routine waits for the next frame, for a
+    // condition or for another routine (only a frame can tell whether those are over), infinity
+    // when no routine waits.
     double SecondsUntilNextWake() const;
 
   private:

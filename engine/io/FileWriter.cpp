@@ -8,10 +8,7 @@
 namespace engine {
 
 FileWriter::FileWriter(WriteFunction write)
-    : write_(write ? std::move(write)
-                   : [](const std::filesystem::path& path,
-                        std::string_view bytes) { return AtomicFile::Write(path, bytes); }),
-      thread_([this] { Run(); }) {}
+    : write_(write ? std::move(write) : AtomicFile::Write), thread_([this] { Run(); }) {}
 
 FileWriter::~FileWriter() {
     {
@@ -22,15 +19,15 @@ FileWriter::~FileWriter() {
     thread_.join();
 }
 
-void FileWriter::Write(std::filesystem::path path, std::string bytes) {
+void FileWriter::Write(std::filesystem::path path, std::string bytes, FileAccess access) {
     {
         std::lock_guard lock(mutex_);
         auto waiting = std::find_if(pending_.begin(), pending_.end(),
-                                    [&](const auto& entry) { return entry.first == path; });
+                                    [&](const Pending& entry) { return entry.path == path; });
         if (waiting != pending_.end())
-            waiting->second = std::move(bytes);
+            *waiting = {std::move(path), std::move(bytes), access};
         else
-            pending_.emplace_back(std::move(path), std::move(bytes));
+            pending_.push_back({std::move(path), std::move(bytes), access});
     }
     wake_.notify_one();
 }
@@ -40,17 +37,31 @@ void FileWriter::Flush() {
     idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
 }
 
+std::optional<std::string> FileWriter::TakeFailure(const std::filesystem::path& path) {
+    std::lock_guard lock(mutex_);
+    auto failure = failures_.find(path);
+    if (failure == failures_.end()) return std::nullopt;
+    std::string reason = std::move(failure->second);
+    failures_.erase(failure);
+    return reason;
+}
+
 void FileWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
         if (pending_.empty()) return;
-        auto [path, bytes] = std::move(pending_.front());
+        Pending next = std::move(pending_.front());
         pending_.erase(pending_.begin());
         writing_ = true;
         lock.unlock();
-        if (auto failure = write_(path, bytes)) Log::Error(*failure);
+        std::optional<std::string> failure = write_(next.path, next.bytes, next.access);
+        if (failure) Log::Error(*failure);
         lock.lock();
+        if (failure)
+            failures_[next.path] = std::move(*failure);
+        else
+            failures_.erase(next.path);
         writing_ = false;
         if (pending_.empty()) idle_.notify_all();
     }

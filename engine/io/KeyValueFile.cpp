@@ -66,7 +66,7 @@ KeyValueMap KeyValueFile::Load() const {
     return {};
 }
 
-std::optional<std::string> KeyValueFile::Save(const KeyValueMap& entries) const {
+std::string KeyValueFile::Encode(const KeyValueMap& entries) {
     std::string text;
     JsonWriter writer(text);
     writer.BeginObject();
@@ -79,8 +79,12 @@ std::optional<std::string> KeyValueFile::Save(const KeyValueMap& entries) const 
         }
     }
     writer.EndObject();
+    return text;
+}
+
+std::optional<std::string> KeyValueFile::Save(const KeyValueMap& entries) const {
     if (auto error = AtomicFile::CreateFolders(path_.parent_path())) return error;
-    return AtomicFile::Write(path_, text, access_);
+    return AtomicFile::Write(path_, Encode(entries), access_);
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ class KeyValueFile {
     KeyValueMap Load() const;
     // Replaces the file with the entries, creating its folder. Gives none on success, else the reason.
     std::optional<std::string> Save(const KeyValueMap& entries) const;
+    // The file's text for the entries, and who may read it, for a writer of the caller's choosing.
+    static std::string Encode(const KeyValueMap& entries);
+    FileAccess access() const { return access_; }
 
   private:
     std::filesystem::path path_;

@@ -2,6 +2,7 @@
 #include "engine/io/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/UserFolders.h"
 
 namespace engine {
@@ -64,6 +65,18 @@ std::optional<std::string> Preferences::Flush() {
     return std::nullopt;
 }
 
+void Preferences::HandTo(FileWriter& writer) {
+    if (!dirty_) return;
+    // Making a folder syncs nothing; only the file's replacement waits for the disk.
+    if (auto error = AtomicFile::CreateFolders(file_.Path().parent_path())) {
+        ReportFailure(*error);
+        return;
+    }
+    failureLogged_ = false;
+    writer.Write(file_.Path(), KeyValueFile::Encode(entries_), file_.access());
+    dirty_ = false;
+}
+
 void Preferences::FlushIfDirty() {
     if (!dirty_) return;
     auto error = Flush();
@@ -71,7 +84,11 @@ void Preferences::FlushIfDirty() {
         failureLogged_ = false;
         return;
     }
-    if (!failureLogged_) Log::Error("Preferences were not saved: " + *error);
+    ReportFailure(*error);
+}
+
+void Preferences::ReportFailure(const std::string& error) {
+    if (!failureLogged_) Log::Error("Preferences were not saved: " + error);
     failureLogged_ = true;
 }
 

@@ -1,6 +1,7 @@
 // The preference store: integers and texts by key, kept in memory and written to one file in the
-// user's config folder when something changed. The frame loop calls FlushIfDirty() at the end of every
-// frame and at exit. Main thread only.
+// user's config folder when something changed. The frame loop hands the changes to the background
+// writer at the end of every frame (or calls FlushIfDirty() where there is none) and at exit. Main
+// thread only.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "engine/io/KeyValueFile.h"
 
 namespace engine {
+
+class FileWriter;
 
 class Preferences {
   public:
@@ -37,11 +40,16 @@ class Preferences {
     std::optional<std::string> Flush();
     // Flush(), logging a failure once until a write succeeds again.
     void FlushIfDirty();
+    // When something changed, queues the whole store on `writer` and returns at once; the file is
+    // replaced crash-safely in the writer's order, and the writer logs a failure.
+    void HandTo(FileWriter& writer);
 
     const std::filesystem::path& Path() const { return file_.Path(); }
 
   private:
     void Set(std::string_view key, KeyValue value);
+    // Logged once until a write succeeds again.
+    void ReportFailure(const std::string& error);
 
     KeyValueFile file_;
     KeyValueMap entries_;

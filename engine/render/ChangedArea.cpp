@@ -36,7 +36,7 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     return {left, top, right - left, bottom - top};
 }
 
-PixelRect QuadBounds(const DrawQuad& quad, const DrawList& list, int width, int height) {
+PixelRect TouchedPixels(const DrawQuad& quad, const DrawList& list, int width, int height, int margin) {
     float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
     for (const Vector2& p : quad.corners) {
         minX = std::min(minX, p.x);
@@ -44,10 +44,15 @@ PixelRect QuadBounds(const DrawQuad& quad, const DrawList& list, int width, int 
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    // One pixel more on each side covers the renderer's rounding and the filter's reach.
-    int left = static_cast<int>(std::floor(minX)) - 1, top = static_cast<int>(std::floor(minY)) - 1;
-    int right = static_cast<int>(std::ceil(maxX)) + 1, bottom = static_cast<int>(std::ceil(maxY)) + 1;
+    int left = static_cast<int>(std::floor(minX)) - margin, top = static_cast<int>(std::floor(minY)) - margin;
+    int right = static_cast<int>(std::ceil(maxX)) + margin,
+        bottom = static_cast<int>(std::ceil(maxY)) + margin;
     return Intersection({left, top, right - left, bottom - top}, ClipOf(quad, list, width, height));
+}
+
+// One pixel more on each side covers the renderer's rounding and the filter's reach.
+PixelRect QuadBounds(const DrawQuad& quad, const DrawList& list, int width, int height) {
+    return TouchedPixels(quad, list, width, height, 1);
 }
 
 PixelRect ChangedArea(const DrawList& before, const DrawList& after, int width, int height,

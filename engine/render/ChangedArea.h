@@ -11,6 +11,8 @@ namespace engine {
 // A quad's output pixels: its corners' whole-pixel bounds inside its clip and the output. Empty
 // (zero width) when nothing of it shows.
 PixelRect QuadBounds(const DrawQuad& quad, const DrawList& list, int width, int height);
+// The whole pixels its corners reach, `margin` more on each side, inside its clip and the output.
+PixelRect TouchedPixels(const DrawQuad& quad, const DrawList& list, int width, int height, int margin = 0);
 PixelRect Union(const PixelRect& a, const PixelRect& b);
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 inline bool Empty(const PixelRect& r) { return r.width <= 0 || r.height <= 0; }

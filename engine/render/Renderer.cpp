@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <malloc.h>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -250,6 +251,48 @@ bool CoversOpaque(const DrawList& list, const PixelRect& area) {
            k[0].y <= area.y && k[2].x >= area.x + area.width && k[2].y >= area.y + area.height;
 }
 
+// A later quad that paints every pixel of its area opaque, and that area: whole pixels inside its
+// corners and its clip.
+struct OpaqueCover {
+    size_t index;
+    PixelRect area;
+};
+
+bool PaintsOpaque(const engine::DrawQuad& quad) {
+    if (!IsUpright(quad.corners) || Channel(quad.color.a) < 255) return false;
+    return !quad.texture || quad.texture->opaque();
+}
+
+std::vector<OpaqueCover> OpaqueCovers(const DrawList& list, int width, int height) {
+    std::vector<OpaqueCover> covers;
+    for (size_t i = 0; i < list.quads.size(); ++i) {
+        const engine::DrawQuad& quad = list.quads[i];
+        if (!PaintsOpaque(quad)) continue;
+        const auto& k = quad.corners;
+        const int left = static_cast<int>(std::ceil(k[0].x)), top = static_cast<int>(std::ceil(k[0].y));
+        const int right = static_cast<int>(std::floor(k[2].x)), bottom = static_cast<int>(std::floor(k[2].y));
+        const PixelRect clip =
+            quad.clip >= 0 ? list.clips[static_cast<size_t>(quad.clip)] : PixelRect{0, 0, width, height};
+        const PixelRect area = Intersection({left, top, right - left, bottom - top}, clip);
+        if (!Empty(area)) covers.push_back({i, area});
+    }
+    return covers;
+}
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+// Whether quads drawn after the one at `index` paint over all of what it would draw in `area`.
+bool HiddenByALaterQuad(const std::vector<OpaqueCover>& covers, size_t index, const DrawList& list,
+                        const PixelRect& area, int width, int height) {
+    const PixelRect touched = Intersection(TouchedPixels(list.quads[index], list, width, height), area);
+    return std::any_of(covers.begin(), covers.end(), [&](const OpaqueCover& cover) {
+        return cover.index > index && Contains(cover.area, touched);
+    });
+}
+
 }  // namespace
 
 void Renderer::Draw(const DrawList& list, const PixelRect& area) {
@@ -268,10 +311,16 @@ void Renderer::Draw(const DrawList& list, const PixelRect& area) {
             SDL_RenderFillRect(renderer_, &rect);
         }
     }
-    for (const engine::DrawQuad& quad : list.quads) {
-        if (!whole_ && Empty(Intersection(QuadBounds(quad, list, outputWidth(), outputHeight()), area)))
+    // What an opaque picture above covers whole is not drawn at all: a zoomed picture's backing,
+    // stretched and blended, would otherwise cost more than the picture itself.
+    const std::vector<OpaqueCover> covers = OpaqueCovers(list, outputWidth(), outputHeight());
+    for (size_t i = 0; i < list.quads.size(); ++i) {
+        const engine::DrawQuad& quad = list.quads[i];
+        const PixelRect bounds = Intersection(QuadBounds(quad, list, outputWidth(), outputHeight()), area);
+        if (Empty(bounds) || HiddenByALaterQuad(covers, i, list, area, outputWidth(), outputHeight()))
             continue;
         DrawQuad(quad, list);
+        ++quadsDrawn_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = -1;

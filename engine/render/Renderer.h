@@ -48,6 +48,8 @@ class Renderer {
     // Whether a window's frames are kept in a texture between frames (so drawn in part).
     bool keepsWindowFrame() const { return frame_ != nullptr; }
     long framesDrawn() const { return framesDrawn_; }
+    // Quads drawn since the start, those hidden whole under an opaque one left out.
+    long quadsDrawn() const { return quadsDrawn_; }
     // The output pixels the last frame drew (all of them, unless only a part changed).
     const PixelRect& lastDrawnArea() const { return area_; }
 
@@ -112,6 +114,7 @@ class Renderer {
     bool canKeepFrame_ = false;
     bool dirty_ = true;
     long framesDrawn_ = 0;
+    long quadsDrawn_ = 0;
     // Frames rendered or skipped as unchanged: the clock by which unused copies go.
     long clock_ = 0;
     DrawList last_;

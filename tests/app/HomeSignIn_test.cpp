@@ -14,6 +14,7 @@
 #include "app/HomeScene.h"
 #include "core/CoreServices.h"
 #include "core/LocalizationManager.h"
+#include "core/VTLAlert.h"
 #include "core/VTLAlertManager.h"
 #include "core/VTLGameData.h"
 #include "core/VTLGameSystem.h"
@@ -241,6 +242,45 @@ TEST(HomeSignIn, AWaitThatRunsOutCancelsTheSignInAndSaysSo) {
     EXPECT_FALSE(bed.Active(kWaiting));
     bed.RunFor(1);
     EXPECT_EQ(bed.OpenAlert(), Localized("txt-sign-in-timed-out"));
+}
+
+int PushesReported() {
+    int count = 0;
+    for (const engine::LogLine& line : engine::Log::Captured())
+        count += line.text == "Push data to server with Status success : True";
+    return count;
+}
+
+// A player still signed in from an earlier run passes no sign-in; after a damaged save the home
+// screen pulls the server's copy itself, which wins over the fresh records' higher counter, and the
+// player is told what happened to the save.
+TEST(HomeSignIn, AfterADamagedSaveTheHomeScreenBringsTheServersCopyBackAndTellsThePlayer) {
+    HomeSignInBed bed({});
+    ASSERT_TRUE(bed.SignIn("ada"));
+    VTLGameData& data = *VTLGameData::instance;
+    data.selectedModel = data.levelModels->front();
+    data.SetProgressToSelectedModel(2);
+    data.SetGamePlayCounter(2);
+    data.SaveData();
+    ASSERT_TRUE(bed.StepUntil([] { return PushesReported() == 2; }));
+
+    data.MapDataFromModel({});
+    data.SetGamePlayCounter(7);
+    data.NoteDamagedSave("data.json.corrupt");
+    engine::Log::ClearCapture();
+    bed.engine.scenes().LoadScene("Home");
+    ASSERT_TRUE(bed.StepUntil(
+        [] { return engine::Log::Contains("Pulling data completed successfully in Home screen!"); }));
+
+    EXPECT_TRUE(engine::Log::Contains("Result : Take server data"));
+    EXPECT_EQ(data.levelModelsFinished->size(), 1u);
+    EXPECT_FALSE(bed.Active(kWaiting));
+    std::vector<std::string> shown;
+    for (const auto& alert : VTLAlertManager::instance->pool())
+        if (alert && alert->activeSelf())
+            shown.push_back(alert->GetComponent<VTLAlert>()->textMessage->text());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("data.json.corrupt"), std::string::npos) << shown[0];
 }
 
 }  // namespace

@@ -45,7 +45,16 @@ const char* const kAlertMessages[] = {"txt-quit-confirm",
                                       "txt-watch-for-a-hint",
                                       "txt-video-not-available",
                                       "txt-watch-for-next-level-confirm",
-                                      "txt-sign-in-timed-out"};
+                                      "txt-sign-in-timed-out",
+                                      "txt-save-damaged",
+                                      "txt-save-failed"};
+
+// What the save notices put in their places, as long as a player's real folder may be.
+const std::pair<const char*, const char*> kPlaceholders[] = {
+    {"[file]", "data.json.corrupt"},
+    {"[folder]", "/home/a-player-with-a-long-name/.local/share/spotwell/"},
+    {"[error]", "Permission denied"},
+};
 
 std::vector<std::string> Tags() {
     pugi::xml_document table;
@@ -58,6 +67,14 @@ std::vector<std::string> Tags() {
 
 std::string Localized(const std::string& tag) {
     return LocalizationManager::Instance()->GetLocalizedTextForTag(tag).value_or(tag);
+}
+
+std::string WithPlaceholdersFilled(std::string text) {
+    for (const auto& [mark, value] : kPlaceholders) {
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, std::string_view(mark).size(), value);
+    }
+    return text;
 }
 
 std::string PathOf(const engine::GameObject& object) {
@@ -76,8 +93,11 @@ class FitCheck {
         language_ = code;
         byText_.clear();
         for (const std::string& tag : tags_) {
-            if (auto text = LocalizationManager::Instance()->GetLocalizedTextForTag(tag))
+            if (auto text = LocalizationManager::Instance()->GetLocalizedTextForTag(tag)) {
                 byText_[*text].push_back(tag);
+                if (const std::string filled = WithPlaceholdersFilled(*text); filled != *text)
+                    byText_[filled].push_back(tag);
+            }
         }
     }
 
@@ -143,8 +163,9 @@ void CheckAlerts(FitCheck& check, bool gameScene) {
                 option.buttonYesText = Localized("txt-quit");
                 option.buttonNoText = Localized("txt-stay");
             }
-            VTLAlertManager::instance->ShowAlert(Localized(tag), gameScene, ALERT_TYPE::CONFIRM, nullptr,
-                                                 nullptr, nullptr, nullptr, &option);
+            VTLAlertManager::instance->ShowAlert(WithPlaceholdersFilled(Localized(tag)), gameScene,
+                                                 ALERT_TYPE::CONFIRM, nullptr, nullptr, nullptr, nullptr,
+                                                 &option);
             engine::GameObject* alert = VTLAlertManager::instance->pool().back().get();
             ASSERT_NE(alert, nullptr);
             for (engine::Text* text : alert->GetComponentsInChildren<engine::Text>(true)) check.Check(*text);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CounterLimit.h"
+#include "core/VTLGameData.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
 #include "tests/core/CoreTestBed.h"
 
@@ -81,7 +84,12 @@ TEST(VTLDataLoaderTest, SavedRecordsLoadInFileOrderAndNoSaveGivesNone) {
 
 TEST(VTLDataLoaderTest, ADamagedSaveIsMovedAsideAndEarlierCopiesAreKept) {
     CoreTestBed bed;
+    VTLGameData& data = bed.engine.CreateObject("GameData").AddComponent<VTLGameData>();
+    data.SetUserName("Ada");
+    data.SetUserId("10001");
+    data.SetUserEmail("ada@players.test");
     VTLDataLoader loader;
+    EXPECT_FALSE(data.AwaitsServerCopy());
     const std::vector<std::string> damaged = {R"([{"level":1},{"lev)", R"({"level":1})",
                                               R"([{"level":"one"}])"};
     for (const std::string& text : damaged) {
@@ -94,6 +102,8 @@ TEST(VTLDataLoaderTest, ADamagedSaveIsMovedAsideAndEarlierCopiesAreKept) {
     EXPECT_EQ(coretest::ReadText(bed.dataFolder() / "data.json.corrupt"), damaged[0]);
     EXPECT_EQ(coretest::ReadText(bed.dataFolder() / "data.json.corrupt.1"), damaged[1]);
     EXPECT_EQ(coretest::ReadText(bed.dataFolder() / "data.json.corrupt.2"), damaged[2]);
+    // The fresh records that take the save's place wait for the server's copy.
+    EXPECT_TRUE(data.AwaitsServerCopy());
 }
 
 // A text editor's byte-order mark made the whole progress look damaged.
@@ -112,6 +122,19 @@ TEST(VTLDataLoaderTest, EmptyRecordsInTheSaveAreLeftOut) {
     VTLLevelModelList records = VTLDataLoader().LoadLevelModels();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->level, 2);
+}
+
+// Counts that play adds to, stored at the int limit or below zero, load within range.
+TEST(VTLDataLoaderTest, CountsAtTheIntLimitLoadWithinRange) {
+    CoreTestBed bed;
+    bed.WriteSave(
+        R"([{"level":1,"hintUsed":2147483647,"hintRemaining":-2147483648,"lifeTaken":-3,"differencesFound":4}])");
+    VTLLevelModelList records = VTLDataLoader().LoadLevelModels();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->hintUsed, MAX_RECORD_COUNT);
+    EXPECT_EQ(records[0]->hintRemaining, 0);
+    EXPECT_EQ(records[0]->lifeTaken, 0);
+    EXPECT_EQ(records[0]->differencesFound, 4);
 }
 
 }  // namespace

@@ -31,7 +31,12 @@ class ServicesTestBed {
   public:
     // The repository's language tables and the generated interface art, on an English device.
     ServicesTestBed() : ServicesTestBed(engine::Resources::DefaultRoots()) {}
-    explicit ServicesTestBed(std::vector<std::filesystem::path> resourceRoots) {
+    // The same in a window (or offscreen), as `config` asks.
+    explicit ServicesTestBed(engine::ApplicationConfig config)
+        : ServicesTestBed(engine::Resources::DefaultRoots(), std::move(config)) {}
+    explicit ServicesTestBed(std::vector<std::filesystem::path> resourceRoots,
+                             engine::ApplicationConfig config = {})
+        : app(std::move(config)) {
         engine::Log::SetEcho(false);
         engine::Log::ClearCapture();
         CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder.Path() / "data"));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CounterLimit.h"
 #include "core/SaveLoadControl.h"
 #include "core/VTLBundleAvailability.h"
 #include "engine/core/GameObject.h"
@@ -299,12 +300,12 @@ TEST_F(VTLGameDataTest, SaveDataWritesNotWonRecordsFirstInTheExactForm) {
 TEST_F(VTLGameDataTest, SavesWaitingOnASlowDiskHoldUpNoFrameAndTheNewestLands) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    CoreServices::Install(bed.engine,
-                          std::make_unique<engine::FileWriter>(
-                              [released](const std::filesystem::path& path, std::string_view bytes) {
-                                  released.wait();
-                                  return engine::AtomicFile::Write(path, bytes);
-                              }));
+    CoreServices::Install(bed.engine, std::make_unique<engine::FileWriter>(
+                                          [released](const std::filesystem::path& path,
+                                                     std::string_view bytes, engine::FileAccess access) {
+                                              released.wait();
+                                              return engine::AtomicFile::Write(path, bytes, access);
+                                          }));
     bed.WriteSave("[]");
     VTLGameData& data = MakeData(2);
     data.SaveData();
@@ -351,6 +352,22 @@ TEST_F(VTLGameDataTest, DataModelIsMadeOnFirstReadAndKeepsItsCounter) {
     EXPECT_EQ(first->gamePlayCounter, 4);
     EXPECT_EQ(first->models, data.levelModels);
     EXPECT_EQ(bed.preferences().GetInt("game-play-counter"), 5);
+}
+
+// A stored or server counter at the int limit, or below zero, reads within 0..2^31-2, so the level
+// start's one more never overflows.
+TEST_F(VTLGameDataTest, ThePlayCounterStaysWithinRangeWhateverWasStored) {
+    VTLGameData& data = MakeData(1);
+    for (const int stored : {std::numeric_limits<int>::max(), MAX_COUNTER}) {
+        bed.preferences().SetInt("game-play-counter", stored);
+        data.SetGamePlayCounter(data.GamePlayCounter() + 1);
+        data.SetGamePlayCounter(data.GamePlayCounter() + 1);
+        EXPECT_EQ(data.GamePlayCounter(), MAX_COUNTER) << stored;
+    }
+    bed.preferences().SetInt("game-play-counter", -5);
+    EXPECT_EQ(data.GamePlayCounter(), 0);
+    data.SaveLocalFromData({std::make_shared<VTLLevelModelList>(), std::numeric_limits<int>::max()});
+    EXPECT_EQ(bed.preferences().GetInt("game-play-counter"), MAX_COUNTER);
 }
 
 TEST_F(VTLGameDataTest, FacebookUserAppearsOnceAllThreeUserPreferencesExist) {

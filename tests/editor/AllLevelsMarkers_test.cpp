@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "core/CoreServices.h"
 #include "engine/io/Json.h"
 #include "engine/io/WholeFile.h"
 #include "tests/editor/EditorBed.h"
+#include "tests/support/WindowedRun.h"
 
 namespace {
 
@@ -64,6 +66,26 @@ TEST(AllLevelsMarkersTest, GeneratedCirclesMatchThePackagedMarkersOfEveryLevel) 
             }
         }
     }
+}
+
+// In a window's own loop, with nobody moving the mouse: the generator's routine waits for each
+// colour's search, and those waits keep the frames running through the last picture.
+TEST(AllLevelsMarkersTest, GenerateAllRunsToItsEndInAStillWindow) {
+    // The software renderer keeps the test off the GL driver, whose library leaks at exit.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    EditorBed e({.headless = false});
+    SDL_ResetHints();
+    if (!e.bed.app.renderer()) GTEST_SKIP() << "no window";
+    e.UseCatalogueOf(2);
+    e.Open();
+    e.bed.Tap("Canvas/Controls/ButtonGenerateAll");
+    const auto& panel = e.manager().panelWaiting;
+    ASSERT_TRUE(panel && panel->activeSelf());
+    EXPECT_TRUE(testsupport::RunWindowedUntil(
+        e.bed.app, [&] { return !panel->activeSelf(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(e.navigator().index, 1);
+    EXPECT_EQ(EditorBed::Markers(e.bottomLayer()).size(), 5u);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ using engine::Vector2;
 
 class EditorBed {
   public:
-    EditorBed() {
+    explicit EditorBed(engine::ApplicationConfig config = {}) : bed(std::move(config)) {
         RegisterEditorScene(engine);
         // Level play is another part of the game; a stand-in shows that the editor asked for it.
         engine.scenes().Register("GamePlay", [](engine::Engine& e) { e.CreateObject("GamePlayStandIn"); });

@@ -39,7 +39,7 @@ class AdTestBed : public servicestest::ServicesTestBed {
         CoreServices::Install(engine, std::move(settings));
         SetOnline(true);
         engine::ads::test::CopyHouseAdverts(host);
-        engine::ads::AdMediation::Install(engine, {host.Url("/ads"), host.caFile(), {}});
+        engine::ads::AdMediation::Install(engine, {host.Url("/ads"), host.caFile(), {}, {}});
         VTLGameSystem::SetServiceAssembly(engine, AssembleAdServices);
         engine.CreateObject("GameSetting").AddComponent<VTLGameSetting>();
         sound = &servicestest::AddSoundManager(engine);

@@ -2,6 +2,7 @@
 // later, the count lives in the preference store, and a visit to the store page ends the counting.
 #include "online/RateSystem.h"
 
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,15 @@ TEST_F(RateSystemTest, TheFifthWinResetsTheCountAndOpensThePromptOneSecondLater)
     Win(5);
     RunFor(1.1f);
     EXPECT_EQ(prompts, 2) << "the tenth win opens it again";
+}
+
+// A count stored at the int limit is one win away from the prompt, not an overflow into the negative.
+TEST_F(RateSystemTest, ACountStoredAtTheIntLimitStillOpensThePrompt) {
+    bed.preferences().SetInt(RateSystem::LOG_COUNT_KEY, std::numeric_limits<int>::max());
+    Win();
+    EXPECT_EQ(bed.preferences().GetInt(RateSystem::LOG_COUNT_KEY), 0);
+    RunFor(1.1f);
+    EXPECT_EQ(prompts, 1);
 }
 
 TEST_F(RateSystemTest, TheCountSurvivesARestartOfTheStore) {

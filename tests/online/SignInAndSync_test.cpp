@@ -69,8 +69,9 @@ TEST(SignInAndSyncTest, ProgressFollowsThePlayerAcrossRestartsAndToASecondDevice
         OnlineWorld world(host, deviceA);
         ASSERT_EQ(world.SignInAndPull("ada"), "completed");
         world.StepUntil([] { return PushesReported() == 1; });
+        // Three saves in one frame: the first goes out, the third replaces the second while it waits.
         for (int level = 1; level <= 3; ++level) WinAndSave(world.data(), level);
-        EXPECT_TRUE(world.StepUntil([] { return PushesReported() == 4; }));
+        EXPECT_TRUE(world.StepUntil([] { return PushesReported() == 3; }));
         ExpectNoSecretAnywhere(Secrets(deviceA), deviceA);
     }
 
@@ -83,7 +84,7 @@ TEST(SignInAndSyncTest, ProgressFollowsThePlayerAcrossRestartsAndToASecondDevice
         EXPECT_TRUE(world.system().facebookService->IsUserLogin());
         EXPECT_EQ(world.data().levelModelsFinished->size(), 3u);
         WinAndSave(world.data(), 4);
-        EXPECT_TRUE(world.StepUntil([] { return PushesReported() == 5; }));
+        EXPECT_TRUE(world.StepUntil([] { return PushesReported() == 4; }));
     }
 
     host.Restart();

@@ -52,6 +52,24 @@ TEST(VTLTapdaqAdapter, AFailedConfigurationIsTriedAgainOnTheFirstOnlineFrame) {
     EXPECT_TRUE(BannerShown(bed));
 }
 
+// Against a server that never gives a configuration, the tries go at once, then 1, 2, 4 and 8 s
+// apart, and the frame loop is free to sleep between them.
+TEST(VTLTapdaqAdapter, AConfigurationThatKeepsFailingIsTriedAgainAfterDoublingWaits) {
+    AdTestBed bed({"--ad-fail-config", "1000"});
+    int failures = 0;
+    bed.ads().configurationFailed.Add([&](const engine::ads::AdLayerError&) { ++failures; });
+    bed.system();
+    int awakeFrames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        bed.Step();
+        awakeFrames += bed.engine.AwaitsOutsideWork() ? 1 : 0;
+    }
+    // Tries at about 0, 0, 1, 3 and 7 s; the next is due at 15 s.
+    EXPECT_EQ(failures, 5);
+    EXPECT_LT(awakeFrames, 60);
+    EXPECT_TRUE(bed.adapter().isCantLoadConfig);
+}
+
 TEST(VTLTapdaqAdapter, AHiddenBannerStaysLoadedAndOpenAndShowsAgainWithoutALoad) {
     AdTestBed bed;
     bed.StartAdverts();
@@ -150,7 +168,10 @@ TEST(VTLTapdaqAdapter, AVideoClosedEarlyFailsOneSecondOfRealTimeLaterEvenWhileTh
     bed.Step(59);
     EXPECT_TRUE(bed.noted.empty());
     bed.Step(3);
-    EXPECT_EQ(bed.noted, (std::vector<std::string>{"incomplete", "video failed"}));
+    // The next video, asked for at the completion, may already have come in.
+    ASSERT_GE(bed.noted.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(bed.noted.begin(), bed.noted.begin() + 2),
+              (std::vector<std::string>{"incomplete", "video failed"}));
     bed.Step(120);
     EXPECT_EQ(bed.Count("incomplete"), 1);
     EXPECT_EQ(bed.Count("video failed"), 1);
@@ -166,6 +187,25 @@ TEST(VTLTapdaqAdapter, ARewardValidatedJustAfterTheCloseStillCompletesTheVideo) 
     bed.Tap("AdLayer/FullScreen/Close");
     ASSERT_TRUE(bed.StepUntil([&] { return bed.noted.size() >= 3; }, 120));
     EXPECT_EQ(bed.noted, (std::vector<std::string>{"rewarded", "complete", "video complete"}));
+}
+
+TEST(VTLTapdaqAdapter, AVideoWhoseRewardCannotBeCheckedEndsInTheFailedPathAndSaysSo) {
+    AdTestBed bed({"--ad-video-seconds", "1"});
+    bed.StartAdverts();
+    bed.noted.clear();
+    bed.videos().ShowVideoAds();
+    bed.Step();
+    bed.host.Stop();
+    ASSERT_TRUE(bed.StepUntil([&] {
+        engine::GameObject* label = bed.Find("AdLayer/FullScreen/Countdown/Label");
+        return label &&
+               label->GetComponent<engine::Text>()->text() == "Reward not confirmed: no reward given";
+    }));
+    bed.Tap("AdLayer/FullScreen/Close");
+    ASSERT_TRUE(bed.StepUntilNoted("video failed", 90));
+    EXPECT_EQ(bed.Count("rewarded"), 0);
+    EXPECT_EQ(bed.Count("video complete"), 0);
+    EXPECT_EQ(bed.Count("incomplete"), 1);
 }
 
 TEST(VTLTapdaqAdapter, NoVideoReadyMeansNoOfferAndAShowRequestOnlyTurnsTheMusicBackOn) {
@@ -220,6 +260,8 @@ TEST(VTLTapdaqAdapter, TheMinuteBeforeTheNextVideoRequestRunsOnTheSceneClockThat
     bed.system();
     ASSERT_TRUE(bed.StepUntil([&] { return bed.Count("video not load") == 2; }));
     bed.RunFor(30);
+    // A deadline, not a check every frame: an idle window sleeps through the minute.
+    EXPECT_GT(bed.engine.SecondsUntilNextChange(), 20);
     bed.engine.scenes().LoadScene("Other");
     bed.RunFor(50);
     EXPECT_EQ(bed.Count("video not load"), 2);

@@ -27,7 +27,7 @@ class AdLayerTestBed {
     explicit AdLayerTestBed(std::vector<std::string> hostFlags = {}) : host(std::move(hostFlags)) {
         Log::SetEcho(false);
         CopyHouseAdverts(host);
-        ads = &AdMediation::Install(app.engine(), {host.Url("/ads"), host.caFile(), {}});
+        ads = &AdMediation::Install(app.engine(), {host.Url("/ads"), host.caFile(), {}, {}});
         ads->configurationLoaded.Add([this] { events.push_back("configured"); });
         ads->configurationFailed.Add(
             [this](const AdLayerError& e) { events.push_back("config failed " + std::to_string(e.code)); });

@@ -1,11 +1,15 @@
 #include "engine/ads/AdMediation.h"
 
+#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/ads/CreativeSheet.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingPlatformServices.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/ads/AdLayerTestBed.h"
 #include "tests/engine/net/LocalServer.h"
+#include "tests/support/BoundedRun.h"
 
 namespace engine::ads::test {
 namespace {
@@ -40,6 +45,16 @@ class GameUnderneath : public Component {
         if (input->primaryDown()) ++presses;
         if (input->primaryUp()) ++releases;
         if (input->touchCount() > 0) ++touchedFrames;
+    }
+};
+
+class BackKeyWatcher : public Component {
+  public:
+    bool* sawBack = nullptr;
+
+  protected:
+    void Update() override {
+        if (Input::Current()->GetKeyDown(KeyCode::Back)) *sawBack = true;
     }
 };
 
@@ -94,10 +109,12 @@ TEST(AdMediation, AFullScreenAdvertOpensAtOnceAndKeepsEveryTapFromTheGameUntilCl
     bed.ads->Show(kStaticInterstitialType, kTag);
     bed.app.Step();
     EXPECT_TRUE(bed.ads->IsShowingFullScreen());
-    bool drawn = false;
-    for (const DrawQuad& quad : bed.app.ui().lastDrawList().quads)
-        drawn = drawn || (quad.texture && quad.texture->width() == 1080 && quad.texture->height() == 1920);
-    EXPECT_TRUE(drawn);
+    // The creative is decoded off the frame while the backdrop is already up.
+    EXPECT_TRUE(bed.StepUntil([&] {
+        for (const DrawQuad& quad : bed.app.ui().lastDrawList().quads)
+            if (quad.texture && quad.texture->width() == 1080 && quad.texture->height() == 1920) return true;
+        return false;
+    }));
 
     bed.TapScreen({270, 300});
     bed.app.Step();
@@ -152,6 +169,9 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
     Text* countdown = bed.Find("AdLayer/FullScreen/Countdown/Label")->GetComponent<Text>();
     auto* picture = bed.Find("AdLayer/FullScreen/Creative")->GetComponent<Image>();
     EXPECT_EQ(countdown->text(), "Reward in 2 s");
+    // The clip's clock starts with its first frame on screen.
+    ASSERT_TRUE(bed.StepUntil([&] { return picture->sprite() != nullptr; }, 120));
+    EXPECT_EQ(countdown->text(), "Reward in 2 s");
     const SpritePtr firstFrame = picture->sprite();
     bed.app.Step(60);
     EXPECT_EQ(countdown->text(), "Reward in 1 s");
@@ -173,6 +193,80 @@ TEST(AdMediation, ARewardedVideoCountsDownAndIsRewardedOnlyWhenWatchedToItsEnd) 
               (std::vector<std::string>{
                   "available rewarded_video_interstitial", "will display rewarded_video_interstitial",
                   "did display rewarded_video_interstitial", "closed rewarded_video_interstitial"}));
+}
+
+// A loaded advert is its PNG bytes only: it is decoded when it shows, once and off the frame's
+// thread for a full-screen one, and its pixels go when it closes (a banner's when it is hidden).
+TEST(AdMediation, DecodesAnAdvertWhenItShowsAndLetsItsPixelsGoWhenItCloses) {
+    AdLayerTestBed bed({"--ad-video-seconds", "2"});
+    bed.Configure();
+    const long decodesBefore = CreativeSheet::DecodesInProcess();
+    bed.ads->Load(kRewardedVideoType, kTag);
+    bed.ads->LoadBanner(kTag, BannerSize::Smart);
+    ASSERT_TRUE(bed.StepUntil(
+        [&] { return bed.Has("available rewarded_video_interstitial") && bed.Has("available banner"); }));
+    EXPECT_EQ(CreativeSheet::DecodesInProcess(), decodesBefore);
+
+    const long frameThreadDecodes = CreativeSheet::DecodesOnThisThread();
+    bed.ads->Show(kRewardedVideoType, kTag);
+    auto* picture = bed.Find("AdLayer/FullScreen/Creative")->GetComponent<Image>();
+    ASSERT_TRUE(bed.StepUntil([&] { return picture->sprite() != nullptr; }, 120));
+    EXPECT_EQ(CreativeSheet::DecodesInProcess(), decodesBefore + 1);
+    EXPECT_EQ(CreativeSheet::DecodesOnThisThread(), frameThreadDecodes);
+    const std::weak_ptr<Texture> sheet = picture->sprite()->texture;
+    bed.app.Step(30);
+    EXPECT_EQ(CreativeSheet::DecodesInProcess(), decodesBefore + 1);
+    bed.Tap("AdLayer/FullScreen/Close");
+    bed.app.Step();
+    EXPECT_TRUE(sheet.expired());
+
+    bed.ads->ShowBanner(kTag, BannerPosition::Bottom);
+    bed.app.Step();
+    const std::weak_ptr<Texture> banner =
+        bed.Find("AdLayer/Banner")->GetComponent<Image>()->sprite()->texture;
+    EXPECT_FALSE(banner.expired());
+    bed.ads->HideBanner(kTag);
+    bed.app.Step();
+    EXPECT_TRUE(banner.expired());
+    EXPECT_TRUE(bed.ads->IsBannerReady(kTag));
+}
+
+// The host stops while the video plays, so the reward cannot be checked: the end screen must not
+// promise it.
+TEST(AdMediation, AVideoWhoseRewardTheServerCannotCheckSaysSoOnItsEndScreen) {
+    AdLayerTestBed bed({"--ad-video-seconds", "1"});
+    bed.Configure();
+    bed.ads->Load(kRewardedVideoType, kTag);
+    ASSERT_TRUE(bed.StepUntilEvent("available rewarded_video_interstitial"));
+    bed.ads->Show(kRewardedVideoType, kTag);
+    bed.app.Step();
+    bed.host.Stop();
+    ASSERT_TRUE(bed.StepUntilEvent("error rewarded_video_interstitial"));
+    bed.app.Step();
+    EXPECT_EQ(bed.Find("AdLayer/FullScreen/Countdown/Label")->GetComponent<Text>()->text(),
+              "Reward not confirmed: no reward given");
+    EXPECT_FALSE(bed.Has("reward valid"));
+}
+
+TEST(AdMediation, TheBackKeyClosesAFullScreenAdvertAsItsCloseButtonDoesAndNeverReachesTheGame) {
+    AdLayerTestBed bed;
+    bed.Configure();
+    bed.ads->Load(kStaticInterstitialType, kTag);
+    ASSERT_TRUE(bed.StepUntilEvent("available static_interstitial"));
+    bed.ads->Show(kStaticInterstitialType, kTag);
+    bed.app.Step();
+    ASSERT_TRUE(bed.ads->IsShowingFullScreen());
+
+    bool gameSawBack = false;
+    auto& watcher = bed.app.engine().CreateObject("Game").AddComponent<BackKeyWatcher>();
+    watcher.sawBack = &gameSawBack;
+    bed.app.injector().KeyPress(KeyCode::Back);
+    bed.app.Step();
+    EXPECT_FALSE(bed.ads->IsShowingFullScreen());
+    bed.app.Step();
+    EXPECT_TRUE(bed.Has("closed static_interstitial"));
+    EXPECT_FALSE(gameSawBack);
+    EXPECT_FALSE(bed.ads->IsReady(kStaticInterstitialType, kTag));
 }
 
 void AnswerConfiguration(httplib::Server& routes) {
@@ -202,7 +296,7 @@ TEST(AdMediation, TheConfigurationRequestCarriesThePrivacyStatusesSetJustAfterIn
     });
     Log::SetEcho(false);
     Application app{ApplicationConfig{}};
-    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}});
+    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}, {}});
     ads.Init();
     ads.SetUserSubjectToGdpr(PrivacyStatus::True);
     ads.SetConsent(PrivacyStatus::False);
@@ -223,7 +317,7 @@ TEST(AdMediation, AWronglyTypedFillIsReportedAsABadReplyAndNeverThrown) {
     });
     Log::SetEcho(false);
     Application app{ApplicationConfig{}};
-    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}});
+    AdMediation& ads = AdMediation::Install(app.engine(), {server.Url("/ads"), "", {}, {}});
     std::vector<int> codes;
     ads.adNotAvailable.Add([&](const AdEvent& e) { codes.push_back(e.error.code); });
     ads.Init();
@@ -264,6 +358,95 @@ TEST(AdMediation, ReportsEachFailureOfTheServerOrTheAdvertAsItsOwnEvent) {
         c.act(bed);
         EXPECT_TRUE(bed.StepUntilEvent(c.expected)) << c.expected;
         EXPECT_FALSE(bed.ads->IsShowingFullScreen()) << c.expected;
+    }
+}
+
+// A creative or fill that once hung, overflowed or bloated the layer, as the host serves it.
+struct HostileAdvert {
+    std::string file;
+    engine::test::Bytes creative;
+    int frames = 1;
+    int columns = 1;
+    // What the refusal must name.
+    std::string refusal;
+};
+
+std::filesystem::path Regression(const std::string& path) {
+    return std::filesystem::path(SPOTWELL_SOURCE_DIR) / "fuzz" / "regressions" / path;
+}
+
+HostileAdvert HostileCreative(const std::string& file, std::string refusal) {
+    return {file, engine::test::ReadBytes(Regression("ad-creative/" + file)), 1, 1, std::move(refusal)};
+}
+
+// A fill input: the frame count and the column count, each a little-endian 32-bit integer, then the
+// creative's PNG.
+HostileAdvert HostileFill(const std::string& file, std::string refusal) {
+    const engine::test::Bytes input = engine::test::ReadBytes(Regression("ad-fill/" + file));
+    HostileAdvert advert{file + ".png", {}, 0, 0, std::move(refusal)};
+    if (input.size() < 8) return advert;
+    auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(input[at + i]) << (8 * i);
+        int32_t signedValue = 0;
+        std::memcpy(&signedValue, &value, sizeof value);
+        return signedValue;
+    };
+    advert.frames = word(0);
+    advert.columns = word(4);
+    advert.creative.assign(input.begin() + 8, input.end());
+    return advert;
+}
+
+// The host's catalogue holds only that advert, as its one interstitial.
+void ServeOnly(const engine::test::HostProcess& host, const HostileAdvert& advert) {
+    host.Serve("ads/" + advert.file, advert.creative);
+    const std::string catalogue =
+        R"({"creatives": [{"id": "hostile", "type": "static_interstitial", "file": ")" + advert.file +
+        R"(", "frames": )" + std::to_string(advert.frames) + R"(, "columns": )" +
+        std::to_string(advert.columns) + "}]}";
+    host.Serve("ads/creatives.json", engine::test::ToBytes(catalogue));
+}
+
+// Run in a copy of the process with a bounded wait: a decoder that never returns fails the case
+// instead of hanging the run.
+bool RefusesWithoutHanging(const HostileAdvert& advert) {
+    AdLayerTestBed bed;
+    ServeOnly(bed.host, advert);
+    std::string refusal;
+    bed.ads->adNotAvailable.Add([&](const AdEvent& e) { refusal = e.error.message; });
+    bed.Configure();
+    const long decodes = CreativeSheet::DecodesInProcess();
+    bed.ads->Load(kStaticInterstitialType, kTag);
+    if (!bed.StepUntilEvent("not available static_interstitial", 600)) {
+        std::cerr << advert.file << ": not refused\n";
+        return false;
+    }
+    if (refusal.find(advert.refusal) == std::string::npos) {
+        std::cerr << advert.file << ": refused as \"" << refusal << "\"\n";
+        return false;
+    }
+    // Refused from the header: no pixel memory was taken.
+    if (CreativeSheet::DecodesInProcess() != decodes) {
+        std::cerr << advert.file << ": decoded before it was refused\n";
+        return false;
+    }
+    return !bed.ads->IsReady(kStaticInterstitialType, kTag);
+}
+
+TEST(AdMediation, RefusesHostileCreativesAndFillsBeforeDecodingThemAndWithoutHanging) {
+    const std::vector<HostileAdvert> adverts{
+        HostileCreative("ad-creative-hang.png", "PNG"),
+        HostileCreative("ad-creative-huge.svg", "Not a PNG image"),
+        HostileFill("ad-fill-frames-overflow.fuzzinput", "frames"),
+        HostileFill("ad-fill-frames-bomb.fuzzinput", "frames"),
+    };
+    for (const HostileAdvert& advert : adverts) {
+        ASSERT_FALSE(advert.creative.empty()) << advert.file;
+        const std::optional<bool> refused =
+            testsupport::RunBounded(std::chrono::seconds(60), [&] { return RefusesWithoutHanging(advert); });
+        EXPECT_TRUE(refused.has_value()) << advert.file << " did not finish";
+        EXPECT_TRUE(refused.value_or(false)) << advert.file;
     }
 }
 

@@ -68,6 +68,14 @@ class Host : public Component {
         co_await WaitUntil([flag] { return *flag; });
         Mark("flag");
     }
+    Routine AfterRoutine(RoutineHandle other) {
+        co_await other.Wait();
+        Mark("after-other");
+    }
+    Routine SceneDeadline(double deadline) {
+        co_await WaitUntilSceneTime(deadline);
+        Mark("scene-deadline");
+    }
 
     bool OnMessage(std::string_view name, const std::any&) override {
         if (name != "Ping") return false;
@@ -185,26 +193,54 @@ TEST_F(RoutineTest, DelayedCallsByNameRunOnGameTimeAndCancel) {
 }
 
 // What an idle loop may sleep for: the earliest clock wait of a routine (the innermost one of
-// nested routines) or delayed call; nothing for a condition; none at all for a next-frame wait.
-TEST_F(RoutineTest, SecondsUntilTheNextTimerFollowTheEarliestClockWait) {
+// nested routines) or delayed call; none at all for a next-frame wait or a condition.
+TEST_F(RoutineTest, SecondsUntilTheNextChangeFollowTheEarliestClockWait) {
     constexpr double kNever = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(engine.SecondsUntilNextTimer(), kNever);
-    bool flag = false;
-    host.StartCoroutine(host.Until(&flag));
-    EXPECT_EQ(engine.SecondsUntilNextTimer(), kNever);
+    EXPECT_EQ(engine.SecondsUntilNextChange(), kNever);
     host.StartCoroutine(host.Waits(2));
     host.StartCoroutine(host.RealWait(1.5f));
     host.Invoke("Ping", 0.8f);
-    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.8, 1e-6);
+    EXPECT_NEAR(engine.SecondsUntilNextChange(), 0.8, 1e-6);
     runner.Step(9);
-    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.6, 1e-6);
+    EXPECT_NEAR(engine.SecondsUntilNextChange(), 0.6, 1e-6);
     host.StartCoroutine(host.Parent());
-    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.1, 1e-6);
+    EXPECT_NEAR(engine.SecondsUntilNextChange(), 0.1, 1e-6);
     engine.time().timeScale = 0;
-    EXPECT_NEAR(engine.SecondsUntilNextTimer(), 0.6, 1e-6) << "only the real-time wait runs on";
+    EXPECT_NEAR(engine.SecondsUntilNextChange(), 0.6, 1e-6) << "only the real-time wait runs on";
     engine.time().timeScale = 1;
     host.StartCoroutine(host.Forever());
-    EXPECT_EQ(engine.SecondsUntilNextTimer(), 0);
+    EXPECT_EQ(engine.SecondsUntilNextChange(), 0);
+}
+
+// A condition or another routine can be over at any frame: the loop must look every frame.
+TEST_F(RoutineTest, AConditionOrAnotherRoutineKeepsFramesRunning) {
+    bool flag = false;
+    host.StartCoroutine(host.Until(&flag));
+    EXPECT_EQ(engine.SecondsUntilNextChange(), 0);
+    flag = true;
+    runner.Step(1);
+    const engine::RoutineHandle other = host.StartCoroutine(host.Waits(2));
+    host.StartCoroutine(host.AfterRoutine(other));
+    EXPECT_EQ(engine.SecondsUntilNextChange(), 0);
+}
+
+// The scene's clock restarts at a scene load while the deadline stays: the wait grows by what had
+// run of the old scene, and the loop may sleep until then.
+TEST_F(RoutineTest, ASceneTimeWaitIsADeadlineThatASceneLoadPushesBack) {
+    engine.scenes().Register("Other", [](Engine&) {});
+    engine.DontDestroyOnLoad(host.gameObject());
+    runner.Step(10);
+    host.StartCoroutine(host.SceneDeadline(engine.time().timeSinceLevelLoad + 1.0));
+    EXPECT_NEAR(engine.SecondsUntilNextChange(), 1.0, 1e-6);
+    runner.Step(5);
+    EXPECT_NEAR(engine.SecondsUntilNextChange(), 0.5, 1e-4);
+    engine.scenes().LoadScene("Other");
+    runner.Step(1);
+    EXPECT_NEAR(engine.SecondsUntilNextChange(), 2.0, 1e-4);
+    runner.Step(19);
+    EXPECT_EQ(host.frameOf("scene-deadline"), -1);
+    runner.Step(1);
+    EXPECT_EQ(host.frameOf("scene-deadline"), 36);
 }
 
 }  // namespace

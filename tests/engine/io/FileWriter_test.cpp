@@ -26,11 +26,11 @@ struct HeldDisk {
     std::vector<std::string> written;
 
     FileWriter::WriteFunction Function() {
-        return [this](const std::filesystem::path& path, std::string_view bytes) {
+        return [this](const std::filesystem::path& path, std::string_view bytes, engine::FileAccess access) {
             written.emplace_back(bytes);
             if (written.size() == 1) firstStarted.set_value();
             released.wait();
-            return engine::AtomicFile::Write(path, bytes);
+            return engine::AtomicFile::Write(path, bytes, access);
         };
     }
 };
@@ -60,10 +60,11 @@ TEST(FileWriterTest, DestructionWritesWhatIsStillPending) {
     TempFolder folder;
     const auto save = folder.Path() / "data.json";
     {
-        FileWriter writer([](const std::filesystem::path& path, std::string_view bytes) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            return engine::AtomicFile::Write(path, bytes);
-        });
+        FileWriter writer(
+            [](const std::filesystem::path& path, std::string_view bytes, engine::FileAccess access) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                return engine::AtomicFile::Write(path, bytes, access);
+            });
         writer.Write(save, "[1]");
         writer.Write(save, "[1,2]");
     }

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -498,6 +499,45 @@ TEST(RendererTest, APictureNoFrameListsLetsItsPixelsGoAndIsReadAgainWhenDrawn) {
     SDL_GetRGB(static_cast<Uint32*>(shot->pixels)[25 * shot->pitch / 4 + 75], shot->format, &r, &g, &bl);
     EXPECT_NEAR(g, 153, 2);
     EXPECT_NEAR(bl, 255, 2);
+    SDL_FreeSurface(shot);
+}
+
+DrawQuad Fill(PixelRect at, Color color, int clip = -1) {
+    DrawQuad quad;
+    const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
+    const float right = x + static_cast<float>(at.width), bottom = y + static_cast<float>(at.height);
+    quad.corners = {Vector2{x, y}, {right, y}, {right, bottom}, {x, bottom}};
+    quad.color = color;
+    quad.clip = clip;
+    return quad;
+}
+
+// A quad that a later opaque one paints over whole is left out; one that shows past the opaque
+// quad's edge or past its clip is drawn, and the picture is what drawing everything gives.
+TEST(RendererTest, WhatALaterOpaqueQuadCoversWholeIsNotDrawn) {
+    auto renderer = Renderer::Offscreen(100, 100);
+    ASSERT_NE(renderer, nullptr);
+    DrawList list;
+    list.clearColor = {0, 0, 0, 1};
+    list.clips.push_back({0, 0, 40, 100});
+    list.quads.push_back(Fill({10, 10, 50, 50}, {1, 0, 0, 0.5f}));  // under the blue one: hidden
+    list.quads.push_back(Fill({60, 10, 30, 30}, {0, 1, 0, 0.5f}));  // half past its edge
+    list.quads.push_back(Fill({10, 70, 50, 20}, {1, 1, 0, 0.5f}));  // past the clipped white one
+    list.quads.push_back(Fill({0, 0, 80, 65}, {0, 0, 1, 1}));
+    list.quads.push_back(Fill({0, 66, 100, 34}, {1, 1, 1, 1}, 0));
+    ASSERT_TRUE(renderer->Render(list));
+    EXPECT_EQ(renderer->quadsDrawn(), 4);
+    SDL_Surface* shot = renderer->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    auto at = [shot](int x, int y) {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x], shot->format, &r, &g, &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(at(30, 30), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(at(85, 20)[1], 128);
+    EXPECT_EQ(at(30, 80), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(at(50, 80)[0], 128);
     SDL_FreeSurface(shot);
 }
 
