@@ -53,7 +53,8 @@ std::shared_ptr<VTLUserResponse> ReadLogin(std::string_view reply) {
 
 std::shared_ptr<VTLData> ReadProgress(std::string_view reply) {
     std::string reason;
-    const std::optional<VTLDataPlayerRespone> response = engine::Json::Deserialize<VTLDataPlayerRespone>(reply, &reason);
+    const std::optional<VTLDataPlayerRespone> response =
+        engine::Json::Deserialize<VTLDataPlayerRespone>(reply, &reason);
     if (!response || !response->data || !response->data->data) {
         Log::Error("The game server's progress reply cannot be read.");
         return nullptr;
@@ -61,10 +62,12 @@ std::shared_ptr<VTLData> ReadProgress(std::string_view reply) {
     return response->data->data;
 }
 
-std::shared_ptr<Vantrel::AppConfiguration::VTLAppConfigurationData> ReadConfiguration(std::string_view reply) {
+std::shared_ptr<Vantrel::AppConfiguration::VTLAppConfigurationData> ReadConfiguration(
+    std::string_view reply) {
     using Vantrel::AppConfiguration::VTLAppConfigurationData;
     std::string reason;
-    std::optional<VTLAppConfigurationData> settings = engine::Json::Deserialize<VTLAppConfigurationData>(reply, &reason);
+    std::optional<VTLAppConfigurationData> settings =
+        engine::Json::Deserialize<VTLAppConfigurationData>(reply, &reason);
     return settings ? std::make_shared<VTLAppConfigurationData>(*settings) : nullptr;
 }
 
