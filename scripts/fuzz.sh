@@ -14,9 +14,10 @@ while [ $# -gt 0 ]; do
 done
 
 build="$SPOTWELL_ROOT/build-fuzz"
+mkdir -p "$build"
 cmake -S "$SPOTWELL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPOTWELL_FUZZ=ON \
-  -DSPOTWELL_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > "$build.configure.log" \
-  || { cat "$build.configure.log" >&2; exit 1; }
+  -DSPOTWELL_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > "$build/configure.log" \
+  || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" --parallel "$(nproc)" --target fuzz_targets
 if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$build"/fuzz-bin/fuzz_*; do targets+=("${exe##*/fuzz_}"); done

@@ -16,6 +16,7 @@
 #include "core/VTLAlertManager.h"
 #include "core/VTLAlertOption.h"
 #include "core/VTLGameSystem.h"
+#include "engine/ads/AdOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -228,6 +229,12 @@ TEST_P(TextFit, EveryTextTheGameShowsFitsItsBox) {
         check.SetLanguage(GetParam());
         bed.Step();
         check.Texts(*bed.Find("Canvas"));
+        // The rewarded video's end screen when the server gave no reward.
+        engine::ads::AdOverlay overlay(bed.engine);
+        overlay.ShowFullScreen({{}, 5}, true, {});
+        overlay.ShowRewardNotGranted(Localized("txt-reward-not-granted"));
+        bed.Step();
+        check.Texts(*bed.Find("AdLayer"));
     }
     check.ExpectEveryTagMetAndNoOverflow();
 }
