@@ -1,6 +1,7 @@
 // The spotwell program: reads the command line, installs the run's stores and settings, registers
 // the scenes and runs the game, in a window or headless.
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ bool Refuses(const engine::Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures and their copies are large and come and go with the screens: a fixed threshold keeps
+    // every block that large mapped on its own, so freeing one gives its memory back at once
+    // rather than leaving a hole that the allocator's raised threshold would keep.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     engine::ParsedCommandLine parsed = engine::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

@@ -20,6 +20,11 @@ void VTLAlertManager::Awake() {
 
 void VTLAlertManager::OnDestroy() { engine().scenes().sceneLoaded.RemoveAll(this); }
 
+void VTLAlertManager::ResetAlertList() {
+    std::erase_if(alertList, [](const engine::Ref<engine::GameObject>& alert) { return !alert; });
+    sceneShowsAlerts = true;
+}
+
 bool VTLAlertManager::SceneShowsAlerts() { return sceneShowsAlerts && !engine().scenes().switchPending(); }
 
 engine::GameObject* VTLAlertManager::FirstFreeAlert() const {

@@ -31,12 +31,10 @@ class VTLAlertManager : public engine::Component {
     // `option` may be none; a reused alert then keeps the sizes and texts it last had.
     void ShowAlert(const std::string& message, bool isGameScene, ALERT_TYPE alertType, Action okAction,
                    Action yesAction, Action noAction, Action dismissAction, const VTLAlertOption* option);
-    // Forgets the pooled alerts (they stay where they are); every scene that shows alerts calls it
-    // when it starts.
-    void ResetAlertList() {
-        alertList.clear();
-        sceneShowsAlerts = true;
-    }
+    // Forgets the pooled alerts that went with their scene; every scene that shows alerts calls it
+    // when it starts. Alerts still in the scene stay in the pool to be reused, so that a scene
+    // that starts over at every level does not pile up an alert per level.
+    void ResetAlertList();
     // Whether the running scene is one that shows alerts (it has called ResetAlertList since it was
     // loaded) and stays: an alert shown in a scene about to be left would vanish unread.
     bool SceneShowsAlerts();

@@ -4,38 +4,18 @@
 #include "core/VTLAPIConstant.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
-#include "engine/io/JsonNode.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/SecureStore.h"
 #include "engine/net/PercentEncoding.h"
 #include "engine/net/WebClient.h"
 #include "engine/social/SocialSdk.h"
+#include "online/GameServerReplies.h"
 #include "online/OnlinePlatform.h"
 #include "online/VTLDataPlayerModel.h"
-#include "online/VTLDataPlayerRespone.h"
 
 namespace {
 
 using engine::Log;
-
-// A JSON number 401, or a text of those digits, at the top of the reply.
-bool IsRefusedToken(const std::optional<std::string>& reply) {
-    if (!reply) return false;
-    const std::optional<engine::JsonNode> tree = engine::JsonNode::Parse(*reply);
-    if (!tree) return false;
-    const engine::JsonNode status = (*tree)["statusCode"];
-    if (status.IsNumber()) return status.AsDouble() == 401;
-    return status.IsString() && status.AsString() == "401";
-}
-
-// The JSON text of a member, as the log shows it.
-std::string MemberText(const engine::JsonNode& node) {
-    if (node.IsString()) return engine::Json::Serialize(node.AsString());
-    if (node.IsNumber()) return engine::Json::Serialize(node.AsDouble());
-    if (node.IsBool()) return node.AsBool() ? "true" : "false";
-    if (node.IsArray() || node.IsObject()) return node.IsArray() ? "[...]" : "{...}";
-    return "null";
-}
 
 }  // namespace
 
@@ -116,25 +96,7 @@ void VTLServerParsingService::GetUserToken(const std::string& player_id, const s
     StartCoroutine(CoroutPost(
         VTLAPIConstant::URL_LOGIN(), std::move(form),
         [onComplete](std::optional<std::string> reply) {
-            if (!onComplete) return;
-            if (reply) {
-                const std::optional<engine::JsonNode> tree = engine::JsonNode::Parse(*reply);
-                if (tree && tree->Has("error") && !(*tree)["error"].IsNull()) {
-                    Log::Error(MemberText((*tree)["error"]));
-                    Log::Error(MemberText((*tree)["message"]));
-                    return onComplete(nullptr);
-                }
-            }
-            if (!reply || reply->empty()) return onComplete(nullptr);
-            std::string reason;
-            std::optional<VTLUserResponse> login =
-                engine::Json::Deserialize<VTLUserResponse>(*reply, &reason);
-            // A reply without a token text is a failed login: nothing would be stored but a wrong token.
-            if (!login || !login->jwt || login->jwt->empty()) {
-                Log::Error("The game server's login reply holds no token.");
-                return onComplete(nullptr);
-            }
-            onComplete(std::make_shared<VTLUserResponse>(std::move(*login)));
+            if (onComplete) onComplete(reply ? GameServerReplies::ReadLogin(*reply) : nullptr);
         },
         std::move(proof)));
 }
@@ -143,27 +105,19 @@ void VTLServerParsingService::PullPlayerData(const std::string& playerID, const 
                                              const std::string& email, DataCallback onComplete,
                                              std::function<void()> onInvalidToken) {
     Form form{{FIELD_PLAYER_ID, playerID}, {FIELD_EMAIL, email}, {FIELD_NAME, userName}};
-    StartCoroutine(
-        _CoroutPostWithToken(VTLAPIConstant::URL_GET_PLAYER_DATA(), std::move(form), ServerToken(),
-                             [onComplete, onInvalidToken](std::optional<std::string> reply) {
-                                 if (!reply || reply->empty()) {
-                                     if (onComplete) onComplete(nullptr);
-                                     return;
-                                 }
-                                 if (IsRefusedToken(reply)) {
-                                     if (onInvalidToken) onInvalidToken();
-                                     return;
-                                 }
-                                 if (!onComplete) return;
-                                 std::string reason;
-                                 const std::optional<VTLDataPlayerRespone> response =
-                                     engine::Json::Deserialize<VTLDataPlayerRespone>(*reply, &reason);
-                                 if (!response || !response->data || !response->data->data) {
-                                     Log::Error("The game server's progress reply cannot be read.");
-                                     return onComplete(nullptr);
-                                 }
-                                 onComplete(response->data->data);
-                             }));
+    StartCoroutine(_CoroutPostWithToken(VTLAPIConstant::URL_GET_PLAYER_DATA(), std::move(form), ServerToken(),
+                                        [onComplete, onInvalidToken](std::optional<std::string> reply) {
+                                            if (!reply || reply->empty()) {
+                                                if (onComplete) onComplete(nullptr);
+                                                return;
+                                            }
+                                            if (GameServerReplies::IsRefusedToken(*reply)) {
+                                                if (onInvalidToken) onInvalidToken();
+                                                return;
+                                            }
+                                            if (onComplete)
+                                                onComplete(GameServerReplies::ReadProgress(*reply));
+                                        }));
 }
 
 void VTLServerParsingService::PushPlayerData(const std::string& playerID, const std::string& userName,
@@ -181,7 +135,7 @@ void VTLServerParsingService::PushPlayerData(const std::string& playerID, const 
                                          if (onComplete) onComplete(false);
                                          return;
                                      }
-                                     if (IsRefusedToken(reply)) {
+                                     if (GameServerReplies::IsRefusedToken(*reply)) {
                                          if (onInvalidToken) onInvalidToken();
                                          return;
                                      }
@@ -191,14 +145,9 @@ void VTLServerParsingService::PushPlayerData(const std::string& playerID, const 
 }
 
 void VTLServerParsingService::PullAppConfiguration(ConfigurationCallback onComplete) {
-    using Vantrel::AppConfiguration::VTLAppConfigurationData;
     StartCoroutine(GET(VTLAPIConstant::URL_GET_ADS_CONFIG(), [onComplete](std::optional<std::string> reply) {
         if (!onComplete) return;
-        if (!reply || reply->empty()) return onComplete(nullptr);
-        std::string reason;
-        std::optional<VTLAppConfigurationData> settings =
-            engine::Json::Deserialize<VTLAppConfigurationData>(*reply, &reason);
-        onComplete(settings ? std::make_shared<VTLAppConfigurationData>(*settings) : nullptr);
+        onComplete(reply && !reply->empty() ? GameServerReplies::ReadConfiguration(*reply) : nullptr);
     }));
 }
 

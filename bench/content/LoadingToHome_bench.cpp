@@ -1,14 +1,17 @@
 // The start-up's bundle road in a headless application running the real loading scene: how long
 // "Home" takes to open after the one-second wait when the first bundle is cached, the longest
 // frame while a 20 MB first bundle downloads from the local asset host, and that download's speed
-// inside the game's paced frames beside its floor (the same download, check and durable cache
-// store with nothing else to do).
+// inside the game's paced frames until it is stored, beside its floor (the same bytes over bare
+// loopback TLS).
 #include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
 
 #include "app/GameStartUp.h"
 #include "app/HomeScene.h"
@@ -21,7 +24,6 @@
 #include "engine/app/Application.h"
 #include "engine/bundle/BundleService.h"
 #include "engine/core/Log.h"
-#include "engine/net/WebClient.h"
 #include "tests/engine/bundle/BundleFixtures.h"
 #include "tests/engine/net/HostProcess.h"
 
@@ -135,33 +137,40 @@ void BM_LongestFrameDuringDownload(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestFrameDuringDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The floor: the web client and bundle service alone, polled without pause, into a cache of their own,
-// until the durable store has ended too (the game uses the bundle before that).
+// The floor: the same bytes over a bare TLS connection on loopback, read to their end with nothing
+// done to them (no web client, no check, no store); the best of five.
 double FloorMegabytesPerSecond(const test::HostProcess& host, size_t bytes) {
-    engine::WebClientOptions options;
-    options.extraCaFile = host.caFile();
-    engine::WebClient client(options);
-    test::TempFolder temp;
-    engine::BundleCache cache(temp.Path() / "cache");
-    engine::BundleService service(client, cache);
-    double best = 0;
-    for (int round = 1; round <= 5; ++round) {
-        const auto start = Clock::now();
-        auto request =
-            service.GetCached(host.Url("/") + kFirstBundle, engine::VersionKey::FromInteger(round));
-        while (!request->IsDone()) {
-            client.WaitAndPump(1);
-            service.Advance();
-        }
-        cache.AwaitStores();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (request->bundle()) best = std::max(best, bytes / seconds / 1e6);
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    if (!context || SSL_CTX_load_verify_locations(context, host.caFile().c_str(), nullptr) != 1) {
+        if (context) SSL_CTX_free(context);
+        return 0;
     }
+    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+    const std::string request = std::string("GET /") + kFirstBundle +
+                                " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(host.port()) +
+                                "\r\nConnection: close\r\n\r\n";
+    std::vector<char> buffer(1 << 16);
+    double best = 0;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        BIO* connection = BIO_new_ssl_connect(context);
+        BIO_set_conn_hostname(connection, ("127.0.0.1:" + std::to_string(host.port())).c_str());
+        size_t received = 0;
+        if (BIO_do_connect(connection) == 1 &&
+            BIO_write(connection, request.data(), static_cast<int>(request.size())) > 0) {
+            for (int got; (got = BIO_read(connection, buffer.data(), static_cast<int>(buffer.size()))) > 0;)
+                received += static_cast<size_t>(got);
+        }
+        BIO_free_all(connection);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (received >= bytes) best = std::max(best, bytes / seconds / 1e6);
+    }
+    SSL_CTX_free(context);
     return best;
 }
 
-// From the end of the loader's one-second wait to "Home", in frames paced at 60 a second as the
-// running game paces them while a download is under way.
+// From the end of the loader's one-second wait to "Home" with the bundle stored in the cache, in
+// frames paced at 60 a second as the running game paces them while a download is under way.
 void BM_FirstDownloadInTheGame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     test::HostProcess host;
@@ -176,6 +185,8 @@ void BM_FirstDownloadInTheGame(benchmark::State& state) {
         const auto start = Clock::now();
         for (int frame = 0; frame < 3000 && !game.AtHome(); ++frame) game.app.Step();
         if (!game.AtHome()) return state.SkipWithError("Home did not open");
+        // The game shows Home before its durable store ends; the bundle is only safe once stored.
+        BundlePlatform::Bundles(game.app.engine()).cache().AwaitStores();
         const double taken = std::chrono::duration<double>(Clock::now() - start).count();
         seconds += taken;
         state.SetIterationTime(taken);

@@ -79,16 +79,24 @@ long GrowthInOwnProcess(const test::Bytes& archive, int times) {
     return growth;
 }
 
+// Both bombs hold 1 GB of deflated zeros, which takes seconds to deflate: they are built once for
+// every run of the benchmark, not once per call. Declared honestly, the bomb is refused from the
+// central directory; declaring 4 KB, it is refused when reading passes the declared size.
+const test::Bytes& ZipBomb(bool lying) {
+    static const test::Bytes zeros = test::DeflatedZeros(uint64_t{1} << 30);
+    auto make = [](uint32_t declaredSize) {
+        test::ZipEntry entry{"bomb", zeros};
+        entry.alreadyDeflated = true;
+        entry.declaredSize = declaredSize;
+        entry.declaredCrc = 0;
+        return test::MakeZip({entry});
+    };
+    static const test::Bytes honest = make(0xffffffffu), liar = make(4096);
+    return lying ? liar : honest;
+}
+
 void BM_RefuseZipBomb(benchmark::State& state) {
-    // Declared honestly: 1 GB of zeros, refused from the central directory.
-    test::ZipEntry honest{"bomb", test::DeflatedZeros(uint64_t{1} << 30)};
-    honest.alreadyDeflated = true;
-    honest.declaredSize = 0xffffffffu;
-    honest.declaredCrc = 0;
-    // Declaring 4 KB: refused when reading passes the declared size.
-    test::ZipEntry liar = honest;
-    liar.declaredSize = 4096;
-    const test::Bytes archive = test::MakeZip({state.range(0) ? liar : honest});
+    const test::Bytes& archive = ZipBomb(state.range(0) != 0);
     for (auto _ : state) {
         std::string error;
         if (ContentBundle::Open(archive, error)) state.SkipWithError("the bomb was opened");

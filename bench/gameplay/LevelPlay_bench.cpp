@@ -24,10 +24,9 @@
 #include "engine/app/Application.h"
 #include "engine/bundle/ContentBundle.h"
 #include "engine/bundle/PngDecoder.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
-#include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
-#include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/EngineService.h"
 #include "engine/render/Renderer.h"
@@ -53,8 +52,11 @@ class LevelPlayBed {
     LevelPlayBed(int width, int height) : app({.headless = true, .width = width, .height = height}) {
         engine::Log::SetEcho(false);
         engine::Engine& engine = app.engine();
-        CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder / "data"));
-        CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder / "preferences.json"));
+        // The game's own stores: its data folder and preferences, and the background writer that
+        // takes their durable writes off the main thread.
+        engine::LaunchOptions options;
+        options.dataDir = (folder / "data").string();
+        CoreServices::InstallForLaunch(engine, options);
         CoreServices::Install(engine, std::make_unique<engine::Resources>(engine::Resources::DefaultRoots()));
         engine::DeviceFacts facts;
         facts.locale = "en_GB.UTF-8";
@@ -153,40 +155,46 @@ void BM_PlainTextureCopy540x960(benchmark::State& state) { PlainCopy(state, 540,
 void BM_PlainTextureCopy1080x1920(benchmark::State& state) { PlainCopy(state, 1080, 1920); }
 
 // One frame as the game's loop runs it, timed on the main thread; the rest of its 1/60 s is slept,
-// so that the decoding worker gets the time it would get on screen.
-double TimedFrameMs(engine::Application& app) {
+// so that the decoding worker gets the time it would get on screen. `ended` is when its work ended.
+double TimedFrameMs(engine::Application& app, std::chrono::steady_clock::time_point* ended = nullptr) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     app.engine().Frame(engine::Application::kFixedStep);
-    const auto took = Clock::now() - start;
+    const auto end = Clock::now();
+    if (ended) *ended = end;
     std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
-    return std::chrono::duration<double, std::milli>(took).count();
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// Level 1 started from its cell at 1080 x 1920: each iteration's time is the longest frame from the
-// release on the cell to the first frame that draws the level playing with both pictures; the
-// counters give the median and the worst of them (the first start of a run pays for first use).
-// The floor beside it is one of its pictures decoded on the main thread, as every start paid twice
-// before. The way back to the grid between two starts is not timed.
+// Level 1 started from its cell at 1080 x 1920 in the game's set-up (its saves on the background
+// writer): each iteration's time is the longest frame from the release on the cell to the first
+// frame that draws the level playing with both pictures; the counters give the median and the
+// worst of them (the first start of a run pays for first use), and the time from the tap to that
+// frame's end. The floor beside them is one of its pictures decoded on the main thread, as every
+// start paid twice before (the two decode side by side now). The way back to the grid between
+// two starts is not timed.
 void BM_LevelStartLongestFrame1080x1920(benchmark::State& state) {
     LevelPlayBed bed(1080, 1920);
     VTLGamePlayController& controller = *bed.manager().gamePlayController;
     const engine::Vector2 cell = bed.ScreenOf(bed.FirstCellButton());
     const long mainThreadDecodes = engine::BundlePictureDecodesOnThisThread();
     double frames = 0;
-    std::vector<double> longestFrames;
+    std::vector<double> longestFrames, tapToPictures;
     for (auto _ : state) {
         bed.app.injector().Press(cell);
         bed.app.Step();
         bed.app.injector().Release(cell);
+        const auto tapped = std::chrono::steady_clock::now();
+        auto shown = tapped;
         double longest = 0;
         int frame = 0;
         do {
-            longest = std::max(longest, TimedFrameMs(bed.app));
+            longest = std::max(longest, TimedFrameMs(bed.app, &shown));
             ++frame;
         } while (controller.waitingForPictures() && frame < 60);
         frames += frame;
         longestFrames.push_back(longest);
+        tapToPictures.push_back(std::chrono::duration<double, std::milli>(shown - tapped).count());
         state.SetIterationTime(longest / 1000.0);
         bed.app.injector().KeyPress(engine::KeyCode::Back);
         bed.app.Step(2);
@@ -204,6 +212,9 @@ void BM_LevelStartLongestFrame1080x1920(benchmark::State& state) {
     std::sort(longestFrames.begin(), longestFrames.end());
     state.counters["median_longest_ms"] = longestFrames[longestFrames.size() / 2];
     state.counters["worst_longest_ms"] = longestFrames.back();
+    std::sort(tapToPictures.begin(), tapToPictures.end());
+    state.counters["median_tap_to_pictures_ms"] = tapToPictures[tapToPictures.size() / 2];
+    state.counters["worst_tap_to_pictures_ms"] = tapToPictures.back();
     state.counters["frames_to_play"] = frames / static_cast<double>(state.iterations());
     state.counters["main_thread_decodes"] = static_cast<double>(mainThreadDecodesAfter - mainThreadDecodes);
     state.counters["goal_ms"] = 16.7;

@@ -121,11 +121,14 @@ void BundleCache::DropOtherVersions(const std::string& url, const VersionKey& ke
 }
 
 void BundleCache::StoreInBackground(const std::string& url, const VersionKey& version,
-                                    std::span<const uint8_t> archive,
-                                    std::shared_ptr<const void> keepAlive) const {
-    auto store =
-        std::async(std::launch::async, [this, url, version, archive, keepAlive = std::move(keepAlive)] {
-            return Store(url, version, archive);
+                                    std::span<const uint8_t> archive, std::shared_ptr<const void> keepAlive,
+                                    std::function<void()> onStored) const {
+    auto store = std::async(
+        std::launch::async,
+        [this, url, version, archive, keepAlive = std::move(keepAlive), onStored = std::move(onStored)] {
+            const bool stored = Store(url, version, archive);
+            if (stored && onStored) onStored();
+            return stored;
         });
     std::lock_guard lock(storesMutex_);
     std::erase_if(stores_, [](const PendingStore& pending) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -36,9 +37,11 @@ class BundleCache {
     // name at other versions; false (logged) when it cannot. Any thread.
     bool Store(const std::string& url, const VersionKey& version, std::span<const uint8_t> archive) const;
     // The same on a thread of its own, so that a downloaded bundle is in use before its durable
-    // store (the slowest part) has ended; `keepAlive` owns `archive` until then. Any thread.
+    // store (the slowest part) has ended; `keepAlive` owns `archive` until then, and `onStored`
+    // runs on that thread once the entry is in place. Any thread.
     void StoreInBackground(const std::string& url, const VersionKey& version,
-                           std::span<const uint8_t> archive, std::shared_ptr<const void> keepAlive) const;
+                           std::span<const uint8_t> archive, std::shared_ptr<const void> keepAlive,
+                           std::function<void()> onStored = {}) const;
     // Waits until the stores under way have ended (only those of `entry` when one is given).
     void AwaitStores(const std::filesystem::path& entry = {}) const;
     // Removes the entry (a damaged one, so that it is fetched again), after the stores under way. Any thread.

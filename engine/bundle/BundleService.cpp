@@ -4,6 +4,7 @@
 #include "engine/bundle/BundleService.h"
 
 #include <algorithm>
+#include <fstream>
 #include <zlib.h>
 
 #include "engine/core/Log.h"
@@ -16,10 +17,26 @@ bool IsReady(const std::future<BundleRequest::Opened>& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+constexpr const char* kWrongCrc = "The bundle's CRC does not match";
+
 std::string ChecksumFault(std::span<const uint8_t> archive, uint32_t crc) {
     if (crc == 0) return {};
     uLong actual = crc32_z(0L, archive.data(), archive.size());
-    return actual == crc ? std::string() : "The bundle's CRC does not match";
+    return actual == crc ? std::string() : kWrongCrc;
+}
+
+// The file is read a piece at a time, so that checking a bundle never holds it whole.
+std::string FileChecksumFault(const std::string& path, uint32_t crc) {
+    if (crc == 0) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "Cannot read " + path;
+    std::vector<char> piece(1 << 20);
+    uLong actual = crc32_z(0L, nullptr, 0);
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+        actual =
+            crc32_z(actual, reinterpret_cast<const Bytef*>(piece.data()), static_cast<size_t>(in.gcount()));
+    }
+    return actual == crc ? std::string() : kWrongCrc;
 }
 
 std::string FilePathOf(const std::string& file) {
@@ -42,17 +59,18 @@ std::string FilePathOf(const std::string& file) {
 
 // Worker-thread work: each function touches only what it was handed and the thread-safe cache.
 struct BundleOpening {
-    static BundleRequest::Opened OpenBytes(std::span<const uint8_t> archive, uint32_t crc) {
+    static BundleRequest::Opened OpenDownload(const std::shared_ptr<WebRequest>& download, uint32_t crc) {
         BundleRequest::Opened opened;
-        opened.error = ChecksumFault(archive, crc);
-        if (opened.error.empty()) opened.bundle = ContentBundle::Open(archive, opened.error);
+        opened.error = ChecksumFault(download->data(), crc);
+        if (opened.error.empty())
+            opened.bundle = ContentBundle::Open(download->data(), download, opened.error);
         return opened;
     }
     static BundleRequest::Opened OpenFile(const std::string& path, uint32_t crc) {
         BundleRequest::Opened opened;
-        auto bytes = ReadBundleFile(path, opened.error);
-        if (!bytes) return opened;
-        return OpenBytes(*bytes, crc);
+        opened.error = FileChecksumFault(path, crc);
+        if (opened.error.empty()) opened.bundle = ContentBundle::OpenFile(path, opened.error);
+        return opened;
     }
 };
 
@@ -126,9 +144,16 @@ void BundleService::Step(BundleRequest& request) {
             request.opening_ =
                 std::async(std::launch::async, [download, crc = request.crc_, url = request.url_,
                                                 version = request.version_, cache = &cache_] {
-                    BundleRequest::Opened opened = BundleOpening::OpenBytes(download->data(), crc);
-                    // The durable write takes longer than the rest; the bundle is in use meanwhile.
-                    if (opened.bundle) cache->StoreInBackground(url, version, download->data(), download);
+                    BundleRequest::Opened opened = BundleOpening::OpenDownload(download, crc);
+                    // The durable write takes longer than the rest; the bundle is in use meanwhile,
+                    // and reads from the stored file once it is there, letting the download go.
+                    if (opened.bundle) {
+                        cache->StoreInBackground(
+                            url, version, download->data(), download,
+                            [bundle = std::weak_ptr(opened.bundle), file = cache->EntryPath(url, version)] {
+                                if (auto held = bundle.lock()) held->ReadFromFile(file);
+                            });
+                    }
                     return opened;
                 });
             return;

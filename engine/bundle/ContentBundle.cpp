@@ -1,7 +1,5 @@
 #include "engine/bundle/ContentBundle.h"
 
-#include <fstream>
-
 #include "engine/bundle/PngDecoder.h"
 #include "engine/core/Log.h"
 
@@ -13,63 +11,85 @@ constexpr uint64_t kLargestArchiveFile = (uint64_t{256} << 20) + (uint64_t{16} <
 
 thread_local long pictureDecodesOnThisThread = 0;
 
-std::string MissingFile(const std::vector<BundleAsset>& assets, const ZipEntries& files) {
+std::string MissingFile(const std::vector<BundleAsset>& assets, const ZipReader& reader) {
     for (const BundleAsset& asset : assets) {
-        if (!files.count(asset.file)) return asset.file;
+        if (!reader.Has(asset.file)) return asset.file;
     }
     return {};
 }
 
 }  // namespace
 
-ContentBundle::ContentBundle(ZipEntries files, std::vector<BundleAsset> assets)
-    : files_(std::move(files)), assets_(std::move(assets)) {
-    for (const auto& [name, bytes] : files_) byteSize_ += bytes.size();
-}
+ContentBundle::ContentBundle(std::unique_ptr<ZipReader> reader, std::shared_ptr<const void> keeper,
+                             std::vector<BundleAsset> assets)
+    : assets_(std::move(assets)),
+      byteSize_(reader->totalBytes()),
+      reader_(std::move(reader)),
+      keeper_(std::move(keeper)) {}
 
-std::shared_ptr<ContentBundle> ContentBundle::Open(std::span<const uint8_t> archive, std::string& error) {
-    auto files = ReadZip(archive, error);
-    if (!files) return nullptr;
-    auto manifestFile = files->find(kBundleManifestFile);
-    if (manifestFile == files->end()) {
+std::shared_ptr<ContentBundle> ContentBundle::Checked(std::unique_ptr<ZipReader> reader,
+                                                      std::shared_ptr<const void> keeper,
+                                                      std::string& error) {
+    if (!reader || !reader->CheckEntries(error)) return nullptr;
+    auto text = reader->Read(kBundleManifestFile, error);
+    if (!text) {
         error = std::string("The archive has no ") + kBundleManifestFile;
         return nullptr;
     }
-    const auto& text = manifestFile->second;
-    auto assets =
-        ParseBundleManifest(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), error);
+    auto assets = ParseBundleManifest(
+        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), error);
     if (!assets) return nullptr;
-    if (std::string missing = MissingFile(*assets, *files); !missing.empty()) {
+    if (std::string missing = MissingFile(*assets, *reader); !missing.empty()) {
         error = "The manifest names " + missing + ", which the archive lacks";
         return nullptr;
     }
-    return std::shared_ptr<ContentBundle>(new ContentBundle(std::move(*files), std::move(*assets)));
+    return std::shared_ptr<ContentBundle>(
+        new ContentBundle(std::move(reader), std::move(keeper), std::move(*assets)));
 }
 
-std::optional<std::vector<uint8_t>> ReadBundleFile(const std::filesystem::path& file, std::string& error) {
-    std::error_code fileError;
-    uint64_t size = std::filesystem::file_size(file, fileError);
-    if (fileError) {
-        error = "Cannot read " + file.string() + ": " + fileError.message();
-        return std::nullopt;
-    }
-    if (size > kLargestArchiveFile) {
-        error = file.string() + " is too large to be a bundle";
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(size);
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        error = "Cannot read " + file.string();
-        return std::nullopt;
-    }
-    return bytes;
+std::shared_ptr<ContentBundle> ContentBundle::Open(std::span<const uint8_t> archive, std::string& error) {
+    // Checked where it lies, so that a refused archive costs no copy; a sound one is copied to be kept.
+    auto bundle = Checked(ZipReader::Open(archive, error), nullptr, error);
+    if (!bundle) return nullptr;
+    auto copy = std::make_shared<const std::vector<uint8_t>>(archive.begin(), archive.end());
+    bundle->reader_ = ZipReader::Open(*copy, error);
+    bundle->keeper_ = std::move(copy);
+    return bundle->reader_ ? bundle : nullptr;
+}
+
+std::shared_ptr<ContentBundle> ContentBundle::Open(std::span<const uint8_t> archive,
+                                                   std::shared_ptr<const void> keeper, std::string& error) {
+    return Checked(ZipReader::Open(archive, error), std::move(keeper), error);
 }
 
 std::shared_ptr<ContentBundle> ContentBundle::OpenFile(const std::filesystem::path& file,
                                                        std::string& error) {
-    auto bytes = ReadBundleFile(file, error);
-    return bytes ? Open(*bytes, error) : nullptr;
+    std::error_code fileError;
+    if (std::filesystem::file_size(file, fileError) > kLargestArchiveFile && !fileError) {
+        error = file.string() + " is too large to be a bundle";
+        return nullptr;
+    }
+    return Checked(ZipReader::OpenFile(file, error), nullptr, error);
+}
+
+bool ContentBundle::ReadFromFile(const std::filesystem::path& file) {
+    std::string error;
+    auto reader = ZipReader::OpenFile(file, error);
+    if (reader && !MissingFile(assets_, *reader).empty()) error = "it lacks files of the bundle";
+    if (!reader || !error.empty()) {
+        Log::Error("The bundle cannot read from " + file.string() + ": " + error);
+        return false;
+    }
+    std::shared_ptr<const void> released;
+    std::lock_guard lock(readMutex_);
+    reader_ = std::move(reader);
+    released = std::move(keeper_);
+    return true;
+}
+
+bool ContentBundle::readsFromFile() const {
+    std::lock_guard lock(readMutex_);
+    return !keeper_;
 }
 
 std::vector<BundleAsset> ContentBundle::AssetsOfType(std::string_view type) const {
@@ -93,9 +113,13 @@ std::shared_ptr<DecodedImage> ContentBundle::LoadSprite(std::string_view name, P
     const BundleAsset* asset = FindAsset(name, kSpriteAssetType);
     if (!asset) return nullptr;
     ++pictureDecodesOnThisThread;
-    const std::vector<uint8_t>& bytes = files_.at(asset->file);
     std::string error;
-    auto image = DecodePng(bytes, error, kLargestImageSide, order);
+    std::optional<std::vector<uint8_t>> bytes;
+    {
+        std::lock_guard lock(readMutex_);
+        bytes = reader_->Read(asset->file, error);
+    }
+    auto image = bytes ? DecodePng(*bytes, error, kLargestImageSide, order) : std::nullopt;
     if (!image) {
         Log::Error("The sprite " + std::string(name) + " cannot be loaded: " + error);
         return nullptr;

@@ -3,6 +3,9 @@
 // size, so a lying entry costs no more than an honest one.
 #include "engine/bundle/SafeZip.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <zip.h>
@@ -27,22 +30,50 @@ struct EntryInfo {
     uint64_t size;
 };
 
+std::string NotAZip(zip_error_t& zipError) {
+    std::string text = std::string("Not a zip archive: ") + zip_error_strerror(&zipError);
+    zip_error_fini(&zipError);
+    return text;
+}
+
+ZipHandle OpenSource(zip_source_t* source, zip_error_t& zipError, std::string& error) {
+    zip_t* opened = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+    if (!opened) {
+        zip_source_free(source);
+        error = NotAZip(zipError);
+        return nullptr;
+    }
+    zip_error_fini(&zipError);
+    return ZipHandle(opened);
+}
+
 ZipHandle OpenArchive(std::span<const uint8_t> archive, std::string& error) {
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &zipError);
     if (!source) {
-        error = std::string("Not a zip archive: ") + zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
+        error = NotAZip(zipError);
         return nullptr;
     }
-    zip_t* opened = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
-    if (!opened) {
-        zip_source_free(source);
-        error = std::string("Not a zip archive: ") + zip_error_strerror(&zipError);
+    return OpenSource(source, zipError, error);
+}
+
+ZipHandle OpenArchiveFile(const std::filesystem::path& file, std::string& error) {
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) {
+        error = "Cannot read " + file.string() + ": " + std::strerror(errno);
+        return nullptr;
     }
-    zip_error_fini(&zipError);
-    return ZipHandle(opened);
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    // The source owns the stream from here on, and the archive owns the source.
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, &zipError);
+    if (!source) {
+        std::fclose(stream);
+        error = NotAZip(zipError);
+        return nullptr;
+    }
+    return OpenSource(source, zipError, error);
 }
 
 bool IsFolderEntry(const std::string& name) { return !name.empty() && name.back() == '/'; }
@@ -129,20 +160,73 @@ bool IsSafeEntryName(const std::string& name) {
     return !HasParentPart(name);
 }
 
+struct ZipReader::Archive {
+    ZipHandle handle;
+};
+
+ZipReader::ZipReader(std::unique_ptr<Archive> archive, std::map<std::string, Entry> entries)
+    : archive_(std::move(archive)), entries_(std::move(entries)) {
+    for (const auto& [name, entry] : entries_) totalBytes_ += entry.size;
+}
+
+ZipReader::~ZipReader() = default;
+
+std::unique_ptr<ZipReader> ZipReader::Checked(std::unique_ptr<Archive> archive, const ZipLimits& limits,
+                                              std::string& error) {
+    if (!archive->handle) return nullptr;
+    auto declared = DeclaredEntries(archive->handle.get(), limits, error);
+    if (!declared) return nullptr;
+    std::map<std::string, Entry> entries;
+    for (const EntryInfo& info : *declared) {
+        if (!entries.emplace(info.name, Entry{info.index, info.size}).second) {
+            error = "Entry " + info.name + " appears twice";
+            return nullptr;
+        }
+    }
+    return std::unique_ptr<ZipReader>(new ZipReader(std::move(archive), std::move(entries)));
+}
+
+std::unique_ptr<ZipReader> ZipReader::Open(std::span<const uint8_t> archive, std::string& error,
+                                           const ZipLimits& limits) {
+    return Checked(std::make_unique<Archive>(Archive{OpenArchive(archive, error)}), limits, error);
+}
+
+std::unique_ptr<ZipReader> ZipReader::OpenFile(const std::filesystem::path& file, std::string& error,
+                                               const ZipLimits& limits) {
+    return Checked(std::make_unique<Archive>(Archive{OpenArchiveFile(file, error)}), limits, error);
+}
+
+std::vector<std::string> ZipReader::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : entries_) names.push_back(name);
+    return names;
+}
+
+std::optional<std::vector<uint8_t>> ZipReader::Read(const std::string& name, std::string& error) const {
+    auto found = entries_.find(name);
+    if (found == entries_.end()) {
+        error = "The archive has no " + name;
+        return std::nullopt;
+    }
+    return ReadEntry(archive_->handle.get(), {found->second.index, name, found->second.size}, error);
+}
+
+bool ZipReader::CheckEntries(std::string& error) const {
+    for (const auto& [name, entry] : entries_) {
+        if (!ReadEntry(archive_->handle.get(), {entry.index, name, entry.size}, error)) return false;
+    }
+    return true;
+}
+
 std::optional<ZipEntries> ReadZip(std::span<const uint8_t> archive, std::string& error,
                                   const ZipLimits& limits) {
-    ZipHandle handle = OpenArchive(archive, error);
-    if (!handle) return std::nullopt;
-    auto declared = DeclaredEntries(handle.get(), limits, error);
-    if (!declared) return std::nullopt;
+    auto reader = ZipReader::Open(archive, error, limits);
+    if (!reader) return std::nullopt;
     ZipEntries entries;
-    for (const EntryInfo& entry : *declared) {
-        auto bytes = ReadEntry(handle.get(), entry, error);
+    for (const std::string& name : reader->names()) {
+        auto bytes = reader->Read(name, error);
         if (!bytes) return std::nullopt;
-        if (!entries.emplace(entry.name, std::move(*bytes)).second) {
-            error = "Entry " + entry.name + " appears twice";
-            return std::nullopt;
-        }
+        entries.emplace(name, std::move(*bytes));
     }
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -115,7 +116,12 @@ void Renderer::ResizeOffscreen(int width, int height) {
 }
 
 bool Renderer::Render(const DrawList& list) {
-    if (!dirty_ && list == last_) return false;
+    ++clock_;
+    if (!dirty_ && list == last_) {
+        // An unchanged frame draws nothing, yet the pictures hidden before it are let go in time.
+        if (clock_ % kSweepEveryUnchanged == 0) NoteListed(list);
+        return false;
+    }
     const PixelRect whole{0, 0, outputWidth(), outputHeight()};
     // A window's back buffer is undefined after presenting, so a window keeps its last frame in
     // a texture of its own, or, where the renderer has none, is drawn whole.
@@ -125,6 +131,7 @@ bool Renderer::Render(const DrawList& list) {
         area = ChangedArea(last_, list, whole.width, whole.height,
                            [this](const engine::DrawQuad& quad) { return DrawnWhole(quad); });
     }
+    NoteListed(list);
     if (!Empty(area)) Draw(list, area);
     if (frame_) ShowFrame();
     SDL_RenderPresent(renderer_);
@@ -132,6 +139,65 @@ bool Renderer::Render(const DrawList& list) {
     dirty_ = false;
     ++framesDrawn_;
     return true;
+}
+
+void Renderer::NoteListed(const DrawList& list) {
+    for (const engine::DrawQuad& quad : list.quads) {
+        if (quad.texture) quad.texture->listedFrame_ = clock_;
+    }
+    // What a texture has not drawn from for a while goes: the full-size copy of a picture drawn
+    // only downscaled lately, the pixels of a picture whose GPU copies are made, and all of a
+    // picture no longer listed. A picture read from a file reads its pixels again when next
+    // needed; others keep theirs. A listed picture that partial redraws left out keeps its copies.
+    const long stale = clock_ - kFramesKeptUnlisted;
+    std::vector<Texture*> unlisted;
+    for (Texture* texture : textures_) {
+        if (texture->listedFrame_ < stale) {
+            unlisted.push_back(texture);
+            continue;
+        }
+        const bool drawnDownscaled = texture->scaled_ && texture->scaledFrame_ >= stale;
+        if (texture->gpu_ && texture->gpuFrame_ < stale && drawnDownscaled) texture->DropFullCopy();
+        if (texture->pixelsFrame_ < stale && (texture->gpu_ || texture->scaled_)) texture->FreeFilePixels();
+    }
+    bool released = false;
+    for (Texture* texture : unlisted) released = texture->ReleasePixels() || released;
+    // What the pictures and the driver's drawing state freed lies in holes among blocks still in
+    // use; handing those pages back keeps a long session at the size of its screens (measured:
+    // 0.2 to 4 ms on a loaded machine, only in frames that let pictures go).
+    if (released) malloc_trim(0);
+}
+
+SDL_Surface* Renderer::Pixels(Texture& texture) {
+    if (!texture.EnsurePixels()) return nullptr;
+    texture.pixelsFrame_ = clock_;
+    return texture.surface_;
+}
+
+namespace {
+
+size_t ScaledCopyBytes(int width, int height) {
+    // The copy's own pixels and the renderer's texture made from them.
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4 * 2;
+}
+
+}  // namespace
+
+void Renderer::ForgetScaledCopy(Texture& texture) {
+    scaledBytes_ -= std::min(scaledBytes_, ScaledCopyBytes(texture.scaledWidth_, texture.scaledHeight_));
+}
+
+void Renderer::EvictScaledCopies() {
+    while (scaledBytes_ > scaledBudget_) {
+        Texture* oldest = nullptr;
+        for (Texture* texture : textures_) {
+            if (texture->scaled_ && texture->scaledFrame_ < clock_ &&
+                (!oldest || texture->scaledFrame_ < oldest->scaledFrame_))
+                oldest = texture;
+        }
+        if (!oldest) return;
+        oldest->DropScaledCopy();
+    }
 }
 
 bool Renderer::TargetFrame(int width, int height) {
@@ -293,7 +359,7 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     bool faded = quad.texture->opaque() && (Channel(color.r) & Channel(color.g) & Channel(color.b)) == 255 &&
                  Channel(color.a) < 255;
     if (target_ && faded && src.w == w && src.h == h) {
-        SDL_Surface* source = scaled ? quad.texture->scaledSurface_ : quad.texture->surface_;
+        SDL_Surface* source = scaled ? quad.texture->scaledSurface_ : Pixels(*quad.texture);
         if (BlendOntoTarget(quad, list, dst, source, src.x, src.y)) return;
     }
     const bool oneScale = src.w == w && src.h == h;
@@ -396,9 +462,11 @@ void Renderer::DrawGeometry(const engine::DrawQuad& quad) {
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
+    texture.gpuFrame_ = clock_;
     if (texture.gpu_ && texture.renderer_ == this) return texture.gpu_;
-    if (!texture.surface_) return nullptr;
-    texture.gpu_ = SDL_CreateTextureFromSurface(renderer_, texture.surface_);
+    SDL_Surface* pixels = Pixels(texture);
+    if (!pixels) return nullptr;
+    texture.gpu_ = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (!texture.gpu_) {
         Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
         return nullptr;
@@ -413,36 +481,41 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
 SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, bool wholeTexture,
                                     bool& scaled) {
     scaled = false;
-    SDL_Texture* full = Upload(texture);
     bool muchSmaller = wholeTexture && width > 0 && height > 0 && width * kDownscale < texture.width() &&
                        height * kDownscale < texture.height();
-    if (!full || !muchSmaller) return full;
-    if (texture.scaled_ && texture.scaledWidth_ == width && texture.scaledHeight_ == height) {
+    // A kept downscaled copy needs neither the full-size copy nor the pixels.
+    if (muchSmaller && texture.scaled_ && texture.renderer_ == this && texture.scaledWidth_ == width &&
+        texture.scaledHeight_ == height) {
+        texture.scaledFrame_ = clock_;
         scaled = true;
         return texture.scaled_;
     }
+    SDL_Texture* full = Upload(texture);
+    if (!full || !muchSmaller) return full;
     bool steady = texture.lastDrawnWidth_ == width && texture.lastDrawnHeight_ == height;
     texture.lastDrawnWidth_ = width;
     texture.lastDrawnHeight_ = height;
     if (!steady) return full;
     SDL_Surface* small = NewSurface(width, height);
-    if (!small || SDL_SoftStretchLinear(texture.surface_, nullptr, small, nullptr) != 0) {
+    SDL_Surface* pixels = Pixels(texture);
+    if (!small || !pixels || SDL_SoftStretchLinear(pixels, nullptr, small, nullptr) != 0) {
         if (small) SDL_FreeSurface(small);
         return full;
     }
-    if (texture.scaled_) SDL_DestroyTexture(texture.scaled_);
-    if (texture.scaledSurface_) SDL_FreeSurface(texture.scaledSurface_);
+    // The copy of the old size and the tinted copies made from it are stale.
+    texture.DropScaledCopy();
     texture.scaled_ = SDL_CreateTextureFromSurface(renderer_, small);
-    texture.scaledSurface_ = small;
-    // Tinted copies of the old size are stale.
-    for (auto it = texture.tinted_.begin(); it != texture.tinted_.end();) {
-        if (it->first.scaled && it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = it->first.scaled ? texture.tinted_.erase(it) : std::next(it);
+    if (!texture.scaled_) {
+        SDL_FreeSurface(small);
+        return full;
     }
-    if (!texture.scaled_) return full;
+    texture.scaledSurface_ = small;
     SDL_SetTextureBlendMode(texture.scaled_, SDL_BLENDMODE_BLEND);
     texture.scaledWidth_ = width;
     texture.scaledHeight_ = height;
+    texture.scaledFrame_ = clock_;
+    scaledBytes_ += ScaledCopyBytes(width, height);
+    EvictScaledCopies();
     scaled = true;
     return texture.scaled_;
 }
@@ -481,9 +554,12 @@ SDL_Texture* Renderer::TintedCopy(Texture& texture, bool scaled, const Color& co
     part = nullptr;
     Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
     if ((r & g & b & a) == 255) return nullptr;
-    SDL_Surface* source = scaled ? texture.scaledSurface_ : texture.surface_;
-    if (!source || source->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     Texture::TintKey key{(Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a, scaled};
+    // A kept copy is drawn without the pixels it was made from.
+    if (auto kept = texture.tinted_.find(key); kept != texture.tinted_.end() && kept->second.texture)
+        return kept->second.texture;
+    SDL_Surface* source = scaled ? texture.scaledSurface_ : Pixels(texture);
+    if (!source || source->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     if (texture.tinted_.size() >= kMostTints && !texture.tinted_.count(key)) {
         for (auto& [k, copy] : texture.tinted_) {
             if (copy.texture) SDL_DestroyTexture(copy.texture);

@@ -3,6 +3,7 @@
 // changed area of the others; takes screenshots.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -52,6 +53,18 @@ class Renderer {
     // The output pixels the last frame drew (all of them, unless only a part changed).
     const PixelRect& lastDrawnArea() const { return area_; }
 
+    // Downscaled copies are kept within this many bytes (their pixels and GPU copies), the least
+    // recently drawn going first; copies drawn in the frame under way stay even beyond it.
+    static constexpr size_t kScaledCopyBudget = size_t{12} << 20;
+    void SetScaledCopyBudget(size_t bytes) { scaledBudget_ = bytes; }
+    size_t scaledCopyBytes() const { return scaledBytes_; }
+    // A picture read from a file that has been in no draw list for this many frames (a hidden
+    // panel's) lets its pixels go; it is read again when it is next drawn. Copies not drawn from
+    // for as long go too.
+    static constexpr long kFramesKeptUnlisted = 60;
+    // Frames left unchanged look for such pictures this often.
+    static constexpr long kSweepEveryUnchanged = 30;
+
     // The last drawn frame as a 32-bit surface (the caller frees it), or as a PNG file.
     SDL_Surface* ReadPixels();
     bool SaveScreenshot(const std::string& path);
@@ -77,6 +90,8 @@ class Renderer {
     // False when nothing of `dst` is visible.
     static bool CropToVisible(SDL_Rect& src, SDL_FRect& dst, const SDL_FRect& visible);
     SDL_Texture* Upload(Texture& texture);
+    // The texture's pixels, read again first when they were let go; none when they cannot be.
+    SDL_Surface* Pixels(Texture& texture);
     // The texture to draw for an upright quad of that many pixels: a downscaled copy when the
     // source is much larger and the size has held for two frames, else the full texture.
     SDL_Texture* ChooseScaled(Texture& texture, int width, int height, bool wholeTexture, bool& scaled);
@@ -86,6 +101,10 @@ class Renderer {
     SDL_Texture* TintedCopy(Texture& texture, bool scaled, const Color& color, const SDL_Rect& drawn,
                             bool oneScale, SDL_Texture*& part);
     void Forget(Texture& texture) { textures_.erase(&texture); }
+    void ForgetScaledCopy(Texture& texture);
+    void EvictScaledCopies();
+    // Notes which textures the list draws and lets go of the pixels of those long out of it.
+    void NoteListed(const DrawList& list);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
@@ -96,12 +115,16 @@ class Renderer {
     bool dirty_ = true;
     long framesDrawn_ = 0;
     long quadsDrawn_ = 0;
+    // Frames rendered or skipped as unchanged: the clock by which unused copies go.
+    long clock_ = 0;
     DrawList last_;
     int currentClip_ = -2;
     // The area the frame under way draws, and whether that is the whole output.
     PixelRect area_;
     bool whole_ = true;
     std::unordered_set<Texture*> textures_;
+    size_t scaledBytes_ = 0;
+    size_t scaledBudget_ = kScaledCopyBudget;
 };
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include "engine/render/Texture.h"
 
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <utility>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include "engine/bundle/PngDecoder.h"
 #include "engine/core/Log.h"
-#include "engine/io/WholeFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,6 +20,35 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     return converted;
+}
+
+// The size a PNG file's header gives; none, with the reason, when it is not a PNG or its picture
+// would be larger than any may be. Only the header is read.
+std::optional<std::pair<int, int>> PngHeaderSize(const std::string& path, std::string& error) {
+    constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "it cannot be opened";
+        return std::nullopt;
+    }
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
+        error = "it is not a PNG";
+        return std::nullopt;
+    }
+    auto word = [&](int at) {
+        return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
+               static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
+    };
+    const uint32_t width = word(16), height = word(20);
+    constexpr uint32_t kLargest = kLargestImageSide;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) {
+        error = "its picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                ", larger than " + std::to_string(kLargest) + " x " + std::to_string(kLargest) + " or empty";
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
 // PNG only, by its signature, through our own bounded decoder: the any-format loader lets the bytes
@@ -46,13 +79,68 @@ Texture::Texture(std::vector<uint8_t> pixels, int width, int height) : ownedPixe
     TakeSurface();
 }
 
+Texture::Texture(std::string file, int width, int height)
+    : file_(std::move(file)), width_(width), height_(height) {}
+
 void Texture::TakeSurface() {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
         opaque_ = EveryPixelOpaque(surface_);
+        opaqueKnown_ = true;
         SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
     }
+}
+
+bool Texture::EnsurePixels() const {
+    if (surface_ || file_.empty() || unreadable_) return surface_ != nullptr;
+    // The header was a PNG's within the size bound when the texture was made: SDL_image's PNG
+    // reader alone is asked to read the rest, and the size must still be the header's.
+    SDL_RWops* stream = SDL_RWFromFile(file_.c_str(), "rb");
+    SDL_Surface* read = stream ? ToArgb(IMG_LoadPNG_RW(stream)) : nullptr;
+    std::string error = read ? "" : IMG_GetError();
+    if (stream) SDL_RWclose(stream);
+    if (read && (read->w != width_ || read->h != height_)) {
+        error = "its size is not its header's";
+        SDL_FreeSurface(read);
+        read = nullptr;
+    }
+    if (!read) {
+        // Said once: the picture then draws as nothing rather than failing every frame.
+        Log::Error("Cannot read the picture '" + file_ + "': " + error);
+        unreadable_ = true;
+        return false;
+    }
+    surface_ = read;
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
+    if (!opaqueKnown_) {
+        opaque_ = EveryPixelOpaque(surface_);
+        opaqueKnown_ = true;
+    }
+    return true;
+}
+
+SDL_Surface* Texture::surface() const {
+    EnsurePixels();
+    return surface_;
+}
+
+bool Texture::opaque() const {
+    if (!opaqueKnown_) EnsurePixels();
+    return opaque_;
+}
+
+bool Texture::ReleasePixels() {
+    if (file_.empty() || (!surface_ && !renderer_)) return false;
+    ReleaseGpuCopies();
+    FreeFilePixels();
+    return true;
+}
+
+void Texture::FreeFilePixels() {
+    if (file_.empty() || !surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 Texture::~Texture() {
@@ -61,33 +149,47 @@ Texture::~Texture() {
 }
 
 void Texture::ReleaseGpuCopies() {
+    DropScaledCopy();
     if (renderer_) renderer_->Forget(*this);
     if (gpu_) SDL_DestroyTexture(gpu_);
-    if (scaled_) SDL_DestroyTexture(scaled_);
-    if (scaledSurface_) SDL_FreeSurface(scaledSurface_);
     for (auto& [key, copy] : tinted_) {
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     }
     tinted_.clear();
-    scaledSurface_ = nullptr;
-    gpu_ = scaled_ = nullptr;
+    gpu_ = nullptr;
     renderer_ = nullptr;
+}
+
+void Texture::DropFullCopy() {
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    for (auto it = tinted_.begin(); it != tinted_.end();) {
+        if (!it->first.scaled && it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = it->first.scaled ? std::next(it) : tinted_.erase(it);
+    }
+}
+
+void Texture::DropScaledCopy() {
+    if (renderer_ && (scaled_ || scaledSurface_)) renderer_->ForgetScaledCopy(*this);
+    if (scaled_) SDL_DestroyTexture(scaled_);
+    if (scaledSurface_) SDL_FreeSurface(scaledSurface_);
+    scaled_ = nullptr;
+    scaledSurface_ = nullptr;
     scaledWidth_ = scaledHeight_ = 0;
+    for (auto it = tinted_.begin(); it != tinted_.end();) {
+        if (it->first.scaled && it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = it->first.scaled ? tinted_.erase(it) : std::next(it);
+    }
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    const FileReadResult file = WholeFile::Read(path);
-    if (!file.bytes) {
-        Log::Error("Cannot read the picture '" + path + "': " + file.error);
-        return nullptr;
-    }
     std::string error;
-    std::optional<DecodedImage> image = DecodePicture(*file.bytes, error);
-    if (!image) {
+    const auto size = PngHeaderSize(path, error);
+    if (!size) {
         Log::Error("Cannot read the picture '" + path + "': " + error);
         return nullptr;
     }
-    return AdoptArgb32(image->width, image->height, std::move(image->pixels));
+    return std::shared_ptr<Texture>(new Texture(path, size->first, size->second));
 }
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* pixels, size_t size) {
@@ -156,8 +258,9 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::v
 
 std::string Texture::EncodePng() const {
     std::string bytes;
+    if (!EnsurePixels()) return {};
     SDL_RWops* out = SDL_AllocRW();
-    if (!surface_ || !out) return {};
+    if (!out) return {};
     out->hidden.unknown.data1 = &bytes;
     out->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
         static_cast<std::string*>(context->hidden.unknown.data1)
@@ -180,7 +283,7 @@ std::string Texture::EncodePng() const {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    if (!EnsurePixels() || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
     Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
     Uint8 r, g, b, a;
@@ -190,7 +293,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 std::vector<Color32> Texture::GetPixels32() const {
     std::vector<Color32> pixels;
-    if (!surface_) return pixels;
+    if (!EnsurePixels()) return pixels;
     pixels.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
     const auto* base = static_cast<const Uint8*>(surface_->pixels);
     for (int y = height_ - 1; y >= 0; --y) {

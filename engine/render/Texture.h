@@ -1,4 +1,5 @@
-// Pixels on the CPU (an SDL surface) with a GPU copy that the renderer makes on first use.
+// Pixels on the CPU (an SDL surface) with a GPU copy that the renderer makes on first use. A
+// picture loaded from a file is read when its pixels are first needed and may let them go again.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +35,9 @@ class Texture {
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    // A PNG file; none, with an error line, when it cannot be read or is not a PNG.
+    // A PNG file; none, with an error line, when it cannot be read, is not a PNG or is larger than
+    // a picture may be. Its size is read from its header and its pixels when they are first
+    // needed (see `ReleasePixels`).
     static std::shared_ptr<Texture> Load(const std::string& path);
     // 8-bit RGBA pixels with straight alpha, rows from the top (a decoded bundle picture); none,
     // with an error line, when the size does not match the bytes.
@@ -52,9 +55,16 @@ class Texture {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels, read from the file first when they are not in memory; none when they cannot be.
+    SDL_Surface* surface() const;
     // Every pixel fully covers what lies below, so drawing it untinted needs no blending.
-    bool opaque() const { return opaque_; }
+    bool opaque() const;
+    // Whether the pixels are in memory, and whether a downscaled copy is kept.
+    bool hasPixels() const { return surface_ != nullptr; }
+    bool hasScaledCopy() const { return scaled_ != nullptr; }
+    // A picture loaded from a file frees its pixels and GPU copies, to be read again on the next
+    // need; others keep theirs. Whether it let them go.
+    bool ReleasePixels();
     // One pixel; (0, 0) is the top-left corner. Outside the texture: transparent black.
     Color GetPixel(int x, int y) const;
     // Every pixel, the bottom row first, each row from left to right; empty without pixels.
@@ -65,15 +75,33 @@ class Texture {
   private:
     friend class Renderer;
     Texture(std::vector<uint8_t> pixels, int width, int height);
+    Texture(std::string file, int width, int height);
     void TakeSurface();
     void ReleaseGpuCopies();
+    // Frees the full-size GPU copy and the tinted copies of the full size, keeping the rest.
+    void DropFullCopy();
+    // Frees the downscaled copy and the tinted copies made from it.
+    void DropScaledCopy();
+    bool EnsurePixels() const;
+    // A picture loaded from a file frees its pixels, keeping its GPU copies.
+    void FreeFilePixels();
 
     // The pixels that `surface_` draws from when they were taken over; empty when SDL owns them.
     std::vector<uint8_t> ownedPixels_;
-    SDL_Surface* surface_ = nullptr;
+    // Pixels read on demand are a cache of the file's: reading them changes nothing one can see.
+    mutable SDL_Surface* surface_ = nullptr;
+    // The file the pixels are read from on demand; empty for pixels held for good.
+    std::string file_;
     int width_ = 0;
     int height_ = 0;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
+    mutable bool opaqueKnown_ = false;
+    mutable bool unreadable_ = false;
+    // The renderer's count of frames when the texture was last in a frame's draw list, when its
+    // full-size GPU copy was last drawn, and when its pixels were last read to draw.
+    long listedFrame_ = 0;
+    long gpuFrame_ = 0;
+    long pixelsFrame_ = 0;
     // GPU copies, owned by `renderer_`.
     Renderer* renderer_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
@@ -82,6 +110,8 @@ class Texture {
     int scaledWidth_ = 0;
     int scaledHeight_ = 0;
     SDL_Surface* scaledSurface_ = nullptr;
+    // The renderer's count of frames when the downscaled copy was last drawn.
+    long scaledFrame_ = 0;
     int lastDrawnWidth_ = 0;
     int lastDrawnHeight_ = 0;
     // Copies with a tint multiplied in, for the software renderer, whose tinted drawing is slow:

@@ -128,8 +128,28 @@ TEST_F(VTLAlertManagerTest, TheGameSceneGetsTheGameplayTemplateSizedToTheCanvas)
     EXPECT_EQ(alert->FindChild("Alert")->GetComponent<engine::RectTransform>()->size().x, canvas.x);
 }
 
-TEST_F(VTLAlertManagerTest, ResetAlertListForgetsTheAlertsOfTheSceneAndANewerManagerWins) {
-    Show("first", ALERT_TYPE::INFO);
+// Level play clears the pool at every level start within one scene: the alerts still there are
+// reused, not built again; alerts that went with their scene are forgotten.
+TEST_F(VTLAlertManagerTest, ResetAlertListReusesTheAlertsStillInTheSceneAndANewerManagerWins) {
+    Show("first", ALERT_TYPE::INFO_WITH_OK);
+    bed.RunFor(AlertTemplates::MOVE_IN_SECONDS);
+    AlertAt(0).OnClicked_Ok();
+    bed.RunFor(AlertTemplates::MOVE_OUT_SECONDS + 0.1f);
+    engine::GameObject* first = manager->pool().at(0).get();
+    const size_t canvasChildren = bed.Find("Canvas")->childCount();
+    for (int level = 0; level < 3; ++level) {
+        manager->ResetAlertList();
+        Show("again", ALERT_TYPE::INFO_WITH_OK);
+        bed.RunFor(AlertTemplates::MOVE_IN_SECONDS);
+        AlertAt(0).OnClicked_Ok();
+        bed.RunFor(AlertTemplates::MOVE_OUT_SECONDS + 0.1f);
+    }
+    ASSERT_EQ(manager->pool().size(), 1u);
+    EXPECT_EQ(manager->pool()[0].get(), first);
+    EXPECT_EQ(bed.Find("Canvas")->childCount(), canvasChildren);
+
+    bed.engine.Destroy(*first);
+    bed.Step();
     manager->ResetAlertList();
     EXPECT_TRUE(manager->pool().empty());
 

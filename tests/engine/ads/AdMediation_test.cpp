@@ -376,13 +376,13 @@ std::filesystem::path Regression(const std::string& path) {
 }
 
 HostileAdvert HostileCreative(const std::string& file, std::string refusal) {
-    return {file, engine::test::ReadBytes(Regression("ad-creative/" + file)), 1, 1, std::move(refusal)};
+    return {file, engine::test::ReadBytes(Regression("adcreative/" + file)), 1, 1, std::move(refusal)};
 }
 
 // A fill input: the frame count and the column count, each a little-endian 32-bit integer, then the
 // creative's PNG.
 HostileAdvert HostileFill(const std::string& file, std::string refusal) {
-    const engine::test::Bytes input = engine::test::ReadBytes(Regression("ad-fill/" + file));
+    const engine::test::Bytes input = engine::test::ReadBytes(Regression("adfill/" + file));
     HostileAdvert advert{file + ".png", {}, 0, 0, std::move(refusal)};
     if (input.size() < 8) return advert;
     auto word = [&](size_t at) {

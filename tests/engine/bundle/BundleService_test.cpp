@@ -71,6 +71,10 @@ TEST_F(BundleServiceTest, DownloadsStoresAndThenServesFromTheCacheOffline) {
     EXPECT_TRUE(cache_.IsCached(url("firstload.hd"), kOne));
     EXPECT_TRUE(cache_.IsCached(url("firstload.hd"), VersionKey::FromInteger(1)))
         << "\"1\" and 1 are one key";
+    // Once stored, the downloaded bundle reads its pictures from the cache file, not from memory.
+    cache_.AwaitStores();
+    EXPECT_TRUE(first->bundle()->readsFromFile());
+    EXPECT_TRUE(first->bundle()->LoadSprite("spot001b"));
 
     const std::string address = url("firstload.hd");
     host_.Stop();

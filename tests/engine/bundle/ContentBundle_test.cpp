@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using test::Bytes;
 using test::MakeBundle;
 using test::MakeZip;
@@ -69,6 +70,34 @@ TEST(ContentBundle, OpensFromAFile) {
 
     EXPECT_FALSE(ContentBundle::OpenFile(folder.Path() / "missing.hd", error));
     EXPECT_NE(error.find("Cannot read"), std::string::npos);
+}
+
+// Pictures are read from the archive when loaded: a bundle opened from bytes lets them go once it
+// reads from a stored copy, and a file bundle keeps reading a file that was removed.
+TEST(ContentBundle, ReadsPicturesOnDemandFromTheStoredFile) {
+    test::TempFolder folder;
+    const fs::path stored = folder.Path() / "firstload.hd";
+    auto bytes = std::make_shared<const Bytes>(MakeBundle({{"spot001a", 40, 30}, {"spot001b"}}));
+    test::WriteBytes(stored, *bytes);
+    std::string error;
+    auto bundle = ContentBundle::Open(*bytes, bytes, error);
+    ASSERT_TRUE(bundle) << error;
+    std::weak_ptr<const Bytes> held = bytes;
+    bytes.reset();
+    EXPECT_FALSE(held.expired());
+    EXPECT_FALSE(bundle->readsFromFile());
+
+    ASSERT_TRUE(bundle->ReadFromFile(stored));
+    EXPECT_TRUE(held.expired()) << "the archive in memory is let go";
+    fs::remove(stored);
+    auto image = bundle->LoadSprite("spot001a");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 40);
+
+    Log::SetEcho(false);
+    test::WriteBytes(stored, MakeBundle({{"spot009a"}}));
+    EXPECT_FALSE(bundle->ReadFromFile(stored)) << "another bundle's archive";
+    EXPECT_TRUE(bundle->LoadSprite("spot001b"));
 }
 
 TEST(ContentBundle, RefusesAPictureLargerThan4096) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -415,6 +417,89 @@ TEST(RendererTest, UnchangedPictureIsNotDrawnAgain) {
     title->transform().localPosition.x += 3;
     app.Step();
     EXPECT_EQ(app.renderer()->framesDrawn(), drawn + 2);
+}
+
+// A frame of `textures` side by side, each drawn at `size` pixels from its top-left corner on.
+DrawList Row(const std::vector<TexturePtr>& textures, float size) {
+    DrawList list;
+    float x = 0;
+    for (const TexturePtr& texture : textures) {
+        DrawQuad quad;
+        quad.texture = texture;
+        quad.srcWidth = static_cast<float>(texture->width());
+        quad.srcHeight = static_cast<float>(texture->height());
+        quad.corners = {Vector2{x, 0}, Vector2{x + size, 0}, Vector2{x + size, size}, Vector2{x, size}};
+        quad.color = {1, 1, 1, 1};
+        list.quads.push_back(quad);
+        x += size;
+    }
+    return list;
+}
+
+void DrawTwice(Renderer& renderer, const DrawList& list) {
+    for (int i = 0; i < 2; ++i) {
+        renderer.MarkDirty();
+        renderer.Render(list);
+    }
+}
+
+// Downscaled copies stay within their budget in bytes; the least recently drawn goes first, and
+// one drawn in the frame under way stays.
+TEST(RendererTest, DownscaledCopiesAreBoundedByBytesLeastRecentlyDrawnFirst) {
+    auto renderer = Renderer::Offscreen(200, 100);
+    const size_t copyBytes = 40 * 40 * 4 * 2;
+    renderer->SetScaledCopyBudget(2 * copyBytes);
+    const TexturePtr a = Texture::Solid(200, 200, {1, 0, 0, 1}), b = Texture::Solid(200, 200, {0, 1, 0, 1}),
+                     c = Texture::Solid(200, 200, {0, 0, 1, 1});
+    DrawTwice(*renderer, Row({a}, 40));
+    DrawTwice(*renderer, Row({b}, 40));
+    EXPECT_TRUE(a->hasScaledCopy());
+    EXPECT_EQ(renderer->scaledCopyBytes(), 2 * copyBytes);
+
+    DrawTwice(*renderer, Row({c}, 40));
+    EXPECT_FALSE(a->hasScaledCopy()) << "the least recently drawn";
+    EXPECT_TRUE(b->hasScaledCopy());
+    EXPECT_TRUE(c->hasScaledCopy());
+    EXPECT_EQ(renderer->scaledCopyBytes(), 2 * copyBytes);
+
+    DrawTwice(*renderer, Row({b}, 40));
+    DrawTwice(*renderer, Row({a}, 40));
+    EXPECT_FALSE(c->hasScaledCopy());
+    EXPECT_TRUE(b->hasScaledCopy());
+
+    DrawTwice(*renderer, Row({a, b, c}, 40));
+    EXPECT_EQ(renderer->scaledCopyBytes(), 3 * copyBytes) << "all three are drawn in this frame";
+}
+
+// A picture read from a file lets its pixels go once its GPU copy is made, and everything once no
+// frame lists it (a hidden panel); drawn again, it is read again and looks the same.
+TEST(RendererTest, APictureNoFrameListsLetsItsPixelsGoAndIsReadAgainWhenDrawn) {
+    testsupport::TempFolder folder;
+    const std::string file = (folder / "button.png").string();
+    std::ofstream(file, std::ios::binary) << Texture::Solid(50, 50, {0.2f, 0.6f, 1, 1})->EncodePng();
+    const TexturePtr button = Texture::Load(file);
+    const TexturePtr backdrop = Texture::Solid(50, 50, {1, 1, 1, 1});
+    auto renderer = Renderer::Offscreen(100, 50);
+    auto frames = [&](const DrawList& list, long count) {
+        for (long i = 0; i < count; ++i) renderer->Render(list);
+    };
+    frames(Row({backdrop, button}, 50), 1);
+    EXPECT_TRUE(button->hasPixels());
+    frames(Row({backdrop, button}, 50), Renderer::kFramesKeptUnlisted + Renderer::kSweepEveryUnchanged);
+    EXPECT_FALSE(button->hasPixels()) << "drawn from its GPU copy";
+
+    frames(Row({backdrop}, 50), Renderer::kFramesKeptUnlisted + Renderer::kSweepEveryUnchanged);
+    EXPECT_FALSE(button->hasPixels());
+    EXPECT_FALSE(backdrop->ReleasePixels()) << "pixels made in memory stay";
+
+    frames(Row({backdrop, button}, 50), 1);
+    SDL_Surface* shot = renderer->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    Uint8 r = 0, g = 0, bl = 0;
+    SDL_GetRGB(static_cast<Uint32*>(shot->pixels)[25 * shot->pitch / 4 + 75], shot->format, &r, &g, &bl);
+    EXPECT_NEAR(g, 153, 2);
+    EXPECT_NEAR(bl, 255, 2);
+    SDL_FreeSurface(shot);
 }
 
 DrawQuad Fill(PixelRect at, Color color, int clip = -1) {

@@ -1,7 +1,9 @@
-// Reading a texture's pixels back: exact channels, bottom row first, whatever format it was loaded in;
-// and pictures read from bytes or files, which must be PNGs whatever else they claim to be.
+// Reading a texture's pixels back: exact channels, bottom row first, whatever format it was loaded
+// in; pictures read from bytes or files, which must be PNGs whatever else they claim to be; and a
+// picture file's pixels read when first needed and read again after they were let go.
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -28,6 +30,42 @@ TEST(TextureTest, GetPixels32GivesEveryPixelExactlyFromTheBottomRowUp) {
     SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
     *static_cast<Uint32*>(clear->pixels) = SDL_MapRGBA(clear->format, 200, 100, 50, 0);
     EXPECT_EQ(Texture(clear).GetPixels32(), (std::vector<Color32>{{200, 100, 50, 0}}));
+}
+
+TEST(TextureTest, APictureFileIsReadWhenItsPixelsAreNeededAndAgainAfterTheyWentAway) {
+    testsupport::TempFolder folder;
+    const std::string file = (folder / "panel.png").string();
+    const std::string png = Texture::Solid(40, 30, {0.2f, 0.4f, 0.6f, 1})->EncodePng();
+    std::ofstream(file, std::ios::binary) << png;
+
+    const TexturePtr texture = Texture::Load(file);
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->hasPixels()) << "the header gives the size without decoding";
+    EXPECT_EQ(texture->width(), 40);
+    EXPECT_EQ(texture->height(), 30);
+    EXPECT_TRUE(texture->opaque());
+    EXPECT_TRUE(texture->hasPixels());
+    EXPECT_NEAR(texture->GetPixel(5, 5).g, 0.4f, 0.01f);
+
+    EXPECT_TRUE(texture->ReleasePixels());
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_NEAR(texture->GetPixel(39, 29).b, 0.6f, 0.01f);
+    EXPECT_FALSE(Texture::Solid(4, 4, {1, 1, 1, 1})->ReleasePixels()) << "pixels made in memory stay";
+
+    // A file whose header reads but whose pixels do not: said once, then drawn as nothing.
+    Log::SetEcho(false);
+    Log::ClearCapture();
+    const std::string broken = (folder / "broken.png").string();
+    std::ofstream(broken, std::ios::binary) << png.substr(0, 40);
+    const TexturePtr unreadable = Texture::Load(broken);
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->surface(), nullptr);
+    EXPECT_EQ(unreadable->surface(), nullptr);
+    const auto lines = Log::Captured();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const LogLine& line) { return line.text.find("Cannot read the picture") == 0; }),
+        1);
 }
 
 TEST(TextureTest, OnlyPngsAreReadFromBytesOrFiles) {

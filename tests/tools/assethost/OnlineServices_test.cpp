@@ -136,8 +136,10 @@ TEST(OnlineServices, ALoginNeedsTheSignInServicesTokenOfThatPlayer) {
     const std::string ada = SignInAccessToken(host.Origin(), host.CaFile(), "ada");
     const std::string ben = SignInAccessToken(host.Origin(), host.CaFile(), "ben");
     ASSERT_FALSE(ada.empty());
+    // The signature's first character carries six bits of it; its last may carry only padding bits.
     std::string forged = ada;
-    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    char& signature = forged[forged.rfind('.') + 1];
+    signature = signature == 'A' ? 'B' : 'A';
     struct Case {
         const char* what;
         std::string proof;
