@@ -16,14 +16,7 @@ namespace {
 
 TEST(CoreServicesTest, ChangedPreferencesLeaveTheFrameThroughTheBackgroundWriter) {
     coretest::CoreTestBed bed;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    CoreServices::Install(bed.engine, std::make_unique<engine::FileWriter>(
-                                          [released](const std::filesystem::path& path,
-                                                     std::string_view bytes, engine::FileAccess access) {
-                                              released.wait();
-                                              return engine::AtomicFile::Write(path, bytes, access);
-                                          }));
+    std::promise<void> release = bed.InstallHeldWriter();
     const std::filesystem::path file = bed.preferences().Path();
     bed.preferences().SetInt("game-play-counter", 4);
     bed.runner.Step(1);

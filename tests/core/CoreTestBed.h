@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Reachability.h"
 #include "engine/io/Resources.h"
@@ -60,6 +63,20 @@ class CoreTestBed {
         CoreServices::Install(engine, std::make_unique<engine::Reachability>(
                                           online ? engine::NetworkMode::Online : engine::NetworkMode::Offline,
                                           std::vector<std::string>{}));
+    }
+
+    // A background writer whose writes wait until `released` is ready: a disk slow for as long as the
+    // test likes. Gives the promise whose fulfilment lets them land.
+    std::promise<void> InstallHeldWriter() {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        CoreServices::Install(engine, std::make_unique<engine::FileWriter>(
+                                          [released](const std::filesystem::path& path,
+                                                     std::string_view bytes, engine::FileAccess access) {
+                                              released.wait();
+                                              return engine::AtomicFile::Write(path, bytes, access);
+                                          }));
+        return release;
     }
 
     TempFolder folder;

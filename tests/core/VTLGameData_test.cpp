@@ -298,14 +298,7 @@ TEST_F(VTLGameDataTest, SaveDataWritesNotWonRecordsFirstInTheExactForm) {
 // A disk stuck in its sync step holds up neither the save nor the frames after it, and the newest
 // save is what lands, also when the game ends with it still queued.
 TEST_F(VTLGameDataTest, SavesWaitingOnASlowDiskHoldUpNoFrameAndTheNewestLands) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    CoreServices::Install(bed.engine, std::make_unique<engine::FileWriter>(
-                                          [released](const std::filesystem::path& path,
-                                                     std::string_view bytes, engine::FileAccess access) {
-                                              released.wait();
-                                              return engine::AtomicFile::Write(path, bytes, access);
-                                          }));
+    std::promise<void> release = bed.InstallHeldWriter();
     bed.WriteSave("[]");
     VTLGameData& data = MakeData(2);
     data.SaveData();
