@@ -7,6 +7,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <stdlib.h>
 #include <unistd.h>
@@ -75,6 +76,13 @@ std::string Trimmed(std::string text) {
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// curl names how long a failed connection took ("... port 8443 after 0 ms: ..."); without it, one
+// failure met twice reads the same twice, so callers can tell a repeat from a new failure.
+std::string WithoutElapsedTime(std::string text) {
+    static const std::regex elapsed(" after [0-9]+ ms");
+    return std::regex_replace(text, elapsed, "");
+}
 
 // The trusted authorities in a private temporary file; empty when it cannot be written.
 std::string WriteCaBundleFile(const std::string& bundle) {
@@ -476,7 +484,7 @@ void WebClient::Complete(Transfer& transfer) {
         request.error_ = transfer.limitError;
     } else if (!completed) {
         request.result_ = WebResult::ConnectionError;
-        request.error_ = transfer.errorText[0] ? transfer.errorText
+        request.error_ = transfer.errorText[0] ? WithoutElapsedTime(transfer.errorText)
                                                : curl_easy_strerror(static_cast<CURLcode>(transfer.curlCode));
     } else if (request.responseCode_ >= 400) {
         request.result_ = WebResult::ProtocolError;

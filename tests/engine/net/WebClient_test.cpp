@@ -40,6 +40,19 @@ WebClientOptions TrustingHost(const HostProcess& host) {
     return options;
 }
 
+// A loopback port nothing listens on: one the system handed out, then let go.
+int ClosedPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
 class WebClientTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -90,6 +103,22 @@ TEST_F(WebClientTest, AnUnknownAuthorityIsANetworkError) {
     Await(client, request);
     EXPECT_EQ(request->result(), WebResult::ConnectionError);
     EXPECT_TRUE(request->data().empty());
+}
+
+// A caller that logs a failure once and counts its repeats needs one failure to read the same each time.
+TEST_F(WebClientTest, ARefusedConnectionReadsTheSameEveryTime) {
+    WebClient client;
+    const std::string closed = "https://127.0.0.1:" + std::to_string(ClosedPort()) + "/a";
+    auto first = client.Get(closed);
+    Await(client, first);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto again = client.Get(closed);
+        Await(client, again);
+        EXPECT_EQ(again->result(), WebResult::ConnectionError);
+        EXPECT_EQ(again->error(), first->error());
+    }
+    EXPECT_NE(first->error().find("Couldn't connect"), std::string::npos) << first->error();
+    EXPECT_EQ(first->error().find(" ms"), std::string::npos) << first->error();
 }
 
 TEST_F(WebClientTest, StatusFromFourHundredIsAnHttpErrorWithItsStatusLine) {
