@@ -81,8 +81,8 @@ engine::Text& AddText(GameObject& parent, const std::string& name, Vector2 size,
     rect.SetAnchoredPosition(at);
     auto& text = rect.gameObject().AddComponent<engine::Text>();
     text.SetText(content);
-    text.fontSize = fontSize;
-    text.alignment = alignment;
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
     text.SetColor(kInk);
     return text;
 }
@@ -91,7 +91,7 @@ engine::Image& AddImage(GameObject& object, const char* sprite, Color color = kW
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(PackagedSprites::Load(object.engine(), sprite));
     image.SetColor(color);
-    image.type = engine::Image::Type::Sliced;
+    image.SetType(engine::Image::Type::Sliced);
     return image;
 }
 
@@ -102,8 +102,7 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const std
     AddImage(rect.gameObject(), sprite);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.onClick.Add(std::move(work));
-    AddText(rect.gameObject(), "Text", {size.x - 16, size.y - 16}, {0, 4}, caption, 34).fontStyle =
-        engine::FontStyle::Bold;
+    AddText(rect.gameObject(), "Text", {size.x - 16, size.y - 16}, {0, 4}, caption, 34).SetFontStyle(engine::FontStyle::Bold);
     return button;
 }
 
@@ -223,8 +222,7 @@ void AddControls(GameObject& canvas, EditorWidgets& w) {
 void AddWaitingPanel(GameObject& canvas, EditorWidgets& w) {
     RectTransform& panel = engine::Stretch(engine::CreateUiObject(canvas, "PanelWaiting"));
     panel.gameObject().AddComponent<engine::Image>().SetColor({0.05f, 0.06f, 0.1f, 0.6f});
-    AddText(panel.gameObject(), "Text", {900, 120}, {0, 0}, "Generating markers...", 56).fontStyle =
-        engine::FontStyle::Bold;
+    AddText(panel.gameObject(), "Text", {900, 120}, {0, 0}, "Generating markers...", 56).SetFontStyle(engine::FontStyle::Bold);
     panel.gameObject().SetActive(false);
     w.waiting = &panel.gameObject();
 }

@@ -123,10 +123,10 @@ engine::RectTransform& BottomAnchored(engine::RectTransform& rect, Vector2 pivot
 void AddIndicators(engine::GameObject& bar) {
     engine::Engine& engine = bar.engine();
     engine::RectTransform& stars = Object(bar, "StarDifferences", {380, 81}, {-70, 45});
-    stars.gameObject().AddComponent<engine::Image>().preserveAspect = true;
+    stars.gameObject().AddComponent<engine::Image>().SetPreserveAspect(true);
     stars.gameObject().AddComponent<VTLStarDifferences>().starSprites = Sprites(engine, "stars_", 5);
     engine::RectTransform& lives = Object(bar, "LifeCounter", {232, 80}, {-70, -45});
-    lives.gameObject().AddComponent<engine::Image>().preserveAspect = true;
+    lives.gameObject().AddComponent<engine::Image>().SetPreserveAspect(true);
     lives.gameObject().AddComponent<VTLLifeCounter>().lifeSprites = Sprites(engine, "lives_", 3);
 }
 
@@ -142,7 +142,7 @@ VTLHintButton& AddHintButton(engine::GameObject& bar, VTLGamePlayController& con
     engine::RectTransform& badge = Object(button.gameObject(), "IconCounter", {64, 64}, {48, 48});
     Picture(badge.gameObject(), "cell_level_badge", {0.9f, 0.2f, 0.3f, 1}).raycastTarget = false;
     engine::Text& count = Label(badge.gameObject(), "TextCounter", {64, 64}, {0, 0}, 38, kWhite, {}, "2");
-    count.fontStyle = engine::FontStyle::Bold;
+    count.SetFontStyle(engine::FontStyle::Bold);
     auto& hint = button.gameObject().AddComponent<VTLHintButton>();
     hint.iconVideo = video.gameObject().ref();
     hint.iconCounter = badge.gameObject().ref();
@@ -209,14 +209,12 @@ engine::GameObject& AddPausePanel(engine::GameObject& canvas) {
                                            {0, -320}, [ref](engine::RectTransform*) {
                                                if (ref) ref->Clicked_ToResume();
                                            });
-    Label(resume.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-resume").fontStyle =
-        engine::FontStyle::Bold;
+    Label(resume.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-resume").SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& levels = ActionButton(window.gameObject(), "ButtonLevelSelect", "button_orange",
                                                  {440, 150}, {0, -470}, [ref](engine::RectTransform* rect) {
                                                      if (ref) ref->Clicked_GotoLevelSelection(rect);
                                                  });
-    Label(levels.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-levels").fontStyle =
-        engine::FontStyle::Bold;
+    Label(levels.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-levels").SetFontStyle(engine::FontStyle::Bold);
     panel.gameObject().SetActive(false);
     return panel.gameObject();
 }
@@ -225,8 +223,7 @@ engine::RectTransform& WideButton(engine::GameObject& parent, const char* name, 
                                   const char* tag, std::function<void(engine::RectTransform*)> onClick) {
     engine::RectTransform& button =
         ActionButton(parent, name, sprite, {520, 150}, {0, y}, std::move(onClick));
-    Label(button.gameObject(), "Text", {480, 110}, {0, 6}, 48, kWhite, tag).fontStyle =
-        engine::FontStyle::Bold;
+    Label(button.gameObject(), "Text", {480, 110}, {0, 6}, 48, kWhite, tag).SetFontStyle(engine::FontStyle::Bold);
     return button;
 }
 
@@ -234,13 +231,13 @@ engine::Text& StatRow(engine::GameObject& group, const char* name, float y, cons
                       const char* tag) {
     engine::RectTransform& iconRect = Object(group, std::string(name) + "Icon", {70, 70}, {-300, y});
     engine::Image& glyph = Picture(iconRect.gameObject(), "icon_" + std::string(icon), kInk);
-    glyph.preserveAspect = true;
+    glyph.SetPreserveAspect(true);
     glyph.SetColor(kInk);
     engine::Text& label = Label(group, std::string(name) + "Label", {420, 70}, {-30, y}, 42, kInk, tag);
-    label.alignment = engine::TextAnchor::MiddleLeft;
+    label.SetAlignment(engine::TextAnchor::MiddleLeft);
     engine::Text& value = Label(group, name, {200, 70}, {270, y}, 50, kInk, {}, "00");
-    value.fontStyle = engine::FontStyle::Bold;
-    value.alignment = engine::TextAnchor::MiddleRight;
+    value.SetFontStyle(engine::FontStyle::Bold);
+    value.SetAlignment(engine::TextAnchor::MiddleRight);
     return value;
 }
 
@@ -337,7 +334,7 @@ void AddGameOver(engine::GameObject& canvas, VTLGamePlayManager& manager) {
 
     engine::RectTransform& win = Filler(window.gameObject(), "WinGroup");
     engine::RectTransform& winArt = Object(win.gameObject(), "Art", {480, 400}, {0, 420});
-    Picture(winArt.gameObject(), "result_win", {1, 0.85f, 0.3f, 1}).preserveAspect = true;
+    Picture(winArt.gameObject(), "result_win", {1, 0.85f, 0.3f, 1}).SetPreserveAspect(true);
     OneLineTitle(Label(win.gameObject(), "Title", {800, 100}, {0, 170}, 72, kInk, "txt-win-title"));
     auto& stats = win.gameObject().AddComponent<VTLWinGroup>();
     stats.textLifeTaken =
@@ -355,7 +352,7 @@ void AddGameOver(engine::GameObject& canvas, VTLGamePlayManager& manager) {
     engine::RectTransform& lose = Filler(window.gameObject(), "LoseGroup");
     lose.gameObject().AddComponent<VTLLoseGroup>();
     engine::RectTransform& loseArt = Object(lose.gameObject(), "Art", {480, 400}, {0, 420});
-    Picture(loseArt.gameObject(), "result_lose", {0.6f, 0.6f, 0.7f, 1}).preserveAspect = true;
+    Picture(loseArt.gameObject(), "result_lose", {0.6f, 0.6f, 0.7f, 1}).SetPreserveAspect(true);
     OneLineTitle(Label(lose.gameObject(), "Title", {800, 100}, {0, 170}, 72, kInk, "txt-lose-title"));
     engine::RectTransform& next = WideButton(lose.gameObject(), "ButtonNextLevel", "button_green", -40,
                                              "txt-next-level", [ref](engine::RectTransform* rect) {

@@ -30,7 +30,7 @@ engine::Image& Picture(engine::GameObject& object, const std::string& sprite, en
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(PackagedSprites::Load(object.engine(), "UI/" + sprite));
     image.SetColor(image.sprite() ? kWhite : fallback);
-    if (sliced) image.type = engine::Image::Type::Sliced;
+    if (sliced) image.SetType(engine::Image::Type::Sliced);
     return image;
 }
 
@@ -39,8 +39,8 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, engine:
                     const std::string& text) {
     engine::RectTransform& rect = Object(parent, name, size, position);
     auto& label = rect.gameObject().AddComponent<engine::Text>();
-    label.fontSize = fontSize;
-    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.SetFontSize(fontSize);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.SetColor(color);
     label.SetText(text);
     if (!tag.empty()) rect.gameObject().AddComponent<LocalizedText>().txtTag = tag;
@@ -71,7 +71,7 @@ engine::Image& Icon(engine::GameObject& button, const std::string& icon, float s
     engine::RectTransform& rect = Object(button, "Icon", {size, size}, {0, 6});
     engine::Image& image = Picture(rect.gameObject(), "icon_" + icon, kWhite);
     image.raycastTarget = false;
-    image.preserveAspect = true;
+    image.SetPreserveAspect(true);
     return image;
 }
 
@@ -86,7 +86,7 @@ engine::Toggle& Switch(engine::GameObject& parent, const std::string& name, engi
     toggle.onValueChanged.Add(std::move(onChanged));
     engine::RectTransform& iconRect = Object(rect.gameObject(), "Icon", {80, 80}, {-190, 0});
     engine::Image& glyph = Picture(iconRect.gameObject(), "icon_" + icon, kInk);
-    glyph.preserveAspect = true;
+    glyph.SetPreserveAspect(true);
     glyph.SetColor(kInk);
     return toggle;
 }

@@ -64,7 +64,7 @@ engine::GameObject& Cell(engine::GameObject& grid) {
     mask.gameObject().AddComponent<engine::RectMask>();
     engine::RectTransform& picture = Object(mask.gameObject(), "ItemImage", {276, 184});
     auto& thumbnail = picture.gameObject().AddComponent<engine::Image>();
-    thumbnail.preserveAspect = true;
+    thumbnail.SetPreserveAspect(true);
     thumbnail.raycastTarget = false;
     engine::RectTransform& press = Filler(group.gameObject(), "Button");
     press.gameObject().AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
@@ -73,7 +73,7 @@ engine::GameObject& Cell(engine::GameObject& grid) {
     Picture(locked.gameObject(), "cell_locked", {0.2f, 0.2f, 0.3f, 0.6f}, true).raycastTarget = false;
     engine::RectTransform& badge = Object(cell.gameObject(), "ImageCircle", {96, 96}, {-120, 150});
     Picture(badge.gameObject(), "cell_level_badge", {0.95f, 0.5f, 0.2f, 1}).raycastTarget = false;
-    Label(badge.gameObject(), "TextLevel", {96, 96}, {0, 0}, 42, kWhite).fontStyle = engine::FontStyle::Bold;
+    Label(badge.gameObject(), "TextLevel", {96, 96}, {0, 0}, 42, kWhite).SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& stars = Object(cell.gameObject(), "ImageStarProgress", {220, 52}, {0, -160});
     Picture(stars.gameObject(), "star_progress_0", kWhite).raycastTarget = false;
     return cell.gameObject();
@@ -112,7 +112,7 @@ VTLButtonTab& Tab(engine::GameObject& panel, const char* name, float x, const ch
         if (selection) selection->OnClicked_ChangeTab(static_cast<int>(type));
     });
     engine::Text& title = Label(rect.gameObject(), "Text", {420, 100}, {0, 0}, 46, kInk, tag);
-    title.fontStyle = engine::FontStyle::Bold;
+    title.SetFontStyle(engine::FontStyle::Bold);
     auto& tab = rect.gameObject().AddComponent<VTLButtonTab>();
     tab.imageBg = engine::RefTo(&background);
     tab.textTitle = engine::RefTo(&title);
@@ -145,8 +145,7 @@ void AddLevelSelect(engine::GameObject& canvas, VTLGamePlayManager& manager) {
                                                    if (ref) ref->OnClicked_Back(rect);
                                                });
     Icon(back.gameObject(), "back", 84);
-    Label(bar.gameObject(), "Title", {600, 120}, {0, -100}, 72, kInk, "txt-levels").fontStyle =
-        engine::FontStyle::Bold;
+    Label(bar.gameObject(), "Title", {600, 120}, {0, -100}, 72, kInk, "txt-levels").SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& tutorial =
         ActionButton(bar.gameObject(), "ButtonTutorial", "button_round_green", {150, 150}, {440, -100},
                      [ref](engine::RectTransform* rect) {
@@ -190,10 +189,10 @@ void AddTutorial(engine::GameObject& canvas, VTLGamePlayManager& manager) {
     content.SetSizeDelta({1080, 0});
     content.SetAnchoredPosition({0, 0});
     auto& layout = content.gameObject().AddComponent<engine::GridLayoutGroup>();
-    layout.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    layout.constraintCount = 1;
-    layout.cellSize = {1080, 1920};
-    content.gameObject().AddComponent<engine::ContentSizeFitter>().fitWidth = true;
+    layout.SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
+    layout.SetConstraintCount(1);
+    layout.SetCellSize({1080, 1920});
+    content.gameObject().AddComponent<engine::ContentSizeFitter>().SetFitWidth(true);
     const Page pages[] = {{"tutorial_tap", "txt-tutorial-tap"},
                           {"tutorial_zoom", "txt-tutorial-zoom"},
                           {"tutorial_hint", "txt-tutorial-hint"}};
@@ -202,7 +201,7 @@ void AddTutorial(engine::GameObject& canvas, VTLGamePlayManager& manager) {
             Object(content.gameObject(), "Page" + std::to_string(i + 1), {1080, 1920});
         engine::RectTransform& art = Object(page.gameObject(), "Image", {900, 900}, {0, 200});
         engine::Image& image = Picture(art.gameObject(), pages[i].picture, {0.8f, 0.85f, 0.95f, 1});
-        image.preserveAspect = true;
+        image.SetPreserveAspect(true);
         image.raycastTarget = false;
         engine::Text& text = Label(page.gameObject(), "Text", {900, 300}, {0, -420}, 56, kInk, pages[i].tag);
         auto& item = page.gameObject().AddComponent<VTLTutItem>();

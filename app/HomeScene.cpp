@@ -72,7 +72,7 @@ void AddFades(engine::GameObject& panel) {
 // A dimmed full-screen layer that catches taps, with the white card "Panel" on it.
 engine::GameObject& AddPanel(engine::GameObject& canvas, const std::string& name, Vector2 size) {
     engine::GameObject& root = AddStretched(canvas, name).gameObject();
-    AddPicture(root, "UI/overlay_dim", kDim).type = engine::Image::Type::Simple;
+    AddPicture(root, "UI/overlay_dim", kDim).SetType(engine::Image::Type::Simple);
     engine::GameObject& panel = AddRect(root, "Panel", size, {0, 0}).gameObject();
     AddPicture(panel, "UI/panel", kPanelFallback);
     return root;
@@ -91,9 +91,9 @@ engine::RectTransform& AddLabelledButton(engine::GameObject& parent, const std::
     AddIcon(button.gameObject(), icon, {iconX, 4}, 72);
     engine::Text& label =
         AddLocalizedText(button.gameObject(), "Text", {size.x - 200, size.y - 30}, {45, 6}, tag, 42, kWhite);
-    label.fontStyle = engine::FontStyle::Bold;
+    label.SetFontStyle(engine::FontStyle::Bold);
     // Two lines would fill the face from edge to edge: a long label shrinks on one line instead.
-    label.wrap = false;
+    label.SetWrap(false);
     return button;
 }
 
@@ -213,7 +213,7 @@ VTLSettingController& AddSettingPanel(engine::GameObject& canvas) {
 
 engine::GameObject& AddWaitingPanel(engine::GameObject& canvas, VTLHomeController& home) {
     engine::GameObject& root = AddStretched(canvas, "PanelWaitingFacebookLogin").gameObject();
-    AddPicture(root, "UI/overlay_dim", kDim).type = engine::Image::Type::Simple;
+    AddPicture(root, "UI/overlay_dim", kDim).SetType(engine::Image::Type::Simple);
     // A dark card keeps the white text readable over the home screen's buttons.
     AddPicture(AddRect(root, "Card", {780, 640}, {0, -70}).gameObject(), "UI/panel", kCard, kCard)
         .raycastTarget = false;
@@ -264,11 +264,11 @@ void BuildHome(engine::Engine& engine) {
     engine::GameObject& canvas = engine::CreateCanvas(engine, "HomeCanvas");
     AddPicture(AddStretched(canvas, "Backdrop").gameObject(), "UI/loading_background",
                {0.36f, 0.55f, 0.93f, 1})
-        .type = engine::Image::Type::Simple;
+        .SetType(engine::Image::Type::Simple);
     engine::GameObject& logo = AddRect(canvas, "Logo", {860, 440}, {0, 420}).gameObject();
     engine::Image& logoImage = AddPicture(logo, "UI/logo", {1, 1, 1, 0});
-    logoImage.type = engine::Image::Type::Simple;
-    logoImage.preserveAspect = true;
+    logoImage.SetType(engine::Image::Type::Simple);
+    logoImage.SetPreserveAspect(true);
 
     auto& home = canvas.AddComponent<VTLHomeController>();
     AddHomeButtons(canvas, home);

@@ -48,7 +48,7 @@ engine::RectTransform& AddTextButton(engine::GameObject& parent, const std::stri
     engine::RectTransform& button = AddButton(parent, name, sprite, size, at, Call(service, handler));
     engine::Text& text =
         AddFixedText(button.gameObject(), "Text", {size.x - 40, size.y - 30}, {0, 6}, "", 42, kWhite);
-    text.fontStyle = engine::FontStyle::Bold;
+    text.SetFontStyle(engine::FontStyle::Bold);
     if (label) *label = engine::RefTo(&text);
     return button;
 }
@@ -62,7 +62,7 @@ engine::Ref<engine::Text> AddTwin(engine::GameObject& parent, const std::string&
 
 engine::GameObject& AddDialogCard(engine::GameObject& parent, const std::string& name, Vector2 size) {
     engine::GameObject& root = AddStretched(parent, name).gameObject();
-    AddPicture(root, "UI/overlay_dim", {0, 0, 0, 0.5f}).type = engine::Image::Type::Simple;
+    AddPicture(root, "UI/overlay_dim", {0, 0, 0, 0.5f}).SetType(engine::Image::Type::Simple);
     engine::GameObject& card = AddRect(root, "Panel", size, {0, 0}).gameObject();
     AddPicture(card, "UI/panel", kPanelFallback);
     root.SetActive(false);
@@ -88,7 +88,7 @@ void AddStars(engine::GameObject& content, VTLRatingService& service) {
         engine::RectTransform& star =
             AddButton(rateStar, "Star" + std::to_string(i), "UI/rate_star_empty", {140, 140}, {x, -40},
                       Call(service, &VTLRatingService::SelectStar));
-        star.gameObject().GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
+        star.gameObject().GetComponent<engine::Image>()->SetType(engine::Image::Type::Simple);
         auto& rate = star.gameObject().AddComponent<VTLStarRate>();
         rate.starIndex = i;
         service.starRates.push_back(engine::RefTo(&rate));
@@ -107,7 +107,7 @@ void AddStarDialog(engine::GameObject& service_object, VTLRatingService& service
     AddPicture(content, "UI/panel", kPanelFallback);
     auto& dialog = content.AddComponent<VTLRateDialog>();
     dialog.textTitle = engine::RefTo(&AddFixedText(content, "TextTitle", {760, 200}, {0, 460}, "", 54, kInk));
-    dialog.textTitle->fontStyle = engine::FontStyle::Bold;
+    dialog.textTitle->SetFontStyle(engine::FontStyle::Bold);
     AddStars(content, service);
     dialog.textSpreadWord =
         engine::RefTo(&AddFixedText(content, "TextSpreadWord", {820, 80}, {0, -50}, "", 40, kInk));
@@ -139,7 +139,7 @@ void AddFeedBackDialog(engine::GameObject& service_object, VTLRatingService& ser
     auto& dialog = root.AddComponent<VTLFeedDialog>();
     service.textFeelingReaction =
         engine::RefTo(&AddFixedText(card, "TextFeelingReaction", {820, 110}, {0, 400}, "", 52, kInk));
-    service.textFeelingReaction->fontStyle = engine::FontStyle::Bold;
+    service.textFeelingReaction->SetFontStyle(engine::FontStyle::Bold);
     service.textAskToImprove =
         engine::RefTo(&AddFixedText(card, "TextAskToImprove", {820, 170}, {0, 250}, "", 38, kInk));
     service.khTextFeelingReaction = AddTwin(card, "KhTextFeelingReaction");
@@ -162,11 +162,11 @@ void AddStoreRateDialog(engine::GameObject& service_object, VTLRatingService& se
     engine::GameObject& card = *root.FindChild("Panel");
     auto& dialog = root.AddComponent<VTLStoreRateDialog>();
     dialog.textTitle = engine::RefTo(&AddFixedText(card, "TextTitle", {820, 110}, {0, 370}, "", 52, kInk));
-    dialog.textTitle->fontStyle = engine::FontStyle::Bold;
+    dialog.textTitle->SetFontStyle(engine::FontStyle::Bold);
     dialog.textDes = engine::RefTo(&AddFixedText(card, "TextDes", {820, 170}, {0, 220}, "", 38, kInk));
     engine::GameObject& image = AddRect(card, "ImageRate", {300, 300}, {0, -20}).gameObject();
     dialog.imageRate = engine::RefTo(&image.AddComponent<engine::Image>());
-    dialog.imageRate->preserveAspect = true;
+    dialog.imageRate->SetPreserveAspect(true);
     dialog.androidImageRate = PackagedSprites::Load(service_object.engine(), "UI/rate_store");
     AddTextButton(card, "ButtonCancel", "UI/button_grey", {380, 140}, {-210, -330}, service,
                   &VTLRatingService::CloseStoreRateButton, &dialog.textCancel);

@@ -27,7 +27,7 @@ engine::Image& AddPicture(engine::GameObject& object, const char* sprite, engine
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(PackagedSprites::Load(object.engine(), sprite));
     image.SetColor(image.sprite() ? tint : fallback);
-    image.type = engine::Image::Type::Sliced;
+    image.SetType(engine::Image::Type::Sliced);
     return image;
 }
 
@@ -36,8 +36,8 @@ engine::Text& AddFixedText(engine::GameObject& parent, const std::string& name, 
                            engine::TextAnchor alignment) {
     auto& widget = AddRect(parent, name, size, at).gameObject().AddComponent<engine::Text>();
     widget.SetText(text);
-    widget.fontSize = fontSize;
-    widget.alignment = alignment;
+    widget.SetFontSize(fontSize);
+    widget.SetAlignment(alignment);
     widget.SetColor(color);
     widget.raycastTarget = false;
     return widget;
@@ -52,8 +52,8 @@ engine::Text& AddLocalizedText(engine::GameObject& parent, const std::string& na
 }
 
 void OneLineTitle(engine::Text& title) {
-    title.fontStyle = engine::FontStyle::Bold;
-    title.wrap = false;
+    title.SetFontStyle(engine::FontStyle::Bold);
+    title.SetWrap(false);
 }
 
 engine::RectTransform& AddButton(engine::GameObject& parent, const std::string& name, const char* sprite,
@@ -71,8 +71,8 @@ void AddIcon(engine::GameObject& parent, const char* icon, engine::Vector2 at, f
              engine::Color tint) {
     engine::RectTransform& rect = AddRect(parent, "Icon", {side, side}, at);
     engine::Image& image = AddPicture(rect.gameObject(), icon, {1, 1, 1, 0}, tint);
-    image.type = engine::Image::Type::Simple;
-    image.preserveAspect = true;
+    image.SetType(engine::Image::Type::Simple);
+    image.SetPreserveAspect(true);
     image.raycastTarget = false;
 }
 

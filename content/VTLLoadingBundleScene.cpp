@@ -34,7 +34,7 @@ engine::Image& AddPicture(engine::GameObject& object, const char* sprite, Color 
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(PackagedSprites::Load(object.engine(), sprite));
     image.SetColor(image.sprite() ? kWhite : fallback);
-    image.type = type;
+    image.SetType(type);
     image.raycastTarget = false;
     return image;
 }
@@ -44,8 +44,8 @@ engine::Text& AddText(engine::GameObject& parent, const char* name, Vector2 size
     engine::RectTransform& rect = engine::CreateUiObject(parent, name, size);
     rect.SetAnchoredPosition(position);
     auto& text = rect.gameObject().AddComponent<engine::Text>();
-    text.fontSize = fontSize;
-    text.alignment = alignment;
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
     text.SetColor(color);
     return text;
 }
@@ -60,12 +60,12 @@ void AddLogo(engine::GameObject& canvas) {
     engine::RectTransform& logo = engine::CreateUiObject(canvas, "Logo", {860, 440});
     logo.SetAnchoredPosition({0, 360});
     if (PackagedSprites::Load(canvas.engine(), "UI/logo")) {
-        AddPicture(logo.gameObject(), "UI/logo", kWhite).preserveAspect = true;
+        AddPicture(logo.gameObject(), "UI/logo", kWhite).SetPreserveAspect(true);
         return;
     }
     engine::Text& title = AddText(logo.gameObject(), "Title", {860, 200}, {0, 0}, 120, kWhite,
                                   engine::TextAnchor::MiddleCenter);
-    title.fontStyle = engine::FontStyle::Bold;
+    title.SetFontStyle(engine::FontStyle::Bold);
     title.SetText("Spotwell");
 }
 
@@ -116,7 +116,7 @@ void AddBundleLoaders(engine::Engine& engine) {
     AddProgressPanel(canvas);
     engine::Text& progress =
         AddText(canvas, "TextProgress", {760, 110}, {0, -330}, 76, kWhite, engine::TextAnchor::MiddleCenter);
-    progress.fontStyle = engine::FontStyle::Bold;
+    progress.SetFontStyle(engine::FontStyle::Bold);
     progress.SetText("0.00%");
     engine::Slider& slider = AddProgressBar(canvas);
     engine::Text& description = AddText(canvas, "TextDescription", {860, 70}, {0, -530}, 40, kWhite,

@@ -43,15 +43,15 @@ engine::Image& AddImage(engine::GameObject& object, const char* sprite, engine::
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(PackagedSprites::Load(object.engine(), sprite));
     image.SetColor(color);
-    if (sliced) image.type = engine::Image::Type::Sliced;
+    if (sliced) image.SetType(engine::Image::Type::Sliced);
     return image;
 }
 
 engine::Text& AddLabel(engine::GameObject& parent, const char* name, Vector2 size, engine::Color color) {
     engine::RectTransform& rect = engine::CreateUiObject(parent, name, size);
     auto& text = rect.gameObject().AddComponent<engine::Text>();
-    text.fontSize = 50;
-    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.SetFontSize(50);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetColor(color);
     return text;
 }
@@ -68,8 +68,8 @@ engine::GameObject& AddButton(engine::GameObject& body, const char* name, const 
     });
     engine::Text& text =
         AddLabel(rect.gameObject(), "Text", {kButtonSize.x - 40, kButtonSize.y - 30}, {1, 1, 1, 1});
-    text.wrap = false;
-    text.fontStyle = engine::FontStyle::Bold;
+    text.SetWrap(false);
+    text.SetFontStyle(engine::FontStyle::Bold);
     // The face's shadow sits at the bottom; the label centres on the face above it.
     text.rectTransform()->SetAnchoredPosition({0, 8});
     label = engine::RefTo(&text);
@@ -122,7 +122,7 @@ engine::GameObject& BuildAlert(engine::Engine& engine, engine::GameObject* paren
     auto& alert = root.AddComponent<VTLAlert>();
     engine::Text& message = AddLabel(body.gameObject(), "Message", {kBodySize.x - 2 * kPanelInset - 110, 300},
                                      style.messageColor);
-    message.minFontSize = 32;
+    message.SetMinFontSize(32);
     alert.card = engine::RefTo(&body);
     alert.textMessage = engine::RefTo(&message);
     alert.buttonOk = AddButton(body.gameObject(), "ButtonOk", "UI/alert_button_ok", 0, alert.textOk, alert,

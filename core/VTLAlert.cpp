@@ -92,14 +92,14 @@ void VTLAlert::FitCardToMessage() {
     // Measured in the largest card: a message that had to shrink there keeps the largest card.
     LayoutCard(CARD_MAX_HEIGHT);
     const engine::TextFit fit = textMessage->FitIn(ui->text(), ppu);
-    if (fit.pixelSize < std::lround(textMessage->fontSize * ppu)) return;
+    if (fit.pixelSize < std::lround(textMessage->fontSize() * ppu)) return;
     // A unit or two spare so rounding to whole pixels keeps the same size.
     const float height = fit.size.y + CARD_TOP_ROOM + CARD_BUTTON_ROOM + 2;
     LayoutCard(std::clamp(height, CARD_MIN_HEIGHT, CARD_MAX_HEIGHT));
 }
 
 void VTLAlert::SetOption(const VTLAlertOption& option) {
-    if (textMessage) textMessage->fontSize = static_cast<float>(option.messageTextSize);
+    if (textMessage) textMessage->SetFontSize(static_cast<float>(option.messageTextSize));
     const std::pair<engine::Text*, const std::string*> buttons[] = {
         {textOk.get(), &option.buttonOkText},
         {textYes.get(), &option.buttonYesText},
@@ -107,7 +107,7 @@ void VTLAlert::SetOption(const VTLAlertOption& option) {
     };
     for (const auto& [text, label] : buttons) {
         if (!text) continue;
-        text->fontSize = static_cast<float>(option.buttonTextSize);
+        text->SetFontSize(static_cast<float>(option.buttonTextSize));
         text->SetText(*label);
     }
     FitCardToMessage();

@@ -62,7 +62,7 @@ engine::GameObject* VTLAlertManager::BuildAlert(bool isGameScene) {
     if (!object) return nullptr;
     const engine::Vector2 canvasSize = canvas->size();
     engine::Transform& transform = object->transform();
-    transform.localScale = {1, 1, 1};
+    transform.SetLocalScale({1, 1, 1});
     const engine::Vector3 position = transform.position();
     transform.SetPosition({position.x, position.y, 0});
     if (auto* rect = object->GetComponent<engine::RectTransform>()) {

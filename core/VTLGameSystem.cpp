@@ -81,7 +81,7 @@ void VTLGameSystem::ShowNoInternet() {
 void VTLGameSystem::ShowRate() {
     engine::GameObject* prompt = engine().Instantiate("Templates/RateSystem");
     if (!prompt) return;
-    prompt->transform().localScale = {1, 1, 1};
-    prompt->transform().localPosition = {0, 0, 0};
+    prompt->transform().SetLocalScale({1, 1, 1});
+    prompt->transform().SetLocalPosition({0, 0, 0});
     prompt->name = "RateSystem";
 }

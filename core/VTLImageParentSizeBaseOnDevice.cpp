@@ -12,5 +12,5 @@ void VTLImageParentSizeBaseOnDevice::CheckAndChangeSizeBaseOnDevice() {
     auto* ownRect = gameObject().GetComponent<engine::RectTransform>();
     if (!containerRect || !group || !ownRect) return;
     const engine::Vector2 size = containerRect->size();
-    ownRect->SetSize({size.x, (size.y - group->spacing) * 0.5f});
+    ownRect->SetSize({size.x, (size.y - group->spacing()) * 0.5f});
 }

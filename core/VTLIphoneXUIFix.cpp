@@ -19,7 +19,7 @@ void VTLIphoneXUIFix::FixAndroidLong() {
     if (!canvas) return;
     auto* rect = canvas->GetComponent<engine::RectTransform>();
     if (!rect) return;
-    const engine::Vector3 scale = canvas->transform().localScale;
+    const engine::Vector3 scale = canvas->transform().localScale();
     const float ratio = (rect->size().x * scale.x) / (rect->size().y * scale.y);
     const double rounded = RoundToTwoDecimals(ratio);
     // The thresholds subtract the single-precision 0.01, so they lie just above 0.74 and 0.55.

@@ -90,10 +90,10 @@ void ClickToMark::PlacePair(const engine::PointerEventData& data) {
     auto* primaryMarker = primary->GetComponent<DragableUI>();
     auto* primaryRect = primary->GetComponent<engine::RectTransform>();
     if (!partner || !primaryMarker || !primaryRect) return;
-    partner->transform().localScale = {1, 1, 1};
+    partner->transform().SetLocalScale({1, 1, 1});
     if (auto* partnerRect = partner->GetComponent<engine::RectTransform>())
         partnerRect->SetAnchoredPosition(primaryRect->anchoredPosition());
-    partner->transform().localPosition.z = 0;
+    partner->transform().SetLocalPosition({partner->transform().localPosition().x, partner->transform().localPosition().y, 0});
     primaryMarker->myPartner = engine::RefTo(partner->GetComponent<DragableUI>());
     Select(*primaryMarker);
     RefrshSliderValue();
@@ -123,7 +123,7 @@ engine::GameObject* ClickToMark::InstantiateMarker(engine::GameObject& parent, e
         size = {diameter, diameter};
     }
     engine::GameObject* marker = engine().Instantiate(*origin, &parent);
-    marker->transform().localEulerAngles = {0, 0, 0};
+    marker->transform().SetLocalEulerAngles({0, 0, 0});
     marker->transform().SetPosition(position);
     if (auto* rect = marker->GetComponent<engine::RectTransform>()) rect->SetSize(size);
     return marker;

@@ -15,7 +15,7 @@ void DragableUI::OnBeginDrag(engine::PointerEventData& data) {
     engine::Vector2 local;
     if (!moved || !PointerInDragArea(data, local)) return;
     isDragging = true;
-    originalPanelLocalPosition = moved->transform().localPosition;
+    originalPanelLocalPosition = moved->transform().localPosition();
     originalLocalPointerPosition = local;
     targetPos = originalPanelLocalPosition;
     ShowColor(colors[1]);
@@ -40,8 +40,8 @@ void DragableUI::Update() {
     engine::RectTransform* moved = dragObjectInternal();
     if (!moved) return;
     const float t = std::clamp(engine().time().deltaTime * speed, 0.0f, 1.0f);
-    engine::Vector3& position = moved->transform().localPosition;
-    position = position + (targetPos - position) * t;
+    const engine::Vector3 position = moved->transform().localPosition();
+    moved->transform().SetLocalPosition(position + (targetPos - position) * t);
     if (DragableUI* partner = myPartner.get()) {
         if (auto* partnerRect = partner->gameObject().GetComponent<engine::RectTransform>())
             partnerRect->SetAnchoredPosition(moved->anchoredPosition());

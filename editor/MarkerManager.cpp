@@ -47,17 +47,17 @@ void MarkerManager::PrepareMarker(const MarkerInfo& info) {
     engine::GameObject* primary = InstantiateMarker(info.markerType, info);
     if (!primary) return;
     primary->SetParent(bottom);
-    primary->transform().localPosition = info.localPos;
-    primary->transform().localScale = {1, 1, 1};
-    primary->transform().localPosition.z = 0;
+    primary->transform().SetLocalPosition(info.localPos);
+    primary->transform().SetLocalScale({1, 1, 1});
+    primary->transform().SetLocalPosition({primary->transform().localPosition().x, primary->transform().localPosition().y, 0});
     engine::GameObject* partner = InstantiateMarker(info.markerType, info);
     if (!partner) return;
     partner->SetParent(top);
-    partner->transform().localScale = {1, 1, 1};
+    partner->transform().SetLocalScale({1, 1, 1});
     auto* primaryRect = primary->GetComponent<engine::RectTransform>();
     auto* partnerRect = partner->GetComponent<engine::RectTransform>();
     if (primaryRect && partnerRect) partnerRect->SetAnchoredPosition(primaryRect->anchoredPosition());
-    partner->transform().localPosition.z = 0;
+    partner->transform().SetLocalPosition({partner->transform().localPosition().x, partner->transform().localPosition().y, 0});
     if (auto* primaryMarker = primary->GetComponent<DragableUI>())
         primaryMarker->myPartner = engine::RefTo(partner->GetComponent<DragableUI>());
 }

@@ -21,7 +21,7 @@ MarkerInfo InfoOf(const engine::GameObject& marker) {
         const engine::Vector2 size = rect->size();
         info.radius = size.x * 0.5f;
         info.squre = size;
-        const engine::Vector3 local = marker.transform().localPosition;
+        const engine::Vector3 local = marker.transform().localPosition();
         info.localPos = {local.x, local.y, 0};
         const engine::Vector2 anchored = rect->anchoredPosition();
         info.anchorPos = {anchored.x, anchored.y, 0};

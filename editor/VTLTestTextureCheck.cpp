@@ -106,7 +106,7 @@ Mapped MapToRectangle(const engine::Image& image, engine::Vector2 centre, float 
     const float sw = sprite.width, sh = sprite.height;
     const engine::Vector2 size = image.rectTransform()->size();
     const float rw = size.x, rh = size.y;
-    if (!image.preserveAspect) return {centre.x * rw / sw, centre.y * rh / sh, pixelWidth * rw / sw};
+    if (!image.preserveAspect()) return {centre.x * rw / sw, centre.y * rh / sh, pixelWidth * rw / sw};
     if (rh / rw < sh / sw) {
         engine::Log::Info("The image is constrained by its height.");
         const float s = rh / sh;
@@ -167,7 +167,7 @@ engine::Routine VTLTestTextureCheck::TestColorPixelCoordinatesAndGeneratePositio
     const engine::Vector2 centre = (left + right) / 2.0f;
     const Mapped mapped = MapToRectangle(*hint, centre, right.x - left.x);
     const engine::Vector2 size = hint->rectTransform()->size();
-    const engine::Vector3 at = hint->transform().localPosition;
+    const engine::Vector3 at = hint->transform().localPosition();
     MarkerInfo marker;
     marker.markerType = Marker::MARKER_TYPE::CIRCLE;
     marker.localPos = {mapped.x + at.x - size.x / 2, mapped.y + at.y - size.y / 2, at.z};

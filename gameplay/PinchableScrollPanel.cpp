@@ -16,11 +16,11 @@ void PinchableScrollPanel::Update() {
     ScrollRect::Update();
     engine::RectTransform* target = content();
     if (!target) return;
-    engine::Vector3& scale = target->transform().localScale;
-    if (std::abs(scale.x - _currentZoom) > 0.001f) {
+    const float scale = target->transform().localScale().x;
+    if (std::abs(scale - _currentZoom) > 0.001f) {
         const float t = std::clamp(_zoomLerpSpeed * engine().time().deltaTime, 0.0f, 1.0f);
-        const float zoom = scale.x + (_currentZoom - scale.x) * t;
-        scale = {zoom, zoom, 1};
+        const float zoom = scale + (_currentZoom - scale) * t;
+        target->transform().SetLocalScale({zoom, zoom, 1});
     }
 }
 
@@ -42,7 +42,7 @@ void PinchableScrollPanel::UpdatePinch() {
     engine::Vector2 localA, localB;
     camera->ScreenPointToLocalPointInRectangle(*target, a, localA);
     camera->ScreenPointToLocalPointInRectangle(*target, b, localB);
-    const float distance = (localA - localB).Length() * target->transform().localScale.x;
+    const float distance = (localA - localB).Length() * target->transform().localScale().x;
     if (!_isPinching) {
         _isPinching = true;
         _startPinchDist = distance;

@@ -19,8 +19,8 @@ engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
 }
 
 void CopyPlace(engine::RectTransform& from, engine::RectTransform& to) {
-    to.transform().localPosition = from.transform().localPosition;
-    to.transform().localScale = from.transform().localScale;
+    to.transform().SetLocalPosition(from.transform().localPosition());
+    to.transform().SetLocalScale(from.transform().localScale());
     to.SetAnchoredPosition(from.anchoredPosition());
     to.SetPivot(from.pivot());
 }
@@ -73,7 +73,7 @@ void Scale::LayOutWithMenu(float menuHeight, float canvasWidth, float canvasHeig
         v = ph * MIN_PANEL_SCALE;
     }
     panelRect.SetAnchoredPosition({panelRect.anchoredPosition().x, banner + menuHeight + MENU_GAP + v / 2});
-    panelRect.transform().localScale = {v / ph, v / ph, 1};
+    panelRect.transform().SetLocalScale({v / ph, v / ph, 1});
     bottomMenu->SetAnchoredPosition({bottomMenu->anchoredPosition().x, banner});
 }
 
@@ -97,7 +97,7 @@ void Scale::FitSeparator() {
     engine::RectTransform* strip = RectOf(separator);
     if (!panelRect || !strip) return;
     strip->SetSize({panelRect->rect().width, strip->rect().height});
-    strip->transform().localScale = panelRect->transform().localScale;
+    strip->transform().SetLocalScale(panelRect->transform().localScale());
     strip->SetAnchoredPosition(panelRect->anchoredPosition());
 }
 

@@ -39,8 +39,8 @@ void UIZoomImage::Update() {
     if (_startPinchDist <= 0) return;
     const float zoom = distance / _startPinchDist * _startPinchZoom;
     engine::Log::Info("Current zoom: " + std::to_string(zoom));
-    const engine::Vector3 scale = transform().localScale + engine::Vector3{zoom, zoom, zoom};
-    transform().localScale = ClampPerAxis(scale, initialScale, initialScale * maxZoom);
+    const engine::Vector3 scale = transform().localScale() + engine::Vector3{zoom, zoom, zoom};
+    transform().SetLocalScale(ClampPerAxis(scale, initialScale, initialScale * maxZoom));
 }
 
-void UIZoomImage::Awake() { initialScale = transform().localScale; }
+void UIZoomImage::Awake() { initialScale = transform().localScale(); }

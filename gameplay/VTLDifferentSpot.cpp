@@ -42,7 +42,7 @@ void VTLDifferentSpot::UpdateColliderRadius() {
     const auto* area = scale ? scale->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!area || !spotCollider) return;
     const auto* layout = scale->gameObject().GetComponent<engine::VerticalLayoutGroup>();
-    const float spacing = layout ? layout->spacing : 0;
+    const float spacing = layout ? layout->spacing() : 0;
     const engine::Vector2 size = area->size();
     const float aspect = size.x * (size.y - spacing) / 2;
     const float oldRadius = spotCollider->radius;

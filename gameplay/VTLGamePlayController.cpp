@@ -174,10 +174,10 @@ void VTLGamePlayController::BuildSpotPair(const MarkerInfo& info) {
         engine::GameObject* spot = InstantiateSpot(info);
         if (!spot) return nullptr;
         spot->SetParent(parent);
-        spot->transform().localScale = {1, 1, 1};
+        spot->transform().SetLocalScale({1, 1, 1});
         if (auto* rect = spot->GetComponent<engine::RectTransform>())
             rect->SetAnchoredPosition(info.anchorPos.XY());
-        spot->transform().localPosition.z = 0;
+        spot->transform().SetLocalPosition({spot->transform().localPosition().x, spot->transform().localPosition().y, 0});
         spot->tag = std::string(tag);
         return spot->GetComponent<VTLDifferentSpot>();
     };
@@ -372,7 +372,7 @@ engine::GameObject* VTLGamePlayController::GetHintTemplate(engine::Vector3 pos) 
 engine::GameObject* VTLGamePlayController::MarkAt(engine::Vector3 position, engine::GameObject& parent) {
     engine::GameObject* mark = engine().Instantiate(showHintTemplate, &parent);
     if (!mark) return nullptr;
-    mark->transform().localEulerAngles = {};
+    mark->transform().SetLocalEulerAngles({});
     mark->transform().SetPosition(position);
     if (auto* rect = mark->GetComponent<engine::RectTransform>()) {
         engine::Vector3 anchored = rect->anchoredPosition3D();

@@ -82,7 +82,7 @@ void VTLRayCast::CheckFoundSpot(VTLDifferentSpot& spot) {
     if (spot.previouslyFound) {
         if (engine::GameObject* mark =
                 engine().Instantiate(alreadyFoundTemplate, spot.gameObject().parent())) {
-            mark->transform().localEulerAngles = {};
+            mark->transform().SetLocalEulerAngles({});
             mark->transform().SetPosition(spot.transform().position());
         }
         return;
@@ -105,7 +105,7 @@ void VTLRayCast::CheckWrongClick(engine::Vector3 mousePosition, engine::GameObje
     VTLGameData& data = GameplayActions::Data();
     if (VTLSoundManager* sound = Sound()) sound->PlaySoundMiss();
     if (engine::GameObject* mark = engine().Instantiate(missClickTemplate, &parent)) {
-        mark->transform().localEulerAngles = {};
+        mark->transform().SetLocalEulerAngles({});
         mark->transform().SetPosition(mousePosition);
     }
     data.wrongClickRemaining -= 1;

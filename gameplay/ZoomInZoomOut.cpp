@@ -27,10 +27,10 @@ void ZoomInZoomOut::Update() {
     engine::Log::Info("Zoom modifier: " + std::to_string(zoomModifier));
     if (!imageToZoom) return;
     const engine::Vector3 step{zoomModifier, zoomModifier, zoomModifier};
-    engine::Vector3 scale = imageToZoom->transform().localScale;
+    engine::Vector3 scale = imageToZoom->transform().localScale();
     if (touchesPrevPosDifference > touchesCurPosDifference) scale = scale - step;
     if (touchesPrevPosDifference < touchesCurPosDifference) scale = scale + step;
-    imageToZoom->transform().localScale = ClampPerAxis(scale, initialScale, initialScale * maxZoom);
+    imageToZoom->transform().SetLocalScale(ClampPerAxis(scale, initialScale, initialScale * maxZoom));
 }
 
-void ZoomInZoomOut::Awake() { initialScale = transform().localScale; }
+void ZoomInZoomOut::Awake() { initialScale = transform().localScale(); }

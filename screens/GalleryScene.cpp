@@ -35,7 +35,7 @@ engine::Image& AddImage(engine::GameObject& object, const char* sprite, Color co
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(PackagedSprites::Load(object.engine(), sprite));
     image.SetColor(color);
-    image.type = engine::Image::Type::Sliced;
+    image.SetType(engine::Image::Type::Sliced);
     return image;
 }
 
@@ -45,8 +45,8 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, Vecto
     rect.SetAnchoredPosition(at);
     auto& text = rect.gameObject().AddComponent<engine::Text>();
     text.SetText(content);
-    text.fontSize = fontSize;
-    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.SetFontSize(fontSize);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetColor(color);
     return text;
 }
@@ -59,7 +59,7 @@ engine::RectTransform& AddButton(engine::GameObject& parent, const std::string& 
     rect.gameObject().AddComponent<engine::Button>();
     engine::Text& label =
         AddText(rect.gameObject(), "Text", {size.x - 30, size.y - 30}, {0, 6}, caption, fontSize, kWhite);
-    label.fontStyle = engine::FontStyle::Bold;
+    label.SetFontStyle(engine::FontStyle::Bold);
     return rect;
 }
 
@@ -133,8 +133,7 @@ class GalleryController : public engine::Component {
 };
 
 void AddAlertSection(engine::GameObject& canvas, GalleryController& gallery) {
-    AddText(canvas, "AlertsTitle", {1000, 70}, {0, 700}, "Alerts", 52, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    AddText(canvas, "AlertsTitle", {1000, 70}, {0, 700}, "Alerts", 52, kInk).SetFontStyle(engine::FontStyle::Bold);
     struct Kind {
         const char* name;
         const char* caption;
@@ -185,8 +184,7 @@ void AddAlertSection(engine::GameObject& canvas, GalleryController& gallery) {
 }
 
 void AddLanguageSection(engine::GameObject& canvas, GalleryController& gallery) {
-    AddText(canvas, "LanguageTitle", {1000, 70}, {0, 170}, "Language", 52, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    AddText(canvas, "LanguageTitle", {1000, 70}, {0, 170}, "Language", 52, kInk).SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& card = engine::CreateUiObject(canvas, "Card", {960, 330});
     card.SetAnchoredPosition({0, -20});
     AddImage(card.gameObject(), "UI/alert_panel");
@@ -215,8 +213,7 @@ void AddLanguageSection(engine::GameObject& canvas, GalleryController& gallery) 
 }
 
 void AddLockSection(engine::GameObject& canvas, GalleryController& gallery) {
-    AddText(canvas, "LockTitle", {1000, 70}, {0, -560}, "One button at a time", 52, kInk).fontStyle =
-        engine::FontStyle::Bold;
+    AddText(canvas, "LockTitle", {1000, 70}, {0, -560}, "One button at a time", 52, kInk).SetFontStyle(engine::FontStyle::Bold);
     const auto ref = engine::RefTo(&gallery);
     AddActionButton(canvas, "ButtonLeft", "UI/button_red", {-240, -690}, "Left", [ref] {
         if (!ref) return;
@@ -236,12 +233,12 @@ void BuildGallery(engine::Engine& engine) {
 
     engine::GameObject& canvas = engine::CreateCanvas(engine);
     engine::RectTransform& background = engine::Stretch(engine::CreateUiObject(canvas, "Background"));
-    AddImage(background.gameObject(), "UI/background_game").type = engine::Image::Type::Simple;
+    AddImage(background.gameObject(), "UI/background_game").SetType(engine::Image::Type::Simple);
     engine::RectTransform& title = engine::CreateUiObject(canvas, "Title", {1000, 110});
     title.SetAnchors({0.5f, 1}, {0.5f, 1});
     title.SetAnchoredPosition({0, -110});
     engine::Text& heading = AddText(title.gameObject(), "Text", {1000, 110}, {0, 0}, "Gallery", 84, kInk);
-    heading.fontStyle = engine::FontStyle::Bold;
+    heading.SetFontStyle(engine::FontStyle::Bold);
 
     auto& gallery = canvas.AddComponent<GalleryController>();
     AddAlertSection(canvas, gallery);

@@ -24,7 +24,7 @@ void VTLTutorialController::Start() {
     const auto* canvasRect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr;
     engine::RectTransform* content = snapPager->content();
     auto* layout = content ? content->gameObject().GetComponent<engine::GridLayoutGroup>() : nullptr;
-    if (canvasRect && layout) layout->cellSize = canvasRect->size();
+    if (canvasRect && layout) layout->SetCellSize(canvasRect->size());
 }
 
 void VTLTutorialController::OnReleaseEvent(int index) {

@@ -55,7 +55,7 @@ void BM_OverlapPointAmong500Colliders(benchmark::State& state) {
     GameObject& picture = engine.CreateObject("Picture");
     for (int i = 0; i < 500; ++i) {
         GameObject& spot = picture.CreateChild("Spot");
-        spot.transform().localPosition = {static_cast<float>(i % 25), static_cast<float>(i / 25), 0};
+        spot.transform().SetLocalPosition({static_cast<float>(i % 25), static_cast<float>(i / 25), 0});
         if (i % 2 == 0) {
             spot.AddComponent<CircleCollider2D>().radius = 0.6f;
         } else {

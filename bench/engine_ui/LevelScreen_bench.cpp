@@ -103,8 +103,8 @@ void Caption(GameObject& parent, const std::string& content, float size) {
     RectTransform& rect = Stretch(CreateUiObject(parent, "Text"));
     Text& text = rect.gameObject().AddComponent<Text>();
     text.SetText(content);
-    text.fontSize = size;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.SetFontSize(size);
+    text.SetAlignment(TextAnchor::MiddleCenter);
 }
 
 SpritePtr RingSprite() {

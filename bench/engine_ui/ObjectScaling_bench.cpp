@@ -32,8 +32,8 @@ void BuildObjects(Engine& engine, int count) {
         RectTransform& caption = Stretch(CreateUiObject(rect.gameObject(), "Text"));
         Text& text = caption.gameObject().AddComponent<Text>();
         text.SetText(std::to_string(i));
-        text.fontSize = cell / 3;
-        text.alignment = TextAnchor::MiddleCenter;
+        text.SetFontSize(cell / 3);
+        text.SetAlignment(TextAnchor::MiddleCenter);
     }
 }
 
@@ -45,12 +45,12 @@ void Frames(benchmark::State& state, bool moving) {
     app.engine().scenes().LoadScene("Bench");
     app.Step(3);
     GameObject* mover = app.engine().Find("Object");
-    const float start = mover->transform().localPosition.x;
+    const float start = mover->transform().localPosition().x;
     float x = 0;
     for (auto _ : state) {
         if (moving) {
             x = x > 5 ? 0 : x + 1;
-            mover->transform().localPosition.x = start + x;
+            mover->transform().SetLocalPosition({start + x, mover->transform().localPosition().y, mover->transform().localPosition().z});
         }
         app.Step();
     }

@@ -99,8 +99,8 @@ void PlayFrames(benchmark::State& state, int width, int height, bool zoomed, dou
     if (zoomed) {
         scale.ForceZoom();
         bed.app.Step(90);
-        scale.topContent->transform().localPosition.x += 200;
-        scale.bottomScroll->content()->transform().localPosition.x += 200;
+        scale.topContent->transform().SetLocalPosition({scale.topContent->transform().localPosition().x + 200, scale.topContent->transform().localPosition().y, scale.topContent->transform().localPosition().z});
+        scale.bottomScroll->content()->transform().SetLocalPosition({scale.bottomScroll->content()->transform().localPosition().x + 200, scale.bottomScroll->content()->transform().localPosition().y, scale.bottomScroll->content()->transform().localPosition().z});
         bed.app.Step(2);
     }
     engine::Transform& indicator =
@@ -112,10 +112,10 @@ void PlayFrames(benchmark::State& state, int width, int height, bool zoomed, dou
     float nudge = 1;
     for (auto _ : state) {
         if (zoomed) {
-            top.localPosition.x += 40 * nudge;
-            bottom.localPosition.x += 40 * nudge;
+            top.SetLocalPosition({top.localPosition().x + 40 * nudge, top.localPosition().y, top.localPosition().z});
+            bottom.SetLocalPosition({bottom.localPosition().x + 40 * nudge, bottom.localPosition().y, bottom.localPosition().z});
         } else {
-            indicator.localPosition.x += nudge;
+            indicator.SetLocalPosition({indicator.localPosition().x + nudge, indicator.localPosition().y, indicator.localPosition().z});
         }
         nudge = -nudge;
         bed.app.Step();

@@ -87,7 +87,7 @@ void AdOverlay::BuildFullScreen() {
 
     GameObject& picture = Stretch(CreateUiObject(screen, "Creative")).gameObject();
     auto& image = picture.AddComponent<Image>();
-    image.preserveAspect = true;
+    image.SetPreserveAspect(true);
     picture.AddComponent<Button>().onClick.Add([this] {
         if (callbacks_.clicked) callbacks_.clicked();
     });
@@ -100,17 +100,17 @@ void AdOverlay::BuildFullScreen() {
     close.AddComponent<Button>().onClick.Add([this] { CloseFullScreen(); });
     auto& cross = Stretch(CreateUiObject(close, "Label")).gameObject().AddComponent<Text>();
     cross.SetText("X");
-    cross.fontSize = 64;
-    cross.fontStyle = FontStyle::Bold;
-    cross.alignment = TextAnchor::MiddleCenter;
+    cross.SetFontSize(64);
+    cross.SetFontStyle(FontStyle::Bold);
+    cross.SetAlignment(TextAnchor::MiddleCenter);
 
     GameObject& counter =
         Pin(CreateUiObject(screen, "Countdown"), {0, 1}, {620, kCloseSize}, {kMargin, -kMargin}).gameObject();
     counter.AddComponent<Image>().SetColor({0, 0, 0, 0.55f});
     auto& text = Stretch(CreateUiObject(counter, "Label"), 12).gameObject().AddComponent<Text>();
-    text.fontSize = kCountdownFontSize;
-    text.fontStyle = FontStyle::Bold;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.SetFontSize(kCountdownFontSize);
+    text.SetFontStyle(FontStyle::Bold);
+    text.SetAlignment(TextAnchor::MiddleCenter);
     countdown_ = RefTo(&text);
     fullScreen_ = screen.ref();
 }
@@ -185,7 +185,7 @@ void AdOverlay::UpdateCountdown() {
     Text* text = countdown_.get();
     if (!text || shown_.seconds <= 0) return;
     const int left = static_cast<int>(std::ceil(std::max(0.0f, shown_.seconds - elapsed_)));
-    text->fontSize = notGranted_.empty() ? kCountdownFontSize : kNoticeFontSize;
+    text->SetFontSize(notGranted_.empty() ? kCountdownFontSize : kNoticeFontSize);
     if (!notGranted_.empty()) {
         text->SetText(notGranted_);
     } else if (finished_ || left == 0) {

@@ -28,41 +28,47 @@ void SetAnchored(GameObject& object, bool x, float value) {
 
 void Write(GameObject& object, AnimatedProperty property, float value) {
     Transform& t = object.transform();
+    Vector3 position = t.localPosition();
+    Vector3 scale = t.localScale();
+    Vector3 angles = t.localEulerAngles();
     switch (property) {
         case AnimatedProperty::LocalPositionX:
-            t.localPosition.x = value;
+            position.x = value;
             break;
         case AnimatedProperty::LocalPositionY:
-            t.localPosition.y = value;
+            position.y = value;
             break;
         case AnimatedProperty::LocalPositionZ:
-            t.localPosition.z = value;
+            position.z = value;
             break;
         case AnimatedProperty::AnchoredPositionX:
             SetAnchored(object, true, value);
-            break;
+            return;
         case AnimatedProperty::AnchoredPositionY:
             SetAnchored(object, false, value);
-            break;
+            return;
         case AnimatedProperty::LocalScaleX:
-            t.localScale.x = value;
+            scale.x = value;
             break;
         case AnimatedProperty::LocalScaleY:
-            t.localScale.y = value;
+            scale.y = value;
             break;
         case AnimatedProperty::LocalScaleZ:
-            t.localScale.z = value;
+            scale.z = value;
             break;
         case AnimatedProperty::LocalRotationZ:
-            t.localEulerAngles.z = value;
+            angles.z = value;
             break;
         case AnimatedProperty::Alpha:
             SetAlpha(object, value);
-            break;
+            return;
         case AnimatedProperty::Active:
             object.SetActive(value >= 0.5f);
-            break;
+            return;
     }
+    t.SetLocalPosition(position);
+    t.SetLocalScale(scale);
+    t.SetLocalEulerAngles(angles);
 }
 
 }  // namespace

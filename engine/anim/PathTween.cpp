@@ -69,7 +69,7 @@ TweenHandle PathTween::MoveTo(GameObject& object, const PathTweenArgs& args) {
     // The curve is laid when the move starts, from where the object is then.
     auto curve = std::make_shared<std::optional<PathCurve>>();
     Transform* transform = &object.transform();
-    auto here = [transform, local] { return local ? transform->localPosition : transform->position(); };
+    auto here = [transform, local] { return local ? transform->localPosition() : transform->position(); };
     auto begin = [curve, here, points = *points, fromHere] {
         std::vector<Vector3> route = points;
         if (fromHere) route.insert(route.begin(), here());
@@ -78,7 +78,7 @@ TweenHandle PathTween::MoveTo(GameObject& object, const PathTweenArgs& args) {
     auto apply = [curve, transform, local, update](float mix) {
         Vector3 p = (*curve)->PointAt(mix);
         if (local) {
-            transform->localPosition = p;
+            transform->SetLocalPosition(p);
         } else {
             transform->SetPosition(p);
         }
@@ -110,13 +110,13 @@ TweenHandle PathTween::ShakeRotation(GameObject& object, const PathTweenArgs& ar
     auto rest = std::make_shared<Vector3>();
     Transform* transform = &object.transform();
     Random* random = &object.engine().random();
-    auto begin = [rest, transform] { *rest = transform->localEulerAngles; };
+    auto begin = [rest, transform] { *rest = transform->localEulerAngles(); };
     auto apply = [rest, transform, random, amount](float mix) {
         const float fade = 1 - mix;
         auto jitter = [&](float degrees) {
             return degrees == 0 ? 0.0f : random->Range(-std::fabs(degrees), std::fabs(degrees)) * fade;
         };
-        transform->localEulerAngles = *rest + Vector3{jitter(amount.x), jitter(amount.y), jitter(amount.z)};
+        transform->SetLocalEulerAngles(*rest + Vector3{jitter(amount.x), jitter(amount.y), jitter(amount.z)});
     };
     AnimationSystem& system = AnimationSystem::Of(object.engine());
     const float time = args.Number("time").value_or(kDefaultTime);

@@ -70,8 +70,8 @@ void TweenHandle::Cancel() {
 TweenHandle Tween::Scale(GameObject& object, Vector3 to, float duration) {
     Transform* transform = &object.transform();
     return StartTween(
-        object, to, duration, [transform] { return transform->localScale; },
-        [transform](Vector3 value) { transform->localScale = value; });
+        object, to, duration, [transform] { return transform->localScale(); },
+        [transform](Vector3 value) { transform->SetLocalScale(value); });
 }
 
 TweenHandle Tween::Move(GameObject& object, Vector3 to, float duration) {
@@ -84,15 +84,19 @@ TweenHandle Tween::Move(GameObject& object, Vector3 to, float duration) {
 TweenHandle Tween::MoveLocal(GameObject& object, Vector3 to, float duration) {
     Transform* transform = &object.transform();
     return StartTween(
-        object, to, duration, [transform] { return transform->localPosition; },
-        [transform](Vector3 value) { transform->localPosition = value; });
+        object, to, duration, [transform] { return transform->localPosition(); },
+        [transform](Vector3 value) { transform->SetLocalPosition(value); });
 }
 
 TweenHandle Tween::MoveLocalY(GameObject& object, float y, float duration) {
     Transform* transform = &object.transform();
     return StartTween(
-        object, y, duration, [transform] { return transform->localPosition.y; },
-        [transform](float value) { transform->localPosition.y = value; });
+        object, y, duration, [transform] { return transform->localPosition().y; },
+        [transform](float value) {
+            Vector3 position = transform->localPosition();
+            position.y = value;
+            transform->SetLocalPosition(position);
+        });
 }
 
 TweenHandle Tween::MoveAnchored(RectTransform& rect, Vector2 to, float duration) {
@@ -109,14 +113,18 @@ TweenHandle Tween::RotateZ(GameObject& object, float degrees, float duration) {
     GameObject* target = &object;
     return StartTween(
         object, degrees, duration, [target] { return target->transform().worldRotationZ(); },
-        [target](float value) { target->transform().localEulerAngles.z = value - ParentRotationZ(*target); });
+        [target](float value) {
+            Vector3 angles = target->transform().localEulerAngles();
+            angles.z = value - ParentRotationZ(*target);
+            target->transform().SetLocalEulerAngles(angles);
+        });
 }
 
 TweenHandle Tween::RotateLocal(GameObject& object, Vector3 degrees, float duration) {
     Transform* transform = &object.transform();
     return StartTween(
-        object, degrees, duration, [transform] { return transform->localEulerAngles; },
-        [transform](Vector3 value) { transform->localEulerAngles = value; });
+        object, degrees, duration, [transform] { return transform->localEulerAngles(); },
+        [transform](Vector3 value) { transform->SetLocalEulerAngles(value); });
 }
 
 TweenHandle Tween::Alpha(GameObject& object, float to, float duration) {

@@ -78,8 +78,8 @@ Text& Label(GameObject& parent, const std::string& content, float size, Color co
     RectTransform& rect = Stretch(CreateUiObject(parent, "Text"));
     Text& text = rect.gameObject().AddComponent<Text>();
     text.SetText(content);
-    text.fontSize = size;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.SetFontSize(size);
+    text.SetAlignment(TextAnchor::MiddleCenter);
     text.SetColor(color);
     return text;
 }
@@ -108,8 +108,8 @@ class MirroredZoom : public Component {
 
   private:
     static void Copy(RectTransform& from, RectTransform& to) {
-        to.transform().localPosition = from.transform().localPosition;
-        to.transform().localScale = from.transform().localScale;
+        to.transform().SetLocalPosition(from.transform().localPosition());
+        to.transform().SetLocalScale(from.transform().localScale());
         to.SetAnchoredPosition(from.anchoredPosition());
         to.SetPivot(from.pivot());
     }
@@ -176,7 +176,7 @@ void Bounce(GameObject& button, std::function<void()> work) {
 
 Button& ActionButton(GameObject& parent, const char* name, const std::string& caption, Vector2 at) {
     Image& face = Panel(parent, name, {300, 120}, at, {0.98f, 0.62f, 0.2f, 1});
-    Label(face.gameObject(), caption, 50, {1, 1, 1, 1}).fontStyle = FontStyle::Bold;
+    Label(face.gameObject(), caption, 50, {1, 1, 1, 1}).SetFontStyle(FontStyle::Bold);
     return face.gameObject().AddComponent<Button>();
 }
 
@@ -187,8 +187,8 @@ RectTransform& Alert(GameObject& canvas) {
     message.SetAnchoredPosition({0, 70});
     Text& text = message.gameObject().AddComponent<Text>();
     text.SetText("Five differences hide in the lower picture.");
-    text.fontSize = 46;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.SetFontSize(46);
+    text.SetAlignment(TextAnchor::MiddleCenter);
     Button& ok = ActionButton(panel.gameObject(), "ButtonOk", "OK", {0, -120});
     RectTransform* rect = panel.rectTransform();
     ok.onClick.Add([&ok, rect] {
@@ -222,8 +222,7 @@ void BuildDemo(Engine& engine) {
     RectTransform& title = CreateUiObject(canvas, "Title", {1000, 120});
     title.SetAnchors({0.5f, 1}, {0.5f, 1});
     title.SetAnchoredPosition({0, -90});
-    Label(title.gameObject(), "Spot the difference", 72, {0.25f, 0.15f, 0.35f, 1}).fontStyle =
-        FontStyle::Bold;
+    Label(title.gameObject(), "Spot the difference", 72, {0.25f, 0.15f, 0.35f, 1}).SetFontStyle(FontStyle::Bold);
 
     SpritePtr picture = LoadPicture();
     ScrollRect& top = Picture(canvas, "PictureTop", {0, 520}, picture);

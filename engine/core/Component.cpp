@@ -11,12 +11,17 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    MarkChanged();
     if (!awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         engine().EnableComponent(*this);
     } else {
         engine().DisableComponent(*this);
     }
+}
+
+void Component::MarkChanged() const {
+    if (owner_) owner_->engine().MarkChanged();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -57,6 +57,16 @@ class Component {
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
   protected:
+    // For setters of what the interface shows: the next frame lays out and draws again. Nothing
+    // to mark before the component is attached.
+    void MarkChanged() const;
+    template <class T>
+    void Assign(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkChanged();
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -34,6 +34,7 @@ void Engine::SetCurrent(Engine* engine) { currentEngine = engine; }
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& created = *object;
+    MarkChanged();
     if (parent) {
         created.parent_ = parent;
         created.scene_ = parent->scene_;
@@ -66,9 +67,9 @@ GameObject& Engine::CloneInto(const GameObject& original, GameObject* parent) {
     copy.tag = original.tag;
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = original.activeSelf_ && (!parent || parent->activeInHierarchy_);
-    copy.transform_.localPosition = original.transform_.localPosition;
-    copy.transform_.localEulerAngles = original.transform_.localEulerAngles;
-    copy.transform_.localScale = original.transform_.localScale;
+    copy.transform_.SetLocalPosition(original.transform_.localPosition());
+    copy.transform_.SetLocalEulerAngles(original.transform_.localEulerAngles());
+    copy.transform_.SetLocalScale(original.transform_.localScale());
     for (const auto& component : original.components_) {
         if (component->destroyed_) continue;
         std::unique_ptr<Component> clone = component->Clone();
@@ -86,6 +87,8 @@ GameObject& Engine::CloneInto(const GameObject& original, GameObject* parent) {
 
 void Engine::Destroy(GameObject& object) {
     if (object.destroyed_) return;
+    // Destroyed objects are left out of the picture at once.
+    MarkChanged();
     auto mark = [](GameObject& o) { o.destroyed_ = true; };
     MarkDestroyed(object, mark);
     destroyObjects_.push_back(object.ref());
@@ -94,6 +97,7 @@ void Engine::Destroy(GameObject& object) {
 void Engine::Destroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    MarkChanged();
     destroyComponents_.push_back(RefTo(&component));
 }
 
@@ -101,6 +105,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->parent_) root = root->parent_;
     if (root->scene_ == &scenes_.kept_) return;
+    MarkChanged();
     std::unique_ptr<GameObject> owned = root->DetachFromParent();
     auto assign = [this](GameObject& o) { o.scene_ = &scenes_.kept_; };
     MarkDestroyed(*owned, assign);
@@ -139,6 +144,7 @@ bool Engine::AwaitsOutsideWork() const {
 }
 
 void Engine::Register(Component& component) {
+    MarkChanged();
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
     if (constructing()) {
@@ -180,6 +186,7 @@ void Engine::EndConstruction() {
 }
 
 void Engine::ActivationChanged(GameObject& object, bool nowActive) {
+    MarkChanged();
     const size_t count = object.components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component& component = *object.components_[i];
@@ -248,6 +255,7 @@ void Engine::SwitchSceneIfRequested() {
     }
     DestroyScene(*scenes_.active_);
     FlushDestroyed();
+    MarkChanged();
     scenes_.active_ = std::make_unique<Scene>(name);
     time_.timeSinceLevelLoad = 0;
     {

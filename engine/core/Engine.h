@@ -1,6 +1,7 @@
 // The engine: owns the scenes, clocks, routines and delayed calls, and runs one frame at a time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,13 @@ class Engine {
     //  7. deferred destruction, then systems' EndFrame (stored state is written last).
     void Frame(float unscaledDelta);
 
+    // Counts the changes to what the interface shows: transforms, objects made, destroyed,
+    // activated or reordered, components added, enabled or destroyed, and every setter of a
+    // widget's look. A frame that finds the count where the last drawn frame left it has nothing
+    // new to lay out or draw.
+    void MarkChanged() { ++changeCount_; }
+    uint64_t changeCount() const { return changeCount_; }
+
     void SetApplicationPaused(bool paused);
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -142,6 +150,7 @@ class Engine {
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     int constructionDepth_ = 0;
+    uint64_t changeCount_ = 0;
     bool quitRequested_ = false;
 };
 

@@ -36,6 +36,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     index = std::min(index, list.size());
+    engine_.MarkChanged();
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
@@ -67,6 +68,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     Vector3 worldPosition = transform_.position();
     Vector2 worldScale = transform_.lossyScale();
     std::unique_ptr<GameObject> self = DetachFromParent();
+    engine_.MarkChanged();
     parent_ = parent;
     Scene* scene = parent ? parent->scene_ : engine_.scenes_.active_.get();
     auto assign = [](GameObject& o, Scene* s) { o.scene_ = s; };
@@ -74,8 +76,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     (parent ? parent->children_ : scene->roots_).push_back(std::move(self));
     if (keepWorld) {
         Vector2 parentScale = parent ? parent->transform_.lossyScale() : Vector2{1, 1};
-        if (parentScale.x != 0) transform_.localScale.x = worldScale.x / parentScale.x;
-        if (parentScale.y != 0) transform_.localScale.y = worldScale.y / parentScale.y;
+        Vector3 scale = transform_.localScale();
+        if (parentScale.x != 0) scale.x = worldScale.x / parentScale.x;
+        if (parentScale.y != 0) scale.y = worldScale.y / parentScale.y;
+        transform_.SetLocalScale(scale);
         transform_.SetPosition(worldPosition);
     }
     RefreshActiveInHierarchy();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -27,8 +28,18 @@ Affine2D operator*(const Affine2D& o, const Affine2D& i) {
             o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
 }
 
+void Transform::Changed(Vector3& field, Vector3 value) {
+    if (field == value) return;
+    field = value;
+    owner_.engine().MarkChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 value) { Changed(localPosition_, value); }
+void Transform::SetLocalEulerAngles(Vector3 value) { Changed(localEulerAngles_, value); }
+void Transform::SetLocalScale(Vector3 value) { Changed(localScale_, value); }
+
 Affine2D Transform::Local() const {
-    return Affine2D::Compose(localPosition.XY(), localEulerAngles.z, {localScale.x, localScale.y});
+    return Affine2D::Compose(localPosition_.XY(), localEulerAngles_.z, {localScale_.x, localScale_.y});
 }
 
 Affine2D Transform::LocalToWorld() const {
@@ -39,23 +50,23 @@ Affine2D Transform::LocalToWorld() const {
 Vector3 Transform::position() const {
     Vector2 p = LocalToWorld().Apply({0, 0});
     const GameObject* parent = owner_.parent();
-    float z = localPosition.z + (parent ? parent->transform().position().z : 0.0f);
+    float z = localPosition_.z + (parent ? parent->transform().position().z : 0.0f);
     return {p.x, p.y, z};
 }
 
 void Transform::SetPosition(Vector3 world) {
     const GameObject* parent = owner_.parent();
     if (!parent) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vector2 local = parent->transform().InverseTransformPoint(world.XY());
-    localPosition = {local.x, local.y, world.z - parent->transform().position().z};
+    SetLocalPosition({local.x, local.y, world.z - parent->transform().position().z});
 }
 
 Vector2 Transform::lossyScale() const {
     const GameObject* parent = owner_.parent();
-    Vector2 own{localScale.x, localScale.y};
+    Vector2 own{localScale_.x, localScale_.y};
     if (!parent) return own;
     Vector2 up = parent->transform().lossyScale();
     return {own.x * up.x, own.y * up.y};
@@ -63,7 +74,7 @@ Vector2 Transform::lossyScale() const {
 
 float Transform::worldRotationZ() const {
     const GameObject* parent = owner_.parent();
-    return localEulerAngles.z + (parent ? parent->transform().worldRotationZ() : 0.0f);
+    return localEulerAngles_.z + (parent ? parent->transform().worldRotationZ() : 0.0f);
 }
 
 }  // namespace engine

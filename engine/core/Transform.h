@@ -23,10 +23,14 @@ class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    Vector3 localPosition;
+    // Each change marks the engine's interface changed, so that the next frame draws it.
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 value);
     // Euler angles in degrees; the 2D world transform uses z.
-    Vector3 localEulerAngles;
-    Vector3 localScale{1, 1, 1};
+    const Vector3& localEulerAngles() const { return localEulerAngles_; }
+    void SetLocalEulerAngles(Vector3 value);
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 value);
 
     Affine2D LocalToWorld() const;
     Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
@@ -42,7 +46,12 @@ class Transform {
 
   private:
     Affine2D Local() const;
+    void Changed(Vector3& field, Vector3 value);
+
     GameObject& owner_;
+    Vector3 localPosition_;
+    Vector3 localEulerAngles_;
+    Vector3 localScale_{1, 1, 1};
 };
 
 }  // namespace engine

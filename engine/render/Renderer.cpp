@@ -141,6 +141,13 @@ bool Renderer::Render(const DrawList& list) {
     return true;
 }
 
+bool Renderer::RenderUnchanged() {
+    if (dirty_) return Render(last_);
+    ++clock_;
+    if (clock_ % kSweepEveryUnchanged == 0) NoteListed(last_);
+    return false;
+}
+
 void Renderer::NoteListed(const DrawList& list) {
     for (const engine::DrawQuad& quad : list.quads) {
         if (quad.texture) quad.texture->listedFrame_ = clock_;

@@ -41,6 +41,9 @@ class Renderer {
     // into a kept frame texture that each shown frame copies to the window. A hardware window,
     // or one whose renderer has no render targets, draws every frame whole.
     bool Render(const DrawList& list);
+    // Render with the list last given, which its caller knows to be unchanged: nothing is compared,
+    // and it is drawn again only when the output was marked dirty.
+    bool RenderUnchanged();
     void MarkDirty() { dirty_ = true; }
     // The renderer lost its render targets' pixels, or its device and with it every texture.
     void OnTargetsReset() { dirty_ = true; }

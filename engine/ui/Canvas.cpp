@@ -24,9 +24,9 @@ void Canvas::Fit(int pixelWidth, int pixelHeight) {
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({referenceWidth, height});
     Transform& t = transform();
-    t.localPosition = {0, 0, 0};
-    t.localScale = {kWorldHeight / height, kWorldHeight / height, 1};
-    t.localEulerAngles = {};
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalScale({kWorldHeight / height, kWorldHeight / height, 1});
+    t.SetLocalEulerAngles({});
 }
 
 Vector2 Canvas::size() const { return rectTransform().size(); }

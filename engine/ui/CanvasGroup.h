@@ -14,7 +14,7 @@ class CanvasGroup : public Component {
     SW_CLONEABLE(CanvasGroup)
 
     float alpha() const { return alpha_; }
-    void SetAlpha(float value) { alpha_ = value; }
+    void SetAlpha(float value) { Assign(alpha_, value); }
     // Off: buttons and other widgets inside ignore pointer input.
     bool interactable = true;
     // Off: pointer hits pass through the subtree to what lies below.

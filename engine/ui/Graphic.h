@@ -16,16 +16,16 @@ class Graphic : public Component {
     Graphic(const Graphic& other) = default;
 
     Color color() const { return color_; }
-    void SetColor(Color value) { color_ = value; }
+    void SetColor(Color value) { Assign(color_, value); }
     float alpha() const { return color_.a; }
-    void SetAlpha(float value) { color_.a = value; }
+    void SetAlpha(float value) { SetColor({color_.r, color_.g, color_.b, value}); }
 
     // Pointer hits land on the topmost raycast target under the pointer.
     bool raycastTarget = true;
 
     // The colour that selectables (buttons, toggles) multiply in to show pressed or disabled.
     Color stateTint() const { return stateTint_; }
-    void SetStateTint(Color value) { stateTint_ = value; }
+    void SetStateTint(Color value) { Assign(stateTint_, value); }
 
     // Own colour times the state tint and the alpha of every canvas group above.
     Color drawnColor() const;

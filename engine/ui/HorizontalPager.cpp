@@ -14,7 +14,7 @@ float HorizontalPager::PageWidth() const {
     RectTransform* c = content();
     if (c) {
         if (auto* grid = c->gameObject().GetComponent<GridLayoutGroup>())
-            return grid->cellSize.x + grid->spacing.x;
+            return grid->cellSize().x + grid->spacing().x;
     }
     RectTransform* view = viewport();
     return view ? view->size().x : 0.0f;

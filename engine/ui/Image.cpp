@@ -8,7 +8,7 @@ namespace engine {
 Rect Image::DrawnRect() const {
     const RectTransform* rt = rectTransform();
     Rect area = rt ? rt->rect() : Rect{};
-    if (!preserveAspect || !sprite_ || sprite_->width <= 0 || sprite_->height <= 0 || type == Type::Sliced)
+    if (!preserveAspect_ || !sprite_ || sprite_->width <= 0 || sprite_->height <= 0 || type_ == Type::Sliced)
         return area;
     float spriteAspect = sprite_->width / sprite_->height;
     if (area.width / area.height > spriteAspect) {
@@ -26,7 +26,7 @@ void Image::AddDrawCommands(UiDrawList& list) const {
         list.AddRect(area, color);
         return;
     }
-    switch (type) {
+    switch (type_) {
         case Type::Simple:
             list.AddTexture(sprite_->texture, sprite_->x, sprite_->y, sprite_->width, sprite_->height, area,
                             color);

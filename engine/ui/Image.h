@@ -16,11 +16,13 @@ class Image : public Graphic {
     SW_CLONEABLE(Image)
 
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) { Assign(sprite_, std::move(sprite)); }
 
-    Type type = Type::Simple;
+    Type type() const { return type_; }
+    void SetType(Type value) { Assign(type_, value); }
     // Simple images keep the sprite's width-to-height ratio inside the rectangle.
-    bool preserveAspect = false;
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool value) { Assign(preserveAspect_, value); }
 
     // The rectangle the sprite takes inside the layout rectangle, in local space.
     Rect DrawnRect() const;
@@ -30,6 +32,8 @@ class Image : public Graphic {
     void AddSliced(UiDrawList& list, const Rect& area, Color color) const;
 
     SpritePtr sprite_;
+    Type type_ = Type::Simple;
+    bool preserveAspect_ = false;
 };
 
 }  // namespace engine

@@ -33,48 +33,48 @@ RectTransform* LayoutGroup::OwnRect() const { return gameObject().GetComponent<R
 void VerticalLayoutGroup::SetLayout() {
     RectTransform* own = OwnRect();
     if (!own) return;
-    float innerWidth = own->size().x - padding.left - padding.right;
-    float top = padding.top;
+    float innerWidth = own->size().x - padding().left - padding().right;
+    float top = padding().top;
     for (RectTransform* child : LayoutChildren()) {
         Vector2 size = child->size();
-        if (childControlWidth) size.x = innerWidth;
-        float left = padding.left + (innerWidth - size.x) / 2;
+        if (childControlWidth_) size.x = innerWidth;
+        float left = padding().left + (innerWidth - size.x) / 2;
         PlaceTopLeft(*child, left, top, size);
-        top += size.y + spacing;
+        top += size.y + spacing_;
     }
 }
 
 Vector2 VerticalLayoutGroup::PreferredSize() const {
-    float height = padding.top + padding.bottom;
+    float height = padding().top + padding().bottom;
     float width = 0;
     auto children = LayoutChildren();
     for (size_t i = 0; i < children.size(); ++i) {
         Vector2 size = children[i]->size();
-        height += size.y + (i > 0 ? spacing : 0.0f);
+        height += size.y + (i > 0 ? spacing_ : 0.0f);
         width = std::max(width, size.x);
     }
-    return {width + padding.left + padding.right, height};
+    return {width + padding().left + padding().right, height};
 }
 
 int GridLayoutGroup::ColumnCount(int childCount) const {
-    switch (constraint) {
+    switch (constraint_) {
         case Constraint::FixedColumnCount:
-            return std::max(1, constraintCount);
+            return std::max(1, constraintCount_);
         case Constraint::FixedRowCount: {
-            int rows = std::max(1, constraintCount);
+            int rows = std::max(1, constraintCount_);
             return std::max(1, (childCount + rows - 1) / rows);
         }
         case Constraint::Flexible:
             break;
     }
     RectTransform* own = OwnRect();
-    float width = own ? own->size().x - padding.left - padding.right : cellSize.x;
+    float width = own ? own->size().x - padding().left - padding().right : cellSize_.x;
     // More columns than children change nothing; clamping first also keeps a zero or negative cell
     // step (infinite or NaN fits) from reaching the integer conversion.
     const int most = std::max(1, childCount);
-    const double step = static_cast<double>(cellSize.x) + spacing.x;
+    const double step = static_cast<double>(cellSize_.x) + spacing_.x;
     if (!(step > 0)) return most;
-    const double fits = std::floor((static_cast<double>(width) + spacing.x) / step);
+    const double fits = std::floor((static_cast<double>(width) + spacing_.x) / step);
     if (!(fits >= 1)) return 1;
     return static_cast<int>(std::min<double>(fits, most));
 }
@@ -85,8 +85,8 @@ void GridLayoutGroup::SetLayout() {
     for (size_t i = 0; i < children.size(); ++i) {
         int column = static_cast<int>(i) % columns;
         int row = static_cast<int>(i) / columns;
-        PlaceTopLeft(*children[i], padding.left + column * (cellSize.x + spacing.x),
-                     padding.top + row * (cellSize.y + spacing.y), cellSize);
+        PlaceTopLeft(*children[i], padding().left + column * (cellSize_.x + spacing_.x),
+                     padding().top + row * (cellSize_.y + spacing_.y), cellSize_);
     }
 }
 
@@ -95,8 +95,8 @@ Vector2 GridLayoutGroup::PreferredSize() const {
     int columns = std::min(ColumnCount(count), std::max(1, count));
     int rows = count == 0 ? 0 : (count + columns - 1) / columns;
     auto span = [](int n, float cell, float gap) { return n <= 0 ? 0.0f : n * cell + (n - 1) * gap; };
-    return {padding.left + padding.right + span(columns, cellSize.x, spacing.x),
-            padding.top + padding.bottom + span(rows, cellSize.y, spacing.y)};
+    return {padding().left + padding().right + span(columns, cellSize_.x, spacing_.x),
+            padding().top + padding().bottom + span(rows, cellSize_.y, spacing_.y)};
 }
 
 void ContentSizeFitter::SetLayout() {
@@ -105,7 +105,7 @@ void ContentSizeFitter::SetLayout() {
     if (!group || !rect || !group->enabled()) return;
     Vector2 preferred = group->PreferredSize();
     Vector2 size = rect->size();
-    rect->SetSize({fitWidth ? preferred.x : size.x, fitHeight ? preferred.y : size.y});
+    rect->SetSize({fitWidth_ ? preferred.x : size.x, fitHeight_ ? preferred.y : size.y});
 }
 
 }  // namespace engine

@@ -16,11 +16,14 @@ struct Padding {
     float right = 0;
     float top = 0;
     float bottom = 0;
+    friend bool operator==(Padding, Padding) = default;
 };
 
 class LayoutGroup : public Component {
   public:
-    Padding padding;
+    // Settings mark the interface changed: layout runs only in frames where something changed.
+    const Padding& padding() const { return padding_; }
+    void SetPadding(Padding value) { Assign(padding_, value); }
 
     virtual void SetLayout() = 0;
     // The size the children need, padding included.
@@ -29,6 +32,9 @@ class LayoutGroup : public Component {
   protected:
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform* OwnRect() const;
+
+  private:
+    Padding padding_;
 };
 
 // Children from the top down, `spacing` apart; each takes the group's inner width when
@@ -39,11 +45,17 @@ class VerticalLayoutGroup : public LayoutGroup {
     VerticalLayoutGroup(const VerticalLayoutGroup& other) = default;
     SW_CLONEABLE(VerticalLayoutGroup)
 
-    float spacing = 0;
-    bool childControlWidth = true;
+    float spacing() const { return spacing_; }
+    void SetSpacing(float value) { Assign(spacing_, value); }
+    bool childControlWidth() const { return childControlWidth_; }
+    void SetChildControlWidth(bool value) { Assign(childControlWidth_, value); }
 
     void SetLayout() override;
     Vector2 PreferredSize() const override;
+
+  private:
+    float spacing_ = 0;
+    bool childControlWidth_ = true;
 };
 
 // Cells of one size from the top-left corner, row by row.
@@ -55,15 +67,25 @@ class GridLayoutGroup : public LayoutGroup {
     GridLayoutGroup(const GridLayoutGroup& other) = default;
     SW_CLONEABLE(GridLayoutGroup)
 
-    Vector2 cellSize{100, 100};
-    Vector2 spacing;
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    Vector2 cellSize() const { return cellSize_; }
+    void SetCellSize(Vector2 value) { Assign(cellSize_, value); }
+    Vector2 spacing() const { return spacing_; }
+    void SetSpacing(Vector2 value) { Assign(spacing_, value); }
+    Constraint constraint() const { return constraint_; }
+    void SetConstraint(Constraint value) { Assign(constraint_, value); }
+    int constraintCount() const { return constraintCount_; }
+    void SetConstraintCount(int value) { Assign(constraintCount_, value); }
 
     // Columns for `childCount` children under the constraint and the group's width.
     int ColumnCount(int childCount) const;
     void SetLayout() override;
     Vector2 PreferredSize() const override;
+
+  private:
+    Vector2 cellSize_{100, 100};
+    Vector2 spacing_;
+    Constraint constraint_ = Constraint::Flexible;
+    int constraintCount_ = 2;
 };
 
 // Sizes its own rectangle to the preferred size of the layout group on the same object.
@@ -73,9 +95,15 @@ class ContentSizeFitter : public Component {
     ContentSizeFitter(const ContentSizeFitter& other) = default;
     SW_CLONEABLE(ContentSizeFitter)
 
-    bool fitWidth = false;
-    bool fitHeight = true;
+    bool fitWidth() const { return fitWidth_; }
+    void SetFitWidth(bool value) { Assign(fitWidth_, value); }
+    bool fitHeight() const { return fitHeight_; }
+    void SetFitHeight(bool value) { Assign(fitHeight_, value); }
     void SetLayout();
+
+  private:
+    bool fitWidth_ = false;
+    bool fitHeight_ = true;
 };
 
 }  // namespace engine

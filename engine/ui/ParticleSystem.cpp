@@ -22,6 +22,8 @@ void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Update() {
     const float seconds = engine().time().deltaTime;
     if (seconds <= 0) return;
+    // Particles out move, or die, in every frame of game time.
+    if (!particles_.empty()) MarkChanged();
     Age(seconds);
     if (!playing_) return;
     owed_ += std::max(static_cast<double>(emissionRate), 0.0) * AdvanceCycle(seconds);
@@ -58,6 +60,7 @@ void ParticleSystem::Emit(long count) {
         const float angle = random_.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
         const Vector2 direction{std::cos(angle), std::sin(angle)};
         particles_.push_back({{0, 0}, direction * startSpeed, 0, startLifetime, startSize, startColor});
+        MarkChanged();
     }
 }
 
@@ -66,8 +69,8 @@ void ParticleSystem::AddDrawCommands(UiDrawList& list) const {
     for (const Particle& p : particles_) {
         const Rect square{p.position.x - p.size / 2, p.position.y - p.size / 2, p.size, p.size};
         const Color color{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
-        if (sprite && sprite->texture) {
-            list.AddTexture(sprite->texture, sprite->x, sprite->y, sprite->width, sprite->height, square,
+        if (sprite_ && sprite_->texture) {
+            list.AddTexture(sprite_->texture, sprite_->x, sprite_->y, sprite_->width, sprite_->height, square,
                             color);
         } else {
             list.AddRect(square, color);

@@ -36,8 +36,11 @@ class ParticleSystem : public Graphic {
     float startLifetime = 2;  // seconds
     float startSpeed = 200;   // local units per second
     float startSize = 20;     // the side of a particle's square, in local units
-    SpritePtr sprite;         // none: a plain square
     int maxParticles = 1000;  // emission skips particles beyond this many
+
+    // None: a plain square.
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite) { Assign(sprite_, std::move(sprite)); }
 
     // A new system plays. Play starts a stopped system's cycle from its beginning; Stop ends
     // emission. Particles already out live their lifetime either way.
@@ -63,6 +66,7 @@ class ParticleSystem : public Graphic {
     double AdvanceCycle(float seconds);
     void Emit(long count);
 
+    SpritePtr sprite_;
     std::vector<Particle> particles_;
     Random random_{kSeed};
     bool playing_ = true;

@@ -125,7 +125,7 @@ void PinchZoom::UpdatePinch() {
 }
 
 void PinchZoom::Apply() {
-    if (RectTransform* c = content()) c->transform().localScale = {current_, current_, 1};
+    if (RectTransform* c = content()) c->transform().SetLocalScale({current_, current_, 1});
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@ void RectTransform::Reshape(Change&& change) {
     std::vector<Placement> placements;
     CollectPlacements(*this, placements);
     change();
+    MarkChanged();
     for (const Placement& p : placements) p.rect->SetAnchoredPosition3D(p.anchored);
 }
 
@@ -54,22 +55,23 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     Reshape([&] { sizeDelta_ = value; });
 }
 
-Vector2 RectTransform::anchoredPosition() const { return transform().localPosition.XY() - AnchorReference(); }
+Vector2 RectTransform::anchoredPosition() const {
+    return transform().localPosition().XY() - AnchorReference();
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     Vector2 local = AnchorReference() + value;
-    transform().localPosition.x = local.x;
-    transform().localPosition.y = local.y;
+    transform().SetLocalPosition({local.x, local.y, transform().localPosition().z});
 }
 
 Vector3 RectTransform::anchoredPosition3D() const {
     Vector2 a = anchoredPosition();
-    return {a.x, a.y, transform().localPosition.z};
+    return {a.x, a.y, transform().localPosition().z};
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
-    SetAnchoredPosition(value.XY());
-    transform().localPosition.z = value.z;
+    Vector2 local = AnchorReference() + value.XY();
+    transform().SetLocalPosition({local.x, local.y, value.z});
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Scale(sizeDelta_, pivot_); }
@@ -109,7 +111,7 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::rectInParentSpace() const {
     Rect own = rect();
-    Vector2 at = transform().localPosition.XY();
+    Vector2 at = transform().localPosition().XY();
     return {own.x + at.x, own.y + at.y, own.width, own.height};
 }
 

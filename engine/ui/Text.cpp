@@ -18,23 +18,23 @@ int RowFromTop(TextAnchor a) { return static_cast<int>(a) / 3; }
 // A copy draws its own pixels: the cache belongs to the original.
 Text::Text(const Text& other)
     : Graphic(other),
-      fontSize(other.fontSize),
-      alignment(other.alignment),
-      fontStyle(other.fontStyle),
-      wrap(other.wrap),
-      bestFit(other.bestFit),
-      minFontSize(other.minFontSize),
+      fontSize_(other.fontSize_),
+      alignment_(other.alignment_),
+      fontStyle_(other.fontStyle_),
+      wrap_(other.wrap_),
+      bestFit_(other.bestFit_),
+      minFontSize_(other.minFontSize_),
       text_(other.text_) {}
 
 Text::FitKey Text::KeyFor(float ppu) const {
     const RectTransform* rt = rectTransform();
     Rect area = rt ? rt->rect() : Rect{};
     return {text_,
-            fontSize,
-            minFontSize,
-            bestFit,
-            fontStyle == FontStyle::Bold,
-            wrap,
+            fontSize_,
+            minFontSize_,
+            bestFit_,
+            fontStyle_ == FontStyle::Bold,
+            wrap_,
             static_cast<int>(std::floor(area.width * ppu)),
             static_cast<int>(std::floor(area.height * ppu))};
 }
@@ -43,9 +43,9 @@ TextRequest Text::RequestAt(int pixelSize, int boxWidth) const {
     TextRequest request;
     request.text = text_;
     request.pixelSize = pixelSize;
-    request.bold = fontStyle == FontStyle::Bold;
-    request.wrapWidth = wrap ? std::max(1, boxWidth) : 0;
-    int column = Column(alignment);
+    request.bold = fontStyle_ == FontStyle::Bold;
+    request.wrapWidth = wrap_ ? std::max(1, boxWidth) : 0;
+    int column = Column(alignment_);
     request.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     return request;
 }
@@ -59,11 +59,11 @@ TextFit Text::FitIn(TextRasterizer& rasterizer, float ppu) const {
         bool fits = !layout.splitRun && layout.width <= key.boxWidth && layout.height <= key.boxHeight;
         return TextFit{pixelSize, {layout.width / ppu, layout.height / ppu}, fits || text_.empty()};
     };
-    const int largest = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+    const int largest = std::max(1, static_cast<int>(std::lround(fontSize_ * ppu)));
     TextFit fit = measure(largest);
-    if (bestFit && !fit.fits) {
+    if (bestFit_ && !fit.fits) {
         // The largest size that fits, by bisection: a smaller size never needs more room.
-        int low = std::max(1, static_cast<int>(std::lround(std::min(minFontSize, fontSize) * ppu)));
+        int low = std::max(1, static_cast<int>(std::lround(std::min(minFontSize_, fontSize_) * ppu)));
         int high = largest - 1;
         fit = measure(low);
         while (fit.fits && low < high) {
@@ -89,7 +89,7 @@ void Text::AddDrawCommands(UiDrawList& list) const {
     float ppu = list.pixelsPerUnit();
     TextFit fit = FitIn(list.text(), ppu);
     TextRequest request = RequestAt(fit.pixelSize, static_cast<int>(std::floor(area.width * ppu)));
-    int column = Column(alignment);
+    int column = Column(alignment_);
     if (!cached_ || !(request == cachedRequest_)) {
         cached_ = list.text().Rasterize(request);
         cachedRequest_ = request;
@@ -99,7 +99,7 @@ void Text::AddDrawCommands(UiDrawList& list) const {
     float h = cached_->height() / ppu;
     renderedSize_ = {w, h};
     float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - w) / 2 : area.xMax() - w;
-    int row = RowFromTop(alignment);
+    int row = RowFromTop(alignment_);
     float y = row == 0 ? area.yMax() - h : row == 1 ? area.y + (area.height - h) / 2 : area.y;
     list.AddTexture(cached_, 0, 0, static_cast<float>(cached_->width()),
                     static_cast<float>(cached_->height()), {x, y, w, h}, drawnColor());

@@ -39,15 +39,21 @@ class Text : public Graphic {
     SW_CLONEABLE(Text)
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value) { text_ = std::move(value); }
-    float fontSize = 40;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    FontStyle fontStyle = FontStyle::Normal;
+    void SetText(std::string value) { Assign(text_, std::move(value)); }
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float value) { Assign(fontSize_, value); }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor value) { Assign(alignment_, value); }
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle value) { Assign(fontStyle_, value); }
     // Lines break at the rectangle's width; otherwise only at line feeds.
-    bool wrap = true;
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool value) { Assign(wrap_, value); }
     // Shrink to fit the rectangle (best fit), never below `minFontSize`.
-    bool bestFit = true;
-    float minFontSize = 20;
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool value) { Assign(bestFit_, value); }
+    float minFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float value) { Assign(minFontSize_, value); }
 
     // Where the text lands for an output of `pixelsPerUnit` pixels per canvas unit; `size` is in
     // canvas units. A text without a rectangle or content fits.
@@ -73,6 +79,12 @@ class Text : public Graphic {
     TextRequest RequestAt(int pixelSize, int boxWidth) const;
     FitKey KeyFor(float pixelsPerUnit) const;
 
+    float fontSize_ = 40;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    bool wrap_ = true;
+    bool bestFit_ = true;
+    float minFontSize_ = 20;
     std::string text_;
     mutable FitKey fitKey_;
     mutable TextFit fit_;

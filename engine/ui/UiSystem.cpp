@@ -40,11 +40,23 @@ void UiSystem::QueueLabel(Vector2 screenTopLeft, const std::string& text, int pi
 
 void UiSystem::BeginFrame() { events_.Process(input_); }
 
+UiSystem::View UiSystem::CurrentView() const {
+    return {camera_.pixelWidth(), camera_.pixelHeight(), camera_.orthographicSize, camera_.position,
+            clearColor};
+}
+
+bool UiSystem::Unchanged() const {
+    return built_ && layoutSettled_ && engine_.changeCount() == builtAt_ && CurrentView() == builtView_;
+}
+
 void UiSystem::Layout() {
+    if (Unchanged()) return;
+    const uint64_t before = engine_.changeCount();
     for (Canvas* canvas : FindCanvases(engine_)) {
         canvas->Fit(camera_.pixelWidth(), camera_.pixelHeight());
         LayoutTree(canvas->gameObject());
     }
+    layoutSettled_ = engine_.changeCount() == before;
 }
 
 // Parents first: a group sizes its children before their own groups place theirs.
@@ -60,13 +72,22 @@ void UiSystem::LayoutTree(GameObject& object) {
 
 void UiSystem::Draw() {
     RunGuiHandlers();
+    // Labels last shown must leave the picture too.
+    if (Unchanged() && labels_.empty() && labelCache_.empty()) {
+        lastFrameDrawn_ = renderer_ && renderer_->RenderUnchanged();
+        return;
+    }
     DrawList next;
     BuildDrawList(next);
     list_ = std::move(next);
+    built_ = true;
+    builtAt_ = engine_.changeCount();
+    builtView_ = CurrentView();
     lastFrameDrawn_ = renderer_ && renderer_->Render(list_);
 }
 
 void UiSystem::BuildDrawList(DrawList& out) {
+    ++drawListsBuilt_;
     out.Clear();
     out.clearColor = clearColor;
     UiDrawList list(out, text_, camera_.pixelWidth(), camera_.pixelHeight());
@@ -99,16 +120,21 @@ void UiSystem::DrawTree(GameObject& object, const Affine2D& parentToPixels, UiDr
     list.SetClip(clip);
 }
 
+// The handlers are looked for again only after a change: one made, destroyed or activated marks it.
 void UiSystem::RunGuiHandlers() {
-    std::vector<Ref<Component>> handlers;
-    for (const Scene* scene : engine_.LoadedScenes()) {
-        for (const auto& root : scene->roots()) {
-            for (Component* c : root->GetComponentsInChildren<Component>()) {
-                if (dynamic_cast<IGuiHandler*>(c)) handlers.push_back(RefTo(c));
+    if (!guiHandlersFound_ || guiHandlersAt_ != engine_.changeCount()) {
+        guiHandlers_.clear();
+        for (const Scene* scene : engine_.LoadedScenes()) {
+            for (const auto& root : scene->roots()) {
+                for (Component* c : root->GetComponentsInChildren<Component>()) {
+                    if (dynamic_cast<IGuiHandler*>(c)) guiHandlers_.push_back(RefTo(c));
+                }
             }
         }
+        guiHandlersFound_ = true;
+        guiHandlersAt_ = engine_.changeCount();
     }
-    for (const Ref<Component>& ref : handlers) {
+    for (const Ref<Component>& ref : guiHandlers_) {
         Component* c = ref.get();
         if (c && c->isActiveAndEnabled()) dynamic_cast<IGuiHandler*>(c)->OnGUI();
     }

@@ -19,7 +19,8 @@ std::vector<Canvas*> FindCanvases(const Engine& engine) {
 
 Affine2D LocalTransformOf(const GameObject& object) {
     const Transform& t = object.transform();
-    return Affine2D::Compose(t.localPosition.XY(), t.localEulerAngles.z, {t.localScale.x, t.localScale.y});
+    return Affine2D::Compose(t.localPosition().XY(), t.localEulerAngles().z,
+                             {t.localScale().x, t.localScale().y});
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ bool PlaceOnFirstPoint(engine::GameObject& target, const SceneObjectAnimation::P
 void ShakeAfterStoppingAPathTween(engine::GameObject& go, float z, float time) {
     if (PathTween::IsRunning(go)) {
         DestroyRunningPathTween(go);
-        go.transform().localEulerAngles = {0, 0, 0};
+        go.transform().SetLocalEulerAngles({0, 0, 0});
     }
     PathTween::ShakeRotation(go, PathTweenArgs{{"z", z}, {"time", time}});
 }
@@ -69,7 +69,7 @@ void SceneObjectAnimation::AnimateMoveAgainstBlock(engine::GameObject& obj, Vect
 
 void SceneObjectAnimation::DoBounceCollect(engine::GameObject& go, Vector3 scaleOri, Action onComplete) {
     if (Tween::IsTweening(go)) return;
-    const float startY = go.transform().localPosition.y;
+    const float startY = go.transform().localPosition().y;
     Tween::Scale(go, {scaleOri.x + 0.05f, scaleOri.y - 0.1f, 1}, COLLECT_STEP)
         .SetOnComplete([target = go.ref(), startY, scaleOri, onComplete = std::move(onComplete)] {
             Tween::MoveLocalY(*target, startY + 0.1f, COLLECT_STEP);

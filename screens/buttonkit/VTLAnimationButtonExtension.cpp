@@ -69,7 +69,7 @@ void VTLAnimationButtonExtension::AnimationBounceShort(engine::RectTransform& bu
 
 void VTLAnimationButtonExtension::Bound(engine::RectTransform& rectTransform) {
     engine::GameObject& object = rectTransform.gameObject();
-    object.transform().localScale = {1.3f, 1.3f, 1};
+    object.transform().SetLocalScale({1.3f, 1.3f, 1});
     Tween::Scale(object, {1, 1, 1}, 1).SetEase(Ease::OutElastic).SetLoopPingPong();
 }
 
@@ -79,7 +79,7 @@ void VTLAnimationButtonExtension::CancelTween(engine::RectTransform& button) {
 
 void VTLAnimationButtonExtension::DoBounce(engine::GameObject& starImage, Action oncomplete) {
     if (Tween::IsTweening(starImage)) return;
-    const float startY = starImage.transform().localPosition.y;
+    const float startY = starImage.transform().localPosition().y;
     const engine::Ref<engine::GameObject> target = starImage.ref();
     SquashAndStretch(
         starImage, std::move(oncomplete), [target, startY] { Tween::MoveLocalY(*target, startY + 1, STEP); },

@@ -212,7 +212,7 @@ TEST(VTLImageParentSizeBaseOnDevice, TakesHalfTheContainerLessTheSpacingAtItsWid
     ServicesTestBed bed;
     engine::GameObject& canvas = engine::CreateCanvas(bed.engine);
     engine::RectTransform& container = engine::CreateUiObject(canvas, "Pictures", {1000, 1500});
-    container.gameObject().AddComponent<engine::VerticalLayoutGroup>().spacing = 40;
+    container.gameObject().AddComponent<engine::VerticalLayoutGroup>().SetSpacing(40);
     // Stands in for the picture layout's Scale component, which shares the container's object.
     struct ScaleStandIn : engine::Component {};
     auto& scale = container.gameObject().AddComponent<ScaleStandIn>();

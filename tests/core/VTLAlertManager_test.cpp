@@ -113,8 +113,8 @@ TEST_F(VTLAlertManagerTest, OptionsStyleTheAlertAndAReuseWithoutOneKeepsThem) {
 
     Show("plain", ALERT_TYPE::INFO_WITH_OK);
     VTLAlert& alert = AlertAt(0);
-    EXPECT_EQ(alert.textMessage->fontSize, 44);
-    EXPECT_EQ(alert.textOk->fontSize, 38);
+    EXPECT_EQ(alert.textMessage->fontSize(), 44);
+    EXPECT_EQ(alert.textOk->fontSize(), 38);
     EXPECT_EQ(alert.textOk->text(), "Fine");
 }
 

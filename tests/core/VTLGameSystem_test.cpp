@@ -69,8 +69,8 @@ TEST(VTLGameSystemTest, ShowRateMakesANewPromptEachTime) {
     bed.engine.templates().Register("Templates/RateSystem",
                                     [](engine::Engine& e, engine::GameObject* parent) -> engine::GameObject& {
                                         engine::GameObject& prompt = e.CreateObject("RatePrefab", parent);
-                                        prompt.transform().localScale = {2, 2, 2};
-                                        prompt.transform().localPosition = {5, 5, 0};
+                                        prompt.transform().SetLocalScale({2, 2, 2});
+                                        prompt.transform().SetLocalPosition({5, 5, 0});
                                         return prompt;
                                     });
     VTLGameSystem::Instance().ShowRate();
@@ -79,8 +79,8 @@ TEST(VTLGameSystemTest, ShowRateMakesANewPromptEachTime) {
     for (const auto& root : bed.engine.activeScene().roots()) {
         if (root->name != "RateSystem") continue;
         ++prompts;
-        EXPECT_EQ(root->transform().localScale, engine::Vector3(1, 1, 1));
-        EXPECT_EQ(root->transform().localPosition, engine::Vector3(0, 0, 0));
+        EXPECT_EQ(root->transform().localScale(), engine::Vector3(1, 1, 1));
+        EXPECT_EQ(root->transform().localPosition(), engine::Vector3(0, 0, 0));
     }
     EXPECT_EQ(prompts, 2);
 }

@@ -92,10 +92,10 @@ TEST_F(VTLNavigationStackTest, BackKeyOnADialogConfirmItemAsksWithTheQuitQuestio
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->type(), ALERT_TYPE::CONFIRM);
     EXPECT_EQ(alert->textMessage->text(), "Leaving already?");
-    EXPECT_EQ(alert->textMessage->fontSize, 60);
+    EXPECT_EQ(alert->textMessage->fontSize(), 60);
     EXPECT_EQ(alert->textYes->text(), "Quit");
     EXPECT_EQ(alert->textNo->text(), "Stay");
-    EXPECT_EQ(alert->textYes->fontSize, 50);
+    EXPECT_EQ(alert->textYes->fontSize(), 50);
     EXPECT_TRUE(alert->buttonYes->activeSelf());
     EXPECT_TRUE(alert->buttonNo->activeSelf());
     EXPECT_FALSE(alert->buttonOk->activeSelf());

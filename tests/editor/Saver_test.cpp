@@ -38,7 +38,7 @@ class SaverTest : public ::testing::Test {
         marker.AddComponent<engine::RectTransform>().SetSizeDelta(size);
         marker.AddComponent<Marker>().markerType = type;
         marker.AddComponent<DragableUI>();
-        marker.transform().localPosition = at;
+        marker.transform().SetLocalPosition(at);
         return marker;
     }
     std::string Saved() { return ReadText(bed.dataFolder() / "marker.json"); }

@@ -66,10 +66,10 @@ class GeneratorTest : public ::testing::Test {
                             engine::Vector3 at = {}) {
         engine::GameObject& object = engine.CreateObject("Hint");
         object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
-        object.transform().localPosition = at;
+        object.transform().SetLocalPosition(at);
         auto& image = object.AddComponent<engine::Image>();
         image.SetSprite(std::move(sprite));
-        image.preserveAspect = preserveAspect;
+        image.SetPreserveAspect(preserveAspect);
         return image;
     }
 
@@ -244,7 +244,7 @@ TEST_F(GeneratorTest, TheHarnessShowsTheCirclesUnderItsOwnObjectWhenItsSceneStar
     EXPECT_TRUE(engine::Log::Contains("Waiting..."));
     ASSERT_EQ(harness.childCount(), 2u);
     const engine::GameObject& blue = *harness.GetChild(0);
-    EXPECT_EQ(blue.transform().localPosition, (engine::Vector3{70 - 50, 25 - 25, 0}));
+    EXPECT_EQ(blue.transform().localPosition(), (engine::Vector3{70 - 50, 25 - 25, 0}));
     EXPECT_EQ(blue.GetComponent<engine::RectTransform>()->size(), (engine::Vector2{32, 32}));
 }
 

@@ -185,7 +185,7 @@ TEST_F(HelpersTest, TheZoomButtonStepsInUntilTheLargestZoomThenOut) {
         play.bed.Tap("Canvas/PanelActions/ButtonZoom");
         play.bed.RunFor(1.5f);
         EXPECT_NEAR(Zoom("ViewBottom").currentZoom(), zoom, 1e-3f);
-        EXPECT_NEAR(Content("ViewTop").localScale.x, zoom, 1e-3f) << "the top copy follows";
+        EXPECT_NEAR(Content("ViewTop").localScale().x, zoom, 1e-3f) << "the top copy follows";
     }
 }
 
@@ -201,9 +201,9 @@ TEST_F(HelpersTest, APinchOnTheTopCopyIsMirroredAndAHeldFingerKeepsOneListener) 
     play.bed.Step(600);
     play.bed.app.injector().PinchEnd(top, 150);
     play.bed.Step(2);
-    EXPECT_GT(Content("ViewTop").localScale.x, 2);
-    EXPECT_FLOAT_EQ(Content("ViewBottom").localScale.x, Content("ViewTop").localScale.x);
-    EXPECT_FLOAT_EQ(Content("ViewBottom").localPosition.x, Content("ViewTop").localPosition.x);
+    EXPECT_GT(Content("ViewTop").localScale().x, 2);
+    EXPECT_FLOAT_EQ(Content("ViewBottom").localScale().x, Content("ViewTop").localScale().x);
+    EXPECT_FLOAT_EQ(Content("ViewBottom").localPosition().x, Content("ViewTop").localPosition().x);
     EXPECT_FLOAT_EQ(Zoom("ViewBottom").currentZoom(), Zoom("ViewTop").currentZoom());
     EXPECT_EQ(play.controller().scale->listenerCount(), 1u);
 
@@ -217,7 +217,7 @@ TEST_F(HelpersTest, APinchOnTheTopCopyIsMirroredAndAHeldFingerKeepsOneListener) 
     }
     play.bed.app.injector().Release({bottom.x + 80, bottom.y});
     play.bed.Step(30);
-    EXPECT_FLOAT_EQ(Content("ViewTop").localPosition.x, Content("ViewBottom").localPosition.x);
+    EXPECT_FLOAT_EQ(Content("ViewTop").localPosition().x, Content("ViewBottom").localPosition().x);
     EXPECT_EQ(play.controller().scale->listenerCount(), 1u);
 }
 

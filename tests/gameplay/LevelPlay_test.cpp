@@ -224,7 +224,7 @@ TEST_F(LevelPlayTest, TheBannerComingAndGoingReLaysThePicturesAboveIt) {
     EXPECT_FLOAT_EQ(bar->anchoredPosition().y, 30);
     VTLTapdaqAdapter::onBannerOpened.Raise(true);
     EXPECT_FLOAT_EQ(bar->anchoredPosition().y, 255);
-    EXPECT_LT(play.bed.Find("Canvas/PanelGamePlay")->transform().localScale.x, 1)
+    EXPECT_LT(play.bed.Find("Canvas/PanelGamePlay")->transform().localScale().x, 1)
         << "the panel shrinks to fit";
     VTLTapdaqAdapter::onBannerOpened.Raise(false);
     EXPECT_FLOAT_EQ(bar->anchoredPosition().y, 30);
@@ -274,7 +274,7 @@ TEST_F(LevelPlayTest, UpdateColliderRadiusScalesTheCircleWithThePictureArea) {
     ASSERT_NE(scale, nullptr);
     const engine::Vector2 size = scale->gameObject().GetComponent<engine::RectTransform>()->size();
     const auto* layout = scale->gameObject().GetComponent<engine::VerticalLayoutGroup>();
-    const float spacing = layout ? layout->spacing : 0;
+    const float spacing = layout ? layout->spacing() : 0;
     const float radius = spot.spotCollider->radius;
     spot.UpdateColliderRadius();
     const float expected = size.x * (size.y - spacing) / 2 * radius / 2764800.0f;

@@ -65,9 +65,9 @@ TEST_F(ScaleTest, TheThreeLayoutCasesPlacePanelMenuAndSeparator) {
         EXPECT_FLOAT_EQ(menu->size().x, 1080);
         EXPECT_FLOAT_EQ(menu->anchoredPosition().y, c.menuY);
         EXPECT_FLOAT_EQ(panel->anchoredPosition().y, c.panelY);
-        EXPECT_NEAR(panel->transform().localScale.x, c.panelScale, 1e-5f);
+        EXPECT_NEAR(panel->transform().localScale().x, c.panelScale, 1e-5f);
         EXPECT_FLOAT_EQ(separator->size().x, 1080);
-        EXPECT_FLOAT_EQ(separator->transform().localScale.y, panel->transform().localScale.y);
+        EXPECT_FLOAT_EQ(separator->transform().localScale().y, panel->transform().localScale().y);
     }
 }
 
@@ -92,8 +92,8 @@ TEST_F(ScaleTest, ACanvasTooShortKeepsASmallPositiveScaleAndSaysSo) {
     bed.Step();
     engine::Log::ClearCapture();
     scale->PositioningBaseOnAdBanner(true);
-    EXPECT_GT(panel->transform().localScale.x, 0);
-    EXPECT_LE(panel->transform().localScale.x, Scale::MIN_PANEL_SCALE + 1e-6f);
+    EXPECT_GT(panel->transform().localScale().x, 0);
+    EXPECT_LE(panel->transform().localScale().x, Scale::MIN_PANEL_SCALE + 1e-6f);
     bool said = false;
     for (const auto& line : engine::Log::Captured())
         said = said || line.text.find("too short") != std::string::npos;

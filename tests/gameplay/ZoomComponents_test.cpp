@@ -46,11 +46,11 @@ TEST_F(ZoomComponentsTest, PinchesGrowTheirTargetsButNotPastTheirBounds) {
     pinch.maxZoom = 2;
     bed.Step();
     Pinch(50, 300);
-    EXPECT_FLOAT_EQ(own.transform().localScale.x, 3) << "kept at maxZoom times its first scale";
-    EXPECT_GT(other.transform().localScale.x, 1);
-    EXPECT_LE(other.transform().localScale.x, 2);
+    EXPECT_FLOAT_EQ(own.transform().localScale().x, 3) << "kept at maxZoom times its first scale";
+    EXPECT_GT(other.transform().localScale().x, 1);
+    EXPECT_LE(other.transform().localScale().x, 2);
     Pinch(300, 50);
-    EXPECT_FLOAT_EQ(other.transform().localScale.x, 1) << "never below its first scale";
+    EXPECT_FLOAT_EQ(other.transform().localScale().x, 1) << "never below its first scale";
 }
 
 TEST_F(ZoomComponentsTest, TheZoomingScrollViewFollowsTheWheelAndEasesItsContent) {
@@ -64,7 +64,7 @@ TEST_F(ZoomComponentsTest, TheZoomingScrollViewFollowsTheWheelAndEasesItsContent
     bed.Step();
     EXPECT_FLOAT_EQ(panel._currentZoom, 2);
     bed.Step(60);
-    EXPECT_NEAR(content.transform().localScale.x, 2, 0.01f);
+    EXPECT_NEAR(content.transform().localScale().x, 2, 0.01f);
     for (int i = 0; i < 5; ++i) {
         bed.app.injector().Wheel(1, {270, 480});
         bed.Step();

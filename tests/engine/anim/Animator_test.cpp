@@ -56,7 +56,7 @@ class AnimatorTest : public ::testing::Test {
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
-        body.transform().localScale = {0, 0, 1};
+        body.transform().SetLocalScale({0, 0, 1});
         animator.AddState("MoveIn", MoveIn());
         animator.AddState("MoveOut", MoveOut());
     }
@@ -75,16 +75,16 @@ TEST_F(AnimatorTest, EventsArriveAtTheirTimesAndTheEndEventEndsTheState) {
     EXPECT_TRUE(handlers.received.empty()) << "poses and events come in the animation phase";
     runner.Step();  // frame 2: 0.05 s into the clip
     EXPECT_EQ(handlers.received, (std::vector<std::string>{"OnStartMoveIn"}));
-    EXPECT_NEAR(body.transform().localScale.x, 0.1f, 1e-4f);
+    EXPECT_NEAR(body.transform().localScale().x, 0.1f, 1e-4f);
     runner.Step(3);  // frame 5: 0.2 s
-    EXPECT_NEAR(body.transform().localScale.x, 0.4f, 1e-4f);
+    EXPECT_NEAR(body.transform().localScale().x, 0.4f, 1e-4f);
     EXPECT_EQ(handlers.received.size(), 1u);
     runner.Step(5);  // frame 10: 0.45 s
     EXPECT_EQ(handlers.received.size(), 2u);
     runner.Step();  // frame 11: 0.5 s
     EXPECT_EQ(handlers.received, (std::vector<std::string>{"OnStartMoveIn", "Halfway", "OnFinishMoveIn"}));
     EXPECT_EQ(handlers.frames, (std::vector<int64_t>{2, 6, 11}));
-    EXPECT_EQ(body.transform().localScale, (Vector3{1, 1, 1}));
+    EXPECT_EQ(body.transform().localScale(), (Vector3{1, 1, 1}));
     EXPECT_FALSE(animator.isPlaying());
     EXPECT_EQ(animator.currentState(), "MoveIn");
     runner.Step(20);
@@ -103,7 +103,7 @@ TEST_F(AnimatorTest, ClipStartedByGameCodeInAFrameBeginsAtZeroInThatFrame) {
     dialog.AddComponent<Opener>().animator = &animator;
     runner.Step();
     EXPECT_EQ(handlers.received, (std::vector<std::string>{"OnStartMoveIn"}));
-    EXPECT_EQ(body.transform().localScale.x, 0);
+    EXPECT_EQ(body.transform().localScale().x, 0);
     runner.Step(10);
     EXPECT_EQ(handlers.frames, (std::vector<int64_t>{1, 6, 11}));
 }
@@ -115,7 +115,7 @@ TEST_F(AnimatorTest, PlayingAnotherStateMidClipDropsTheRestOfTheFirst) {
     EXPECT_TRUE(animator.IsPlaying("MoveOut"));
     runner.Step(10);
     EXPECT_EQ(handlers.received, (std::vector<std::string>{"OnStartMoveIn", "OnFinishMoveOut"}));
-    EXPECT_EQ(body.transform().localScale.x, 0);
+    EXPECT_EQ(body.transform().localScale().x, 0);
 }
 
 TEST_F(AnimatorTest, AnEndEventMayPlayTheNextStateOrSwitchTheObjectOff) {
@@ -167,10 +167,10 @@ TEST_F(AnimatorTest, ClipsStandStillAtTimeScaleZeroUnlessOnRealTime) {
     animator.Play("MoveIn");
     engine.time().timeScale = 0;
     runner.Step(20);
-    EXPECT_EQ(body.transform().localScale.x, 0);
+    EXPECT_EQ(body.transform().localScale().x, 0);
     animator.useUnscaledTime = true;
     runner.Step(10);
-    EXPECT_EQ(body.transform().localScale.x, 1);
+    EXPECT_EQ(body.transform().localScale().x, 1);
 }
 
 TEST_F(AnimatorTest, CurvesDrivePositionAnchorsAlphaAndActiveState) {
@@ -194,7 +194,7 @@ TEST_F(AnimatorTest, CurvesDrivePositionAnchorsAlphaAndActiveState) {
     runner.Step(9);  // 1 s
     EXPECT_FALSE(badge.activeSelf());
     EXPECT_EQ(rect.anchoredPosition().y, 0);
-    EXPECT_EQ(dialog.transform().localEulerAngles.z, 90);
+    EXPECT_EQ(dialog.transform().localEulerAngles().z, 90);
 }
 
 TEST_F(AnimatorTest, ClonedObjectsCarryTheirStates) {
@@ -224,10 +224,10 @@ TEST(AnimationPlayer, PlaysAClipByNameUntilItsEnd) {
     EXPECT_TRUE(player.IsPlaying("RateSlide_Out"));
     runner.Step(5);  // 0.25 s
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_NEAR(prompt.transform().localPosition.y, -25, 1e-3f);
+    EXPECT_NEAR(prompt.transform().localPosition().y, -25, 1e-3f);
     runner.Step();
     EXPECT_FALSE(player.isPlaying());
-    EXPECT_EQ(prompt.transform().localPosition.y, -30);
+    EXPECT_EQ(prompt.transform().localPosition().y, -30);
     EXPECT_EQ(handlers.received, (std::vector<std::string>{"CloseRateDialog"}));
 }
 

@@ -92,7 +92,7 @@ TEST_F(PathTweenTest, PathMoveEndsOnTheLastPointAndSendsItsCompletionToTheTarget
 
 TEST_F(PathTweenTest, SpeedSetsTheDurationFromTheLengthAndMovingToThePathStartsFromHere) {
     auto& own = mover.AddComponent<Receiver>();
-    mover.transform().localPosition = {-3, 0, 0};
+    mover.transform().SetLocalPosition({-3, 0, 0});
     // From (-3, 0) through (0, 0) to (3, 0): 6 units at 3 per second.
     PathTween::MoveTo(mover, {{"path", std::vector<Vector3>{{0, 0, 0}, {3, 0, 0}}},
                               {"speed", 3.0f},
@@ -106,15 +106,15 @@ TEST_F(PathTweenTest, SpeedSetsTheDurationFromTheLengthAndMovingToThePathStartsF
 
 TEST_F(PathTweenTest, LocalMoveToAPointUsesTheParentsSpaceAfterItsDelay) {
     GameObject& parent = engine.CreateObject("Parent");
-    parent.transform().localPosition = {10, 0, 0};
-    parent.transform().localScale = {2, 2, 1};
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalScale({2, 2, 1});
     GameObject& child = parent.CreateChild("Child");
     PathTween::MoveTo(child,
                       {{"position", Vector3{1, 1, 0}}, {"time", 0.5}, {"delay", 0.5f}, {"islocal", true}});
     runner.Step(50);
-    EXPECT_EQ(child.transform().localPosition, (Vector3{0, 0, 0}));
+    EXPECT_EQ(child.transform().localPosition(), (Vector3{0, 0, 0}));
     runner.Step(50);
-    EXPECT_EQ(child.transform().localPosition, (Vector3{1, 1, 0}));
+    EXPECT_EQ(child.transform().localPosition(), (Vector3{1, 1, 0}));
     EXPECT_EQ(child.transform().position(), (Vector3{12, 2, 0}));
 }
 
@@ -138,19 +138,19 @@ TEST_F(PathTweenTest, StopAndFindEndPathTweensWithoutCompletions) {
 
 TEST_F(PathTweenTest, RotationShakeFadesAndLeavesTheRotationAsItWas) {
     auto& own = mover.AddComponent<Receiver>();
-    mover.transform().localEulerAngles = {0, 0, 15};
+    mover.transform().SetLocalEulerAngles({0, 0, 15});
     PathTween::ShakeRotation(
         mover, {{"z", 20.0f}, {"time", 0.5f}, {"oncomplete", std::string("OnCompleteSharking")}});
     bool moved = false;
     for (int i = 0; i < 49; ++i) {
         runner.Step();
-        float z = mover.transform().localEulerAngles.z;
+        float z = mover.transform().localEulerAngles().z;
         EXPECT_LE(std::abs(z - 15), 20.0f);
         moved = moved || z != 15;
     }
     EXPECT_TRUE(moved);
     runner.Step();
-    EXPECT_EQ(mover.transform().localEulerAngles, (Vector3{0, 0, 15}));
+    EXPECT_EQ(mover.transform().localEulerAngles(), (Vector3{0, 0, 15}));
     EXPECT_EQ(own.Count("OnCompleteSharking"), 1);
 }
 

@@ -43,12 +43,12 @@ TEST_F(TweenTest, ReachesItsEndValueAtItsDurationAndCompletesOnce) {
     Tween::Scale(button, Vector3{2, 3, 1}, 0.5f).SetOnComplete([&] { ++completions; });
     EXPECT_TRUE(Tween::IsTweening(button));
     runner.Step(15);
-    EXPECT_NEAR(button.transform().localScale.x, 1.5f, 1e-4f);
-    EXPECT_NEAR(button.transform().localScale.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(button.transform().localScale().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(button.transform().localScale().y, 2.0f, 1e-4f);
     runner.Step(14);
     EXPECT_EQ(completions, 0);
     runner.Step();
-    EXPECT_EQ(button.transform().localScale, (Vector3{2, 3, 1}));
+    EXPECT_EQ(button.transform().localScale(), (Vector3{2, 3, 1}));
     EXPECT_EQ(completions, 1);
     runner.Step(30);
     EXPECT_EQ(completions, 1);
@@ -67,7 +67,7 @@ TEST_F(TweenTest, BounceGrowsThenSettlesAndActsAfterSevenTenths) {
     });
     for (int frame = 1; frame <= 42 && !acted; ++frame) {
         runner.Step();
-        float x = button.transform().localScale.x;
+        float x = button.transform().localScale().x;
         largest = std::max(largest, x);
         if (frame > 6) smallestAfterPeak = std::min(smallestAfterPeak, x);
         if (frame == 6) {
@@ -80,7 +80,7 @@ TEST_F(TweenTest, BounceGrowsThenSettlesAndActsAfterSevenTenths) {
     EXPECT_TRUE(acted);
     EXPECT_FLOAT_EQ(largest, 1.3f);
     EXPECT_LT(smallestAfterPeak, 1.0f) << "the elastic settle swings below its end value";
-    EXPECT_EQ(button.transform().localScale, (Vector3{1, 1, 1}));
+    EXPECT_EQ(button.transform().localScale(), (Vector3{1, 1, 1}));
 }
 
 TEST_F(TweenTest, DelayedTweenStartsFromTheValueItFindsAndTheNewerTweenWins) {
@@ -90,15 +90,15 @@ TEST_F(TweenTest, DelayedTweenStartsFromTheValueItFindsAndTheNewerTweenWins) {
         ++secondDone;
     });
     runner.Step(7);  // 0.1167 s: the delayed one has not started
-    float beforeSecond = button.transform().localScale.x;
+    float beforeSecond = button.transform().localScale().x;
     EXPECT_GT(beforeSecond, 1.0f);
     runner.Step(1);  // 0.1333 s: it starts from the first tween's value, barely moved
-    EXPECT_NEAR(button.transform().localScale.x, beforeSecond, 0.15f);
+    EXPECT_NEAR(button.transform().localScale().x, beforeSecond, 0.15f);
     runner.Step(35);  // 0.7167 s
     EXPECT_EQ(secondDone, 0);
     runner.Step();  // 0.7333 s
     EXPECT_EQ(secondDone, 1);
-    EXPECT_EQ(button.transform().localScale, (Vector3{1, 1, 0}));
+    EXPECT_EQ(button.transform().localScale(), (Vector3{1, 1, 0}));
 }
 
 TEST_F(TweenTest, PingPongGoesThereAndBackItsCountThenCompletesAtTheStart) {
@@ -109,13 +109,13 @@ TEST_F(TweenTest, PingPongGoesThereAndBackItsCountThenCompletesAtTheStart) {
     const float expected[] = {10, 0, 10};
     for (float x : expected) {
         runner.Step(60);
-        EXPECT_NEAR(button.transform().localPosition.x, x, 1e-3f);
+        EXPECT_NEAR(button.transform().localPosition().x, x, 1e-3f);
     }
     runner.Step(30);
-    EXPECT_NEAR(button.transform().localPosition.x, 5, 1e-3f);
+    EXPECT_NEAR(button.transform().localPosition().x, 5, 1e-3f);
     EXPECT_EQ(completions, 0);
     runner.Step(30);
-    EXPECT_EQ(button.transform().localPosition.x, 0);
+    EXPECT_EQ(button.transform().localPosition().x, 0);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Tween::IsTweening(button));
 }
@@ -126,13 +126,13 @@ TEST_F(TweenTest, EndlessPingPongRunsUntilCancelledAndNeverCompletes) {
         ++completions;
     });
     runner.Step(60 * 7 + 30);
-    EXPECT_NEAR(button.transform().localScale.x, 0.85f, 1e-3f);
+    EXPECT_NEAR(button.transform().localScale().x, 0.85f, 1e-3f);
     EXPECT_TRUE(Tween::IsTweening(button));
     Tween::Cancel(button);
     EXPECT_FALSE(Tween::IsTweening(button));
-    float frozen = button.transform().localScale.x;
+    float frozen = button.transform().localScale().x;
     runner.Step(30);
-    EXPECT_EQ(button.transform().localScale.x, frozen);
+    EXPECT_EQ(button.transform().localScale().x, frozen);
     EXPECT_EQ(completions, 0);
 }
 
@@ -146,8 +146,8 @@ TEST_F(TweenTest, CancelEndsEveryTweenOfTheObjectWithoutCompletionsAndSparesOthe
     Tween::Cancel(button);
     runner.Step(120);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(button.transform().localPosition.y, 0);
-    EXPECT_EQ(other.transform().localPosition.y, 4);
+    EXPECT_EQ(button.transform().localPosition().y, 0);
+    EXPECT_EQ(other.transform().localPosition().y, 4);
     EXPECT_FALSE(kept.IsRunning());
 
     TweenHandle single = Tween::Scale(other, Vector3{3, 3, 3}, 0.5f).SetOnComplete([&] { ++completions; });
@@ -162,11 +162,11 @@ TEST_F(TweenTest, GameTimeTweensStandStillAtTimeScaleZeroAndRealTimeOnesMoveOn) 
     Tween::MoveLocalY(clock, 1, 0.5f).SetUseRealTime();
     engine.time().timeScale = 0;
     runner.Step(30);
-    EXPECT_EQ(button.transform().localPosition.y, 0);
-    EXPECT_EQ(clock.transform().localPosition.y, 1);
+    EXPECT_EQ(button.transform().localPosition().y, 0);
+    EXPECT_EQ(clock.transform().localPosition().y, 1);
     engine.time().timeScale = 1;
     runner.Step(30);
-    EXPECT_EQ(button.transform().localPosition.y, 1);
+    EXPECT_EQ(button.transform().localPosition().y, 1);
 }
 
 TEST_F(TweenTest, TweenOfADestroyedObjectEndsSilently) {
@@ -182,9 +182,9 @@ TEST_F(TweenTest, TweenOfADestroyedObjectEndsSilently) {
 
 TEST_F(TweenTest, MovesAndRotationsWorkInTheirOwnSpaces) {
     GameObject& parent = engine.CreateObject("Parent");
-    parent.transform().localPosition = {1, 1, 0};
-    parent.transform().localScale = {2, 2, 1};
-    parent.transform().localEulerAngles.z = 30;
+    parent.transform().SetLocalPosition({1, 1, 0});
+    parent.transform().SetLocalScale({2, 2, 1});
+    parent.transform().SetLocalEulerAngles({parent.transform().localEulerAngles().x, parent.transform().localEulerAngles().y, 30});
     GameObject& child = parent.CreateChild("Child");
     Tween::Move(child, Vector3{5, 5, 0}, 0.25f);
     Tween::RotateZ(child, 90, 0.25f);
@@ -194,8 +194,8 @@ TEST_F(TweenTest, MovesAndRotationsWorkInTheirOwnSpaces) {
     EXPECT_NEAR(world.x, 5, 1e-4f);
     EXPECT_NEAR(world.y, 5, 1e-4f);
     EXPECT_NEAR(child.transform().worldRotationZ(), 90, 1e-4f);
-    EXPECT_NEAR(child.transform().localEulerAngles.z, 60, 1e-4f);
-    EXPECT_EQ(button.transform().localEulerAngles.z, -45);
+    EXPECT_NEAR(child.transform().localEulerAngles().z, 60, 1e-4f);
+    EXPECT_EQ(button.transform().localEulerAngles().z, -45);
 }
 
 TEST_F(TweenTest, ValueAlphaAndAnchoredTweensReachTheirTargets) {

@@ -80,7 +80,7 @@ TEST_F(ApplicationTest, DemoAnswersClicksAndPinches) {
     EXPECT_NEAR(bottom->currentZoom(), 2, 1e-3f);
     EXPECT_EQ(top->currentZoom(), 1);
     auto* topContent = app.engine().Find("PictureTop")->FindChild("Content")->GetComponent<RectTransform>();
-    EXPECT_NEAR(topContent->transform().localScale.x, 2, 1e-3f);
+    EXPECT_NEAR(topContent->transform().localScale().x, 2, 1e-3f);
 }
 
 TEST_F(ApplicationTest, QueueIsDrainedAndPreferencesWrittenEachFrame) {

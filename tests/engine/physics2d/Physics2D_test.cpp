@@ -47,7 +47,7 @@ TEST(Physics2D, OverlapsComeInHierarchyOrderWithKeptObjectsLast) {
     AddBox(mark, {1, 1});
     AddCircle(mark, 1);
     spot.CreateChild("SpotChild").AddComponent<CircleCollider2D>();
-    engine.CreateObject("Far").transform().localPosition = {50, 50};
+    engine.CreateObject("Far").transform().SetLocalPosition({50, 50});
     AddCircle(*engine.Find("Far"), 1);
 
     EXPECT_EQ(HitNames(engine, {0, 0}),
@@ -76,10 +76,10 @@ TEST(Physics2D, DisabledCollidersInactiveAndDestroyedObjectsAreNotHit) {
 TEST(Physics2D, CircleFollowsWorldPositionAndScaleOfItsParents) {
     Engine engine;
     GameObject& zoom = engine.CreateObject("Zoom");
-    zoom.transform().localPosition = {10, 0};
-    zoom.transform().localScale = {2, 3, 1};
+    zoom.transform().SetLocalPosition({10, 0});
+    zoom.transform().SetLocalScale({2, 3, 1});
     GameObject& spot = zoom.CreateChild("Spot");
-    spot.transform().localPosition = {1, 0};
+    spot.transform().SetLocalPosition({1, 0});
     AddCircle(spot, 0.5f, {0.5f, 0});
     // Centre: 10 + 2 * (1 + 0.5) = 13; radius 0.5 * max(2, 3) = 1.5.
     struct Case {
@@ -97,9 +97,9 @@ TEST(Physics2D, CircleFollowsWorldPositionAndScaleOfItsParents) {
 TEST(Physics2D, BoxTurnsAndStretchesWithItsObject) {
     Engine engine;
     GameObject& parent = engine.CreateObject("Parent");
-    parent.transform().localScale = {2, 2, 1};
+    parent.transform().SetLocalScale({2, 2, 1});
     GameObject& box = parent.CreateChild("Box");
-    box.transform().localEulerAngles.z = 90;
+    box.transform().SetLocalEulerAngles({box.transform().localEulerAngles().x, box.transform().localEulerAngles().y, 90});
     AddBox(box, {4, 1}, {1, 0});
     // Local x runs along world y after the quarter turn: the box spans world x in (-1, 1) and
     // world y in (-2, 6).
@@ -113,7 +113,7 @@ TEST(Physics2D, BoxTurnsAndStretchesWithItsObject) {
         EXPECT_EQ(!Physics2D::OverlapPointAll(engine, c.point).empty(), c.hit)
             << c.point.x << ", " << c.point.y;
     }
-    box.transform().localScale = {0, 1, 1};
+    box.transform().SetLocalScale({0, 1, 1});
     EXPECT_TRUE(Physics2D::OverlapPointAll(engine, {0, 0}).empty());
 }
 

@@ -56,10 +56,10 @@ void BuildScene(Engine& engine) {
     Box(canvas, {1080, 1920}, {0, 0}, {0.95f, 0.92f, 0.85f, 1});
     Image& panel = Box(canvas, {700, 400}, {0, 500}, {1, 1, 1, 1});
     panel.SetSprite(FramedSprite());
-    panel.type = Image::Type::Sliced;
+    panel.SetType(Image::Type::Sliced);
     Box(canvas, {300, 300}, {-250, 0}, {0.9f, 0.2f, 0.2f, 1});
     Box(canvas, {300, 300}, {-150, -100}, {0.2f, 0.6f, 0.9f, 0.5f});
-    Box(canvas, {250, 250}, {250, 0}, {0.1f, 0.7f, 0.3f, 1}).transform().localEulerAngles.z = 30;
+    Box(canvas, {250, 250}, {250, 0}, {0.1f, 0.7f, 0.3f, 1}).transform().SetLocalEulerAngles({0, 0, 30});
     Image& viewport = Box(canvas, {400, 300}, {0, -600}, {0.3f, 0.3f, 0.3f, 1});
     viewport.gameObject().AddComponent<RectMask>();
     Box(viewport.gameObject(), {700, 100}, {0, 0}, {1, 0.8f, 0.1f, 1});
@@ -67,9 +67,9 @@ void BuildScene(Engine& engine) {
     title.SetAnchoredPosition({0, 800});
     Text& text = title.gameObject().AddComponent<Text>();
     text.SetText("Spot 12");
-    text.fontSize = 110;
-    text.fontStyle = FontStyle::Bold;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.SetFontSize(110);
+    text.SetFontStyle(FontStyle::Bold);
+    text.SetAlignment(TextAnchor::MiddleCenter);
     text.SetColor({0.2f, 0.1f, 0.3f, 1});
 }
 
@@ -123,13 +123,13 @@ void BuildLevelStill(Engine& engine) {
     SpritePtr ring = RingSprite();
     Box(canvas, {128, 128}, {-200, 450}, {1, 1, 1, 1}, "MarkTop").SetSprite(ring);
     Box(canvas, {128, 128}, {260, -250}, {1, 1, 1, 1}, "MarkBottom").SetSprite(ring);
-    Box(canvas, {160, 160}, {350, -820}, {0.3f, 0.5f, 0.9f, 1}).transform().localEulerAngles.z = 20;
+    Box(canvas, {160, 160}, {350, -820}, {0.3f, 0.5f, 0.9f, 1}).transform().SetLocalEulerAngles({0, 0, 20});
     RectTransform& caption = CreateUiObject(canvas, "Caption", {900, 120});
     caption.SetAnchoredPosition({0, 900});
     Text& text = caption.gameObject().AddComponent<Text>();
     text.SetText("Level 7");
-    text.fontSize = 80;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.SetFontSize(80);
+    text.SetAlignment(TextAnchor::MiddleCenter);
     text.SetColor({0.2f, 0.1f, 0.3f, 1});
 }
 
@@ -261,7 +261,11 @@ TEST(RendererTest, RedrawingOnlyTheChangedAreaMatchesAWholeRedraw) {
         {"a mark on the picture at its own size hidden", [&] { engine.Find("MarkTop")->SetActive(false); },
          70 * 70},
         {"a mark over the enlarged picture moved",
-         [&] { engine.Find("MarkBottom")->transform().localPosition.x += 9; }, 500 * 320},
+         [&] {
+             Transform& t = engine.Find("MarkBottom")->transform();
+             t.SetLocalPosition(t.localPosition() + Vector3{9, 0, 0});
+         },
+         500 * 320},
         {"the picture at its own size fading",
          [&] { engine.Find("PictureTop")->GetComponent<Image>()->SetAlpha(0.6f); }, 545 * 365},
         {"a small picture fading", [&] { engine.Find("Small")->GetComponent<Image>()->SetAlpha(0.5f); },
@@ -414,7 +418,7 @@ TEST(RendererTest, UnchangedPictureIsNotDrawnAgain) {
     title->GetComponent<Text>()->SetColor({1, 0, 0, 1});
     app.Step(5);
     EXPECT_EQ(app.renderer()->framesDrawn(), drawn + 1);
-    title->transform().localPosition.x += 3;
+    title->transform().SetLocalPosition({title->transform().localPosition().x + 3, title->transform().localPosition().y, title->transform().localPosition().z});
     app.Step();
     EXPECT_EQ(app.renderer()->framesDrawn(), drawn + 2);
 }

@@ -10,7 +10,7 @@ using CameraTest = UiFixture;
 
 TEST_F(CameraTest, CanvasIsTenWorldUnitsTallAndFollowsTheAspect) {
     EXPECT_EQ(canvas->size(), (Vector2{1080, 1920}));
-    EXPECT_NEAR(canvasObject->transform().localScale.x, 10.0f / 1920, 1e-7f);
+    EXPECT_NEAR(canvasObject->transform().localScale().x, 10.0f / 1920, 1e-7f);
     EXPECT_FALSE(canvas->letterboxed());
     canvas->Fit(1000, 2000);
     EXPECT_EQ(canvas->size(), (Vector2{1080, 2160}));
@@ -50,7 +50,7 @@ TEST_F(CameraTest, ScreenAndWorldPointsMapBothWays) {
 TEST_F(CameraTest, ScreenPointsInRectanglesUseTheHalfOpenRule) {
     RectTransform& panel = CreateUiObject(*canvasObject, "Panel", {400, 200});
     panel.SetAnchoredPosition({100, -300});
-    panel.transform().localScale = {2, 2, 1};
+    panel.transform().SetLocalScale({2, 2, 1});
     Vector2 local;
     // The panel's centre is canvas (640, 660), screen (320, 330).
     ASSERT_TRUE(camera.ScreenPointToLocalPointInRectangle(panel, {320, 330}, local));

@@ -23,10 +23,10 @@ class HorizontalPagerTest : public UiFixture {
         content.SetAnchors({0, 0}, {0, 1});
         content.SetPivot({0, 0.5f});
         auto& grid = content.gameObject().AddComponent<GridLayoutGroup>();
-        grid.constraint = GridLayoutGroup::Constraint::FixedRowCount;
-        grid.constraintCount = 1;
-        grid.cellSize = canvas->size();
-        content.gameObject().AddComponent<ContentSizeFitter>().fitWidth = true;
+        grid.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
+        grid.SetConstraintCount(1);
+        grid.SetCellSize(canvas->size());
+        content.gameObject().AddComponent<ContentSizeFitter>().SetFitWidth(true);
         for (int i = 0; i < 4; ++i)
             CreateUiObject(content.gameObject(), "Page").gameObject().AddComponent<Image>();
         pager->SetContent(&content);

@@ -12,8 +12,8 @@ using LayoutGroupTest = UiFixture;
 TEST_F(LayoutGroupTest, VerticalStackFromTheTopWithPaddingAndSpacing) {
     RectTransform& panel = CreateUiObject(*canvasObject, "Menu", {600, 1000});
     auto& group = panel.gameObject().AddComponent<VerticalLayoutGroup>();
-    group.padding = {20, 30, 40, 0};
-    group.spacing = 10;
+    group.SetPadding({20, 30, 40, 0});
+    group.SetSpacing(10);
     RectTransform& a = CreateUiObject(panel.gameObject(), "A", {100, 100});
     RectTransform& hidden = CreateUiObject(panel.gameObject(), "Hidden", {100, 100});
     hidden.gameObject().SetActive(false);
@@ -29,11 +29,11 @@ TEST_F(LayoutGroupTest, GridFillsRowsUnderAColumnConstraintAndTheFitterSizesIt) 
     RectTransform& panel = CreateUiObject(*canvasObject, "Grid", {1000, 100});
     panel.SetPivot({0.5f, 1});
     auto& grid = panel.gameObject().AddComponent<GridLayoutGroup>();
-    grid.cellSize = {200, 100};
-    grid.spacing = {10, 20};
-    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
-    grid.padding = {5, 5, 5, 5};
+    grid.SetCellSize({200, 100});
+    grid.SetSpacing({10, 20});
+    grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    grid.SetPadding({5, 5, 5, 5});
     panel.gameObject().AddComponent<ContentSizeFitter>();
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 7; ++i) cells.push_back(&CreateUiObject(panel.gameObject(), "Cell"));
@@ -56,8 +56,8 @@ TEST_F(LayoutGroupTest, FlexibleGridCopesWithCellsThatTakeNoRoom) {
                                            {{10, 10}, {-10, 0}, 4},
                                            {{1e-30f, 1}, {0, 0}, 4},
                                            {{2000, 10}, {0, 0}, 1}}) {
-        grid.cellSize = c.cellSize;
-        grid.spacing = c.spacing;
+        grid.SetCellSize(c.cellSize);
+        grid.SetSpacing(c.spacing);
         EXPECT_EQ(grid.ColumnCount(4), c.columns);
     }
 }

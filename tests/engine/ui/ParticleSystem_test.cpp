@@ -150,9 +150,9 @@ TEST_F(ParticleSystemTest, EachLiveParticleDrawsOneQuadInTheColourItWasEmittedWi
     }
 
     SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    p.sprite = Sprite::FromTexture(std::make_shared<Texture>(dot), "Dot");
+    p.SetSprite(Sprite::FromTexture(std::make_shared<Texture>(dot), "Dot"));
     Step();
-    EXPECT_EQ(ui.lastDrawList().quads.front().texture, p.sprite->texture);
+    EXPECT_EQ(ui.lastDrawList().quads.front().texture, p.sprite()->texture);
 }
 
 Uint32 PixelAt(SDL_Surface* shot, int x, int y) {

@@ -33,12 +33,12 @@ class PinchZoomTest : public UiFixture {
 TEST_F(PinchZoomTest, StepsClampBetweenMinimumAndMaximum) {
     zoom->ZoomIn({0.5f, 0.5f}, 2, 0);
     EXPECT_EQ(zoom->currentZoom(), 3);
-    EXPECT_EQ(content->transform().localScale.x, 3);
+    EXPECT_EQ(content->transform().localScale().x, 3);
     zoom->ZoomIn({0.5f, 0.5f}, 2, 0);
     EXPECT_EQ(zoom->currentZoom(), 4);
     zoom->ZoomOut({0.5f, 0.5f}, 10, 0);
     EXPECT_EQ(zoom->currentZoom(), 1);
-    EXPECT_EQ(content->transform().localScale.y, 1);
+    EXPECT_EQ(content->transform().localScale().y, 1);
 }
 
 TEST_F(PinchZoomTest, SmoothingReachesTheTargetGraduallyAndLargerIsSlower) {

@@ -55,7 +55,7 @@ TEST_F(RectTransformTest, PinnedAnchorsPlaceThePivot) {
         child.SetAnchors(c.anchor, c.anchor);
         child.SetPivot(c.pivot);
         child.SetAnchoredPosition(c.anchored);
-        ExpectNear(child.transform().localPosition.XY(), c.expectedLocal);
+        ExpectNear(child.transform().localPosition().XY(), c.expectedLocal);
         EXPECT_EQ(child.rectInParentSpace(), c.expectedInParent);
         ExpectNear(child.anchoredPosition(), c.anchored);
     }
@@ -105,10 +105,10 @@ TEST_F(RectTransformTest, NestedChildrenKeepAnchoredPositionsWhenAncestorsReshap
 TEST_F(RectTransformTest, ScaleAndRotationOfTheCoreTransformMoveWorldCorners) {
     RectTransform& root = Make("Canvas", nullptr);
     root.SetSizeDelta({1080, 1920});
-    root.transform().localScale = {10.0f / 1920, 10.0f / 1920, 1};
+    root.transform().SetLocalScale({10.0f / 1920, 10.0f / 1920, 1});
     RectTransform& box = Make("Box", &root);
     box.SetSizeDelta({192, 192});
-    box.transform().localEulerAngles.z = 90;
+    box.transform().SetLocalEulerAngles({box.transform().localEulerAngles().x, box.transform().localEulerAngles().y, 90});
     auto corners = box.GetWorldCorners();
     ExpectNear(corners[0], {0.5f, -0.5f});
     ExpectNear(box.WorldToLocal({0.5f, -0.5f}), {-96, -96});

@@ -26,8 +26,8 @@ TEST_F(TextTest, UnchangedTextIsNotRasterisedAgain) {
     ASSERT_EQ(rasterized(), 1);
     Step(5);
     text.SetColor({1, 0, 0, 0.5f});
-    text.transform().localScale = {1.3f, 1.3f, 1};
-    text.transform().localPosition.x += 40;
+    text.transform().SetLocalScale({1.3f, 1.3f, 1});
+    text.transform().SetLocalPosition({text.transform().localPosition().x + 40, text.transform().localPosition().y, text.transform().localPosition().z});
     text.SetText("Level 12");
     Step(5);
     EXPECT_EQ(rasterized(), 1);
@@ -35,10 +35,10 @@ TEST_F(TextTest, UnchangedTextIsNotRasterisedAgain) {
     text.SetText("Level 13");
     Step();
     EXPECT_EQ(rasterized(), 2);
-    text.fontSize = 60;
+    text.SetFontSize(60);
     Step();
     EXPECT_EQ(rasterized(), 3);
-    text.fontStyle = FontStyle::Bold;
+    text.SetFontStyle(FontStyle::Bold);
     Step(3);
     EXPECT_EQ(rasterized(), 4);
 }
@@ -57,11 +57,11 @@ TEST_F(TextTest, EveryScriptRasterisesAndCjkPicksItsFont) {
 
 TEST_F(TextTest, WrappingFollowsTheRectangleWidth) {
     Text& text = Label("one two three four five six seven eight nine ten");
-    text.fontSize = 50;
-    text.wrap = false;
+    text.SetFontSize(50);
+    text.SetWrap(false);
     Step();
     Vector2 oneLine = text.renderedSize();
-    text.wrap = true;
+    text.SetWrap(true);
     text.rectTransform()->SetSizeDelta({300, 600});
     Step();
     EXPECT_LE(text.renderedSize().x, 300.5f);
@@ -70,8 +70,8 @@ TEST_F(TextTest, WrappingFollowsTheRectangleWidth) {
 
 TEST_F(TextTest, ATextTooBigForItsRectangleShrinksUntilItFits) {
     Text& text = Label("Out of hints! Watch a short video to get 2 more?");
-    text.fontSize = 90;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.SetFontSize(90);
+    text.SetAlignment(TextAnchor::MiddleCenter);
     text.rectTransform()->SetSizeDelta({700, 250});
     Step();
     TextFit fit = text.FitIn(ui.text(), canvas->pixelsPerUnit());
@@ -81,19 +81,19 @@ TEST_F(TextTest, ATextTooBigForItsRectangleShrinksUntilItFits) {
     EXPECT_LE(text.renderedSize().y, 250.5f);
 
     // One size larger would not have fitted: the text is as big as the rectangle allows.
-    text.minFontSize = 90;
+    text.SetMinFontSize(90);
     EXPECT_FALSE(text.FitIn(ui.text(), canvas->pixelsPerUnit()).fits);
 }
 
 TEST_F(TextTest, BestFitStopsAtTheLeastSizeAndCanBeTurnedOff) {
     Text& text = Label("Two copies of one picture: the lower one differs in five places.");
     text.rectTransform()->SetSizeDelta({300, 60});
-    text.fontSize = 60;
-    text.minFontSize = 40;
+    text.SetFontSize(60);
+    text.SetMinFontSize(40);
     TextFit fit = text.FitIn(ui.text(), 1);
     EXPECT_FALSE(fit.fits);
     EXPECT_EQ(fit.pixelSize, 40);
-    text.bestFit = false;
+    text.SetBestFit(false);
     EXPECT_EQ(text.FitIn(ui.text(), 1).pixelSize, 60);
 }
 

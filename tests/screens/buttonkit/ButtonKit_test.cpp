@@ -83,14 +83,14 @@ TEST_F(ButtonKitTest, TheBounceGrowsSettlesAndWorksAfterSevenTenths) {
     while (worked == 0 && frames < 120) {
         bed.Step();
         ++frames;
-        largest = std::max(largest, play.transform().localScale.x);
+        largest = std::max(largest, play.transform().localScale().x);
         if (frames == 6) {
-            EXPECT_NEAR(play.transform().localScale.x, 1.3f, 1e-3f);
+            EXPECT_NEAR(play.transform().localScale().x, 1.3f, 1e-3f);
         }
     }
     EXPECT_NEAR(frames, 42, 1);
     EXPECT_NEAR(largest, 1.3f, 1e-3f);
-    EXPECT_NEAR(play.transform().localScale.x, 1, 1e-4f);
+    EXPECT_NEAR(play.transform().localScale().x, 1, 1e-4f);
 }
 
 TEST_F(ButtonKitTest, AHolderDestroyedMidBounceFreesTheLock) {
@@ -149,8 +149,8 @@ TEST_F(ButtonKitTest, TheBobbleActsAfterThirtyFiveHundredthsWhileItsTweensStillR
     EXPECT_TRUE(engine::Tween::IsTweening(rect.gameObject()));
     bed.RunFor(0.4f);
     EXPECT_FALSE(engine::Tween::IsTweening(rect.gameObject()));
-    EXPECT_NEAR(rect.transform().localScale.x, 1, 1e-3f);
-    EXPECT_EQ(rect.transform().localScale.z, 0);
+    EXPECT_NEAR(rect.transform().localScale().x, 1, 1e-3f);
+    EXPECT_EQ(rect.transform().localScale().z, 0);
 
     // Cancelling the tweens does not take the action away.
     VTLAnimationButtonExtension::AnimationBobblePlay(rect, [&acted] { ++acted; });
@@ -167,21 +167,21 @@ TEST_F(ButtonKitTest, DoBounceRefusesABusyObjectWhileDoBounceContinueCutsIn) {
     VTLAnimationButtonExtension::DoBounce(star, [&done] { ++done; });
     bed.RunFor(1.5f);
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(star.transform().localScale, (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(star.transform().localScale(), (engine::Vector3{1, 1, 1}));
 
-    star.transform().localPosition.y = 0;
+    star.transform().SetLocalPosition({star.transform().localPosition().x, 0, star.transform().localPosition().z});
     VTLAnimationButtonExtension::DoBounce(star, [&done] { ++done; });
     bed.RunFor(0.07f);
-    EXPECT_GT(star.transform().localPosition.y, 0.1f);
+    EXPECT_GT(star.transform().localPosition().y, 0.1f);
     bed.RunFor(1.5f);
     EXPECT_EQ(done, 1);
-    EXPECT_NEAR(star.transform().localPosition.y, 0, 1e-4f);
+    EXPECT_NEAR(star.transform().localPosition().y, 0, 1e-4f);
 
     engine::Tween::MoveLocalY(star, 50, 1);
     VTLAnimationButtonExtension::DoBounceContinue(star, [&done] { ++done; });
     bed.RunFor(1.5f);
     EXPECT_EQ(done, 2);
-    EXPECT_NEAR(star.transform().localPosition.y, 0, 1e-4f);
+    EXPECT_NEAR(star.transform().localPosition().y, 0, 1e-4f);
 }
 
 TEST_F(ButtonKitTest, TheShortBounceActsAsSoonAsItHasGrown) {
@@ -197,11 +197,11 @@ TEST_F(ButtonKitTest, TheShortBounceActsAsSoonAsItHasGrown) {
 TEST_F(ButtonKitTest, TheBoundPulseStartsLargeAndNeverEnds) {
     engine::RectTransform& badge = engine::CreateUiObject(*canvas, "Badge");
     VTLAnimationButtonExtension::Bound(badge);
-    EXPECT_EQ(badge.transform().localScale, (engine::Vector3{1.3f, 1.3f, 1}));
+    EXPECT_EQ(badge.transform().localScale(), (engine::Vector3{1.3f, 1.3f, 1}));
     float smallest = 2;
     for (int frame = 0; frame < 240; ++frame) {
         bed.Step();
-        smallest = std::min(smallest, badge.transform().localScale.x);
+        smallest = std::min(smallest, badge.transform().localScale().x);
     }
     EXPECT_TRUE(engine::Tween::IsTweening(badge.gameObject()));
     EXPECT_LT(smallest, 1.05f);

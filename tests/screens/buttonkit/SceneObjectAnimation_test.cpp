@@ -66,8 +66,8 @@ TEST_F(SceneObjectAnimationTest, MoveInPathReplacesTheRunningPathTweenAndTakesTi
     SceneObjectAnimation::MoveInPath(mover, {{0, 0, 0}, {0, 2, 0}}, 0.5f, Ease::Linear);
     bed.RunFor(0.6f);
     EXPECT_FALSE(engine::PathTween::IsRunning(mover));
-    EXPECT_NEAR(mover.transform().localPosition.y, 2, 1e-4f);
-    EXPECT_NEAR(mover.transform().localPosition.x, 0, 1e-4f);
+    EXPECT_NEAR(mover.transform().localPosition().y, 2, 1e-4f);
+    EXPECT_NEAR(mover.transform().localPosition().x, 0, 1e-4f);
 }
 
 // The delayed path moves wait before they start; the named ones send their calls by name.
@@ -85,10 +85,10 @@ TEST_F(SceneObjectAnimationTest, DelayedAndNamedPathMovesWaitThenReachTheirEnds)
     SceneObjectAnimation::MoveInPath(completing, {{0, 0, 0}, {1, 0, 0}}, 0.3f, Ease::Linear, "Done",
                                      &receiver);
     bed.RunFor(0.4f);
-    EXPECT_NEAR(delayed.transform().localPosition.y, 0, 1e-4f);
+    EXPECT_NEAR(delayed.transform().localPosition().y, 0, 1e-4f);
     EXPECT_NE(delayedWorld.transform().position().x, 2);
     bed.RunFor(0.8f);
-    EXPECT_NEAR(delayed.transform().localPosition.y, 3, 1e-4f);
+    EXPECT_NEAR(delayed.transform().localPosition().y, 3, 1e-4f);
     EXPECT_NEAR(delayedWorld.transform().position().x, 2, 1e-4f);
     EXPECT_FALSE(updates.calls.empty());
     EXPECT_EQ(updates.calls.front(), "Moving");
@@ -97,15 +97,15 @@ TEST_F(SceneObjectAnimationTest, DelayedAndNamedPathMovesWaitThenReachTheirEnds)
 
 TEST_F(SceneObjectAnimationTest, SharkingStopsARunningPathTweenAndClearsTheRotation) {
     engine::GameObject& shaker = Make("Shaker");
-    shaker.transform().localEulerAngles = {0, 0, 30};
+    shaker.transform().SetLocalEulerAngles({0, 0, 30});
     SceneObjectAnimation::MoveWithGlidex(shaker, {3, 0, 0}, 2, Ease::Linear);
     SceneObjectAnimation::Sharking(shaker, 10, 0.3f);
     bed.Step();
-    EXPECT_NE(shaker.transform().localEulerAngles.z, 0);
+    EXPECT_NE(shaker.transform().localEulerAngles().z, 0);
     bed.RunFor(0.5f);
     EXPECT_FALSE(engine::PathTween::IsRunning(shaker));
-    EXPECT_EQ(shaker.transform().localEulerAngles.z, 0);
-    EXPECT_LT(shaker.transform().localPosition.x, 0.2f);
+    EXPECT_EQ(shaker.transform().localEulerAngles().z, 0);
+    EXPECT_LT(shaker.transform().localPosition().x, 0.2f);
 
     auto& listener = shaker.AddComponent<Listener>();
     SceneObjectAnimation::SharkingWithComplete(shaker, 10, 0.2f);
@@ -115,36 +115,36 @@ TEST_F(SceneObjectAnimationTest, SharkingStopsARunningPathTweenAndClearsTheRotat
 
 TEST_F(SceneObjectAnimationTest, SharkingContinueAlsoStopsTheRunningPathTweenAndClearsTheRotation) {
     engine::GameObject& shaker = Make("Shaker");
-    shaker.transform().localEulerAngles = {0, 0, 30};
+    shaker.transform().SetLocalEulerAngles({0, 0, 30});
     SceneObjectAnimation::MoveWithGlidex(shaker, {3, 0, 0}, 2, Ease::Linear);
     SceneObjectAnimation::SharkingContinue(shaker, 10, 0.3f);
     bed.Step();
-    EXPECT_NE(shaker.transform().localEulerAngles.z, 0);
+    EXPECT_NE(shaker.transform().localEulerAngles().z, 0);
     bed.RunFor(0.5f);
     EXPECT_FALSE(engine::PathTween::IsRunning(shaker));
-    EXPECT_EQ(shaker.transform().localEulerAngles.z, 0);
-    EXPECT_LT(shaker.transform().localPosition.x, 0.2f);
+    EXPECT_EQ(shaker.transform().localEulerAngles().z, 0);
+    EXPECT_LT(shaker.transform().localPosition().x, 0.2f);
 }
 
 TEST_F(SceneObjectAnimationTest, DoBounceCollectLeavesABusyObjectAloneAndOtherwiseSettlesOnItsScale) {
     engine::GameObject& coin = Make("Coin");
     const Vector3 original{2, 2, 1};
-    coin.transform().localScale = original;
+    coin.transform().SetLocalScale(original);
     engine::Tween::MoveLocalY(coin, 5, 0.5f);
     int done = 0;
     SceneObjectAnimation::DoBounceCollect(coin, original, [&done] { ++done; });
     bed.RunFor(1.5f);
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(coin.transform().localScale, original);
+    EXPECT_EQ(coin.transform().localScale(), original);
 
-    coin.transform().localPosition.y = 0;
+    coin.transform().SetLocalPosition({coin.transform().localPosition().x, 0, coin.transform().localPosition().z});
     SceneObjectAnimation::DoBounceCollect(coin, original, [&done] { ++done; });
     bed.RunFor(0.06f);
-    EXPECT_LT(coin.transform().localScale.y, original.y);
+    EXPECT_LT(coin.transform().localScale().y, original.y);
     bed.RunFor(1.5f);
     EXPECT_EQ(done, 1);
-    EXPECT_NEAR(coin.transform().localScale.x, original.x, 1e-4f);
-    EXPECT_NEAR(coin.transform().localPosition.y, 0, 1e-4f);
+    EXPECT_NEAR(coin.transform().localScale().x, original.x, 1e-4f);
+    EXPECT_NEAR(coin.transform().localPosition().y, 0, 1e-4f);
 }
 
 TEST_F(SceneObjectAnimationTest, TweenHelpersReachTheirEndsWithOrWithoutACompletion) {
@@ -169,12 +169,12 @@ TEST_F(SceneObjectAnimationTest, TweenHelpersReachTheirEndsWithOrWithoutAComplet
     bed.RunFor(1.2f);
     EXPECT_EQ(completions, 6);
     EXPECT_EQ(flier.transform().position(), (Vector3{1, 2, 0}));
-    EXPECT_EQ(walker.transform().localPosition, (Vector3{3, 0, 0}));
-    EXPECT_EQ(label.transform().localPosition, (Vector3{10, 20, 0}));
+    EXPECT_EQ(walker.transform().localPosition(), (Vector3{3, 0, 0}));
+    EXPECT_EQ(label.transform().localPosition(), (Vector3{10, 20, 0}));
     EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{40, -20}));
-    EXPECT_EQ(box.transform().localScale, (Vector3{2, 3, 1}));
-    EXPECT_NEAR(box.transform().localEulerAngles.z, 90, 1e-3f);
-    EXPECT_NEAR(dial.transform().localEulerAngles.z, 45, 1e-3f);
+    EXPECT_EQ(box.transform().localScale(), (Vector3{2, 3, 1}));
+    EXPECT_NEAR(box.transform().localEulerAngles().z, 90, 1e-3f);
+    EXPECT_NEAR(dial.transform().localEulerAngles().z, 45, 1e-3f);
 }
 
 TEST_F(SceneObjectAnimationTest, PingPongsAndPulsesKeepGoing) {
