@@ -102,7 +102,8 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const std
     AddImage(rect.gameObject(), sprite);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.onClick.Add(std::move(work));
-    AddText(rect.gameObject(), "Text", {size.x - 16, size.y - 16}, {0, 4}, caption, 34).SetFontStyle(engine::FontStyle::Bold);
+    AddText(rect.gameObject(), "Text", {size.x - 16, size.y - 16}, {0, 4}, caption, 34)
+        .SetFontStyle(engine::FontStyle::Bold);
     return button;
 }
 
@@ -222,7 +223,8 @@ void AddControls(GameObject& canvas, EditorWidgets& w) {
 void AddWaitingPanel(GameObject& canvas, EditorWidgets& w) {
     RectTransform& panel = engine::Stretch(engine::CreateUiObject(canvas, "PanelWaiting"));
     panel.gameObject().AddComponent<engine::Image>().SetColor({0.05f, 0.06f, 0.1f, 0.6f});
-    AddText(panel.gameObject(), "Text", {900, 120}, {0, 0}, "Generating markers...", 56).SetFontStyle(engine::FontStyle::Bold);
+    AddText(panel.gameObject(), "Text", {900, 120}, {0, 0}, "Generating markers...", 56)
+        .SetFontStyle(engine::FontStyle::Bold);
     panel.gameObject().SetActive(false);
     w.waiting = &panel.gameObject();
 }

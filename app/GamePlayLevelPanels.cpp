@@ -209,12 +209,14 @@ engine::GameObject& AddPausePanel(engine::GameObject& canvas) {
                                            {0, -320}, [ref](engine::RectTransform*) {
                                                if (ref) ref->Clicked_ToResume();
                                            });
-    Label(resume.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-resume").SetFontStyle(engine::FontStyle::Bold);
+    Label(resume.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-resume")
+        .SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& levels = ActionButton(window.gameObject(), "ButtonLevelSelect", "button_orange",
                                                  {440, 150}, {0, -470}, [ref](engine::RectTransform* rect) {
                                                      if (ref) ref->Clicked_GotoLevelSelection(rect);
                                                  });
-    Label(levels.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-levels").SetFontStyle(engine::FontStyle::Bold);
+    Label(levels.gameObject(), "Text", {400, 110}, {0, 6}, 50, kWhite, "txt-levels")
+        .SetFontStyle(engine::FontStyle::Bold);
     panel.gameObject().SetActive(false);
     return panel.gameObject();
 }
@@ -223,7 +225,8 @@ engine::RectTransform& WideButton(engine::GameObject& parent, const char* name, 
                                   const char* tag, std::function<void(engine::RectTransform*)> onClick) {
     engine::RectTransform& button =
         ActionButton(parent, name, sprite, {520, 150}, {0, y}, std::move(onClick));
-    Label(button.gameObject(), "Text", {480, 110}, {0, 6}, 48, kWhite, tag).SetFontStyle(engine::FontStyle::Bold);
+    Label(button.gameObject(), "Text", {480, 110}, {0, 6}, 48, kWhite, tag)
+        .SetFontStyle(engine::FontStyle::Bold);
     return button;
 }
 

@@ -73,7 +73,8 @@ engine::GameObject& Cell(engine::GameObject& grid) {
     Picture(locked.gameObject(), "cell_locked", {0.2f, 0.2f, 0.3f, 0.6f}, true).raycastTarget = false;
     engine::RectTransform& badge = Object(cell.gameObject(), "ImageCircle", {96, 96}, {-120, 150});
     Picture(badge.gameObject(), "cell_level_badge", {0.95f, 0.5f, 0.2f, 1}).raycastTarget = false;
-    Label(badge.gameObject(), "TextLevel", {96, 96}, {0, 0}, 42, kWhite).SetFontStyle(engine::FontStyle::Bold);
+    Label(badge.gameObject(), "TextLevel", {96, 96}, {0, 0}, 42, kWhite)
+        .SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& stars = Object(cell.gameObject(), "ImageStarProgress", {220, 52}, {0, -160});
     Picture(stars.gameObject(), "star_progress_0", kWhite).raycastTarget = false;
     return cell.gameObject();
@@ -145,7 +146,8 @@ void AddLevelSelect(engine::GameObject& canvas, VTLGamePlayManager& manager) {
                                                    if (ref) ref->OnClicked_Back(rect);
                                                });
     Icon(back.gameObject(), "back", 84);
-    Label(bar.gameObject(), "Title", {600, 120}, {0, -100}, 72, kInk, "txt-levels").SetFontStyle(engine::FontStyle::Bold);
+    Label(bar.gameObject(), "Title", {600, 120}, {0, -100}, 72, kInk, "txt-levels")
+        .SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& tutorial =
         ActionButton(bar.gameObject(), "ButtonTutorial", "button_round_green", {150, 150}, {440, -100},
                      [ref](engine::RectTransform* rect) {

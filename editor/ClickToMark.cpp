@@ -93,7 +93,8 @@ void ClickToMark::PlacePair(const engine::PointerEventData& data) {
     partner->transform().SetLocalScale({1, 1, 1});
     if (auto* partnerRect = partner->GetComponent<engine::RectTransform>())
         partnerRect->SetAnchoredPosition(primaryRect->anchoredPosition());
-    partner->transform().SetLocalPosition({partner->transform().localPosition().x, partner->transform().localPosition().y, 0});
+    partner->transform().SetLocalPosition(
+        {partner->transform().localPosition().x, partner->transform().localPosition().y, 0});
     primaryMarker->myPartner = engine::RefTo(partner->GetComponent<DragableUI>());
     Select(*primaryMarker);
     RefrshSliderValue();

@@ -47,9 +47,8 @@ void MarkerManager::PrepareMarker(const MarkerInfo& info) {
     engine::GameObject* primary = InstantiateMarker(info.markerType, info);
     if (!primary) return;
     primary->SetParent(bottom);
-    primary->transform().SetLocalPosition(info.localPos);
+    primary->transform().SetLocalPosition({info.localPos.x, info.localPos.y, 0});
     primary->transform().SetLocalScale({1, 1, 1});
-    primary->transform().SetLocalPosition({primary->transform().localPosition().x, primary->transform().localPosition().y, 0});
     engine::GameObject* partner = InstantiateMarker(info.markerType, info);
     if (!partner) return;
     partner->SetParent(top);
@@ -57,7 +56,8 @@ void MarkerManager::PrepareMarker(const MarkerInfo& info) {
     auto* primaryRect = primary->GetComponent<engine::RectTransform>();
     auto* partnerRect = partner->GetComponent<engine::RectTransform>();
     if (primaryRect && partnerRect) partnerRect->SetAnchoredPosition(primaryRect->anchoredPosition());
-    partner->transform().SetLocalPosition({partner->transform().localPosition().x, partner->transform().localPosition().y, 0});
+    partner->transform().SetLocalPosition(
+        {partner->transform().localPosition().x, partner->transform().localPosition().y, 0});
     if (auto* primaryMarker = primary->GetComponent<DragableUI>())
         primaryMarker->myPartner = engine::RefTo(partner->GetComponent<DragableUI>());
 }

@@ -28,9 +28,8 @@ void VTLTestTextureController::PrepareMarker(const MarkerInfo& info) {
     engine::GameObject* marker = InstantiateMarker(info.markerType, info);
     if (!marker) return;
     marker->SetParent(&gameObject());
-    marker->transform().SetLocalPosition(info.localPos);
+    marker->transform().SetLocalPosition({info.localPos.x, info.localPos.y, 0});
     marker->transform().SetLocalScale({1, 1, 1});
-    marker->transform().SetLocalPosition({marker->transform().localPosition().x, marker->transform().localPosition().y, 0});
 }
 
 engine::GameObject* VTLTestTextureController::InstantiateMarker(Marker::MARKER_TYPE, const MarkerInfo& info) {

@@ -177,7 +177,8 @@ void VTLGamePlayController::BuildSpotPair(const MarkerInfo& info) {
         spot->transform().SetLocalScale({1, 1, 1});
         if (auto* rect = spot->GetComponent<engine::RectTransform>())
             rect->SetAnchoredPosition(info.anchorPos.XY());
-        spot->transform().SetLocalPosition({spot->transform().localPosition().x, spot->transform().localPosition().y, 0});
+        spot->transform().SetLocalPosition(
+            {spot->transform().localPosition().x, spot->transform().localPosition().y, 0});
         spot->tag = std::string(tag);
         return spot->GetComponent<VTLDifferentSpot>();
     };

@@ -133,7 +133,8 @@ class GalleryController : public engine::Component {
 };
 
 void AddAlertSection(engine::GameObject& canvas, GalleryController& gallery) {
-    AddText(canvas, "AlertsTitle", {1000, 70}, {0, 700}, "Alerts", 52, kInk).SetFontStyle(engine::FontStyle::Bold);
+    AddText(canvas, "AlertsTitle", {1000, 70}, {0, 700}, "Alerts", 52, kInk)
+        .SetFontStyle(engine::FontStyle::Bold);
     struct Kind {
         const char* name;
         const char* caption;
@@ -184,7 +185,8 @@ void AddAlertSection(engine::GameObject& canvas, GalleryController& gallery) {
 }
 
 void AddLanguageSection(engine::GameObject& canvas, GalleryController& gallery) {
-    AddText(canvas, "LanguageTitle", {1000, 70}, {0, 170}, "Language", 52, kInk).SetFontStyle(engine::FontStyle::Bold);
+    AddText(canvas, "LanguageTitle", {1000, 70}, {0, 170}, "Language", 52, kInk)
+        .SetFontStyle(engine::FontStyle::Bold);
     engine::RectTransform& card = engine::CreateUiObject(canvas, "Card", {960, 330});
     card.SetAnchoredPosition({0, -20});
     AddImage(card.gameObject(), "UI/alert_panel");
@@ -213,7 +215,8 @@ void AddLanguageSection(engine::GameObject& canvas, GalleryController& gallery) 
 }
 
 void AddLockSection(engine::GameObject& canvas, GalleryController& gallery) {
-    AddText(canvas, "LockTitle", {1000, 70}, {0, -560}, "One button at a time", 52, kInk).SetFontStyle(engine::FontStyle::Bold);
+    AddText(canvas, "LockTitle", {1000, 70}, {0, -560}, "One button at a time", 52, kInk)
+        .SetFontStyle(engine::FontStyle::Bold);
     const auto ref = engine::RefTo(&gallery);
     AddActionButton(canvas, "ButtonLeft", "UI/button_red", {-240, -690}, "Left", [ref] {
         if (!ref) return;

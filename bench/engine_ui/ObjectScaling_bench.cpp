@@ -1,6 +1,7 @@
 // How the frame grows with the number of interface objects: 100, 1,000 and 10,000 images (one in
 // ten with a caption) on a 1080 x 1920 canvas, drawn with the software renderer at 540 x 960. An
-// idle frame changes nothing; a moving frame moves one image, so every frame draws its area.
+// idle frame changes nothing, so it neither lays out nor builds a draw list ("lists" stays at the
+// start's count); a moving frame moves one image, so every frame draws its area.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -50,11 +51,13 @@ void Frames(benchmark::State& state, bool moving) {
     for (auto _ : state) {
         if (moving) {
             x = x > 5 ? 0 : x + 1;
-            mover->transform().SetLocalPosition({start + x, mover->transform().localPosition().y, mover->transform().localPosition().z});
+            mover->transform().SetLocalPosition(
+                {start + x, mover->transform().localPosition().y, mover->transform().localPosition().z});
         }
         app.Step();
     }
     state.counters["drawn"] = static_cast<double>(app.renderer()->framesDrawn());
+    state.counters["lists"] = static_cast<double>(app.ui().drawListsBuilt());
     state.counters["per_object"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

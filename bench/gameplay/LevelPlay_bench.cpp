@@ -99,8 +99,10 @@ void PlayFrames(benchmark::State& state, int width, int height, bool zoomed, dou
     if (zoomed) {
         scale.ForceZoom();
         bed.app.Step(90);
-        scale.topContent->transform().SetLocalPosition({scale.topContent->transform().localPosition().x + 200, scale.topContent->transform().localPosition().y, scale.topContent->transform().localPosition().z});
-        scale.bottomScroll->content()->transform().SetLocalPosition({scale.bottomScroll->content()->transform().localPosition().x + 200, scale.bottomScroll->content()->transform().localPosition().y, scale.bottomScroll->content()->transform().localPosition().z});
+        scale.topContent->transform().SetLocalPosition(scale.topContent->transform().localPosition() +
+                                                       engine::Vector3{200, 0, 0});
+        scale.bottomScroll->content()->transform().SetLocalPosition(
+            scale.bottomScroll->content()->transform().localPosition() + engine::Vector3{200, 0, 0});
         bed.app.Step(2);
     }
     engine::Transform& indicator =
@@ -112,10 +114,10 @@ void PlayFrames(benchmark::State& state, int width, int height, bool zoomed, dou
     float nudge = 1;
     for (auto _ : state) {
         if (zoomed) {
-            top.SetLocalPosition({top.localPosition().x + 40 * nudge, top.localPosition().y, top.localPosition().z});
-            bottom.SetLocalPosition({bottom.localPosition().x + 40 * nudge, bottom.localPosition().y, bottom.localPosition().z});
+            top.SetLocalPosition(top.localPosition() + engine::Vector3{40 * nudge, 0, 0});
+            bottom.SetLocalPosition(bottom.localPosition() + engine::Vector3{40 * nudge, 0, 0});
         } else {
-            indicator.SetLocalPosition({indicator.localPosition().x + nudge, indicator.localPosition().y, indicator.localPosition().z});
+            indicator.SetLocalPosition(indicator.localPosition() + engine::Vector3{nudge, 0, 0});
         }
         nudge = -nudge;
         bed.app.Step();

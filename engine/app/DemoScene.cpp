@@ -222,7 +222,8 @@ void BuildDemo(Engine& engine) {
     RectTransform& title = CreateUiObject(canvas, "Title", {1000, 120});
     title.SetAnchors({0.5f, 1}, {0.5f, 1});
     title.SetAnchoredPosition({0, -90});
-    Label(title.gameObject(), "Spot the difference", 72, {0.25f, 0.15f, 0.35f, 1}).SetFontStyle(FontStyle::Bold);
+    Label(title.gameObject(), "Spot the difference", 72, {0.25f, 0.15f, 0.35f, 1})
+        .SetFontStyle(FontStyle::Bold);
 
     SpritePtr picture = LoadPicture();
     ScrollRect& top = Picture(canvas, "PictureTop", {0, 520}, picture);

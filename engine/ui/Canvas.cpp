@@ -16,13 +16,13 @@ RectTransform& Canvas::rectTransform() const {
 
 void Canvas::Fit(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
-    float height = referenceWidth * static_cast<float>(pixelHeight) / static_cast<float>(pixelWidth);
-    letterboxed_ = height < referenceHeight;
-    height = std::max(height, referenceHeight);
+    float height = referenceWidth_ * static_cast<float>(pixelHeight) / static_cast<float>(pixelWidth);
+    letterboxed_ = height < referenceHeight_;
+    height = std::max(height, referenceHeight_);
     pixelsPerUnit_ = static_cast<float>(pixelHeight) / height;
     RectTransform& rect = rectTransform();
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta({referenceWidth, height});
+    rect.SetSizeDelta({referenceWidth_, height});
     Transform& t = transform();
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalScale({kWorldHeight / height, kWorldHeight / height, 1});

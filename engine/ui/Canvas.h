@@ -18,9 +18,11 @@ class Canvas : public Component {
     Canvas(const Canvas& other) = default;
     SW_CLONEABLE(Canvas)
 
-    float referenceWidth = 1080;
+    float referenceWidth() const { return referenceWidth_; }
+    void SetReferenceWidth(float value) { Assign(referenceWidth_, value); }
     // The least height: the portrait shape every screen is laid out for.
-    float referenceHeight = 1920;
+    float referenceHeight() const { return referenceHeight_; }
+    void SetReferenceHeight(float value) { Assign(referenceHeight_, value); }
 
     // Sizes the canvas for an output of that many pixels; nothing changes when it already fits.
     void Fit(int pixelWidth, int pixelHeight);
@@ -36,6 +38,8 @@ class Canvas : public Component {
     Vector2 WorldToCanvas(Vector2 world) const;
 
   private:
+    float referenceWidth_ = 1080;
+    float referenceHeight_ = 1920;
     float pixelsPerUnit_ = 0.5f;
     bool letterboxed_ = false;
 };

@@ -88,7 +88,7 @@ TEST_F(ScaleTest, ACanvasTooShortKeepsASmallPositiveScaleAndSaysSo) {
     // The canvas keeps its portrait height in any window unless its least height is lowered.
     bed.app.ResizeOffscreen(1080, 200);
     Build(1460, 200);
-    bed.engine.Find("Canvas")->GetComponent<engine::Canvas>()->referenceHeight = 200;
+    bed.engine.Find("Canvas")->GetComponent<engine::Canvas>()->SetReferenceHeight(200);
     bed.Step();
     engine::Log::ClearCapture();
     scale->PositioningBaseOnAdBanner(true);

@@ -184,7 +184,8 @@ TEST_F(TweenTest, MovesAndRotationsWorkInTheirOwnSpaces) {
     GameObject& parent = engine.CreateObject("Parent");
     parent.transform().SetLocalPosition({1, 1, 0});
     parent.transform().SetLocalScale({2, 2, 1});
-    parent.transform().SetLocalEulerAngles({parent.transform().localEulerAngles().x, parent.transform().localEulerAngles().y, 30});
+    parent.transform().SetLocalEulerAngles(
+        {parent.transform().localEulerAngles().x, parent.transform().localEulerAngles().y, 30});
     GameObject& child = parent.CreateChild("Child");
     Tween::Move(child, Vector3{5, 5, 0}, 0.25f);
     Tween::RotateZ(child, 90, 0.25f);

@@ -99,7 +99,8 @@ TEST(Physics2D, BoxTurnsAndStretchesWithItsObject) {
     GameObject& parent = engine.CreateObject("Parent");
     parent.transform().SetLocalScale({2, 2, 1});
     GameObject& box = parent.CreateChild("Box");
-    box.transform().SetLocalEulerAngles({box.transform().localEulerAngles().x, box.transform().localEulerAngles().y, 90});
+    box.transform().SetLocalEulerAngles(
+        {box.transform().localEulerAngles().x, box.transform().localEulerAngles().y, 90});
     AddBox(box, {4, 1}, {1, 0});
     // Local x runs along world y after the quarter turn: the box spans world x in (-1, 1) and
     // world y in (-2, 6).

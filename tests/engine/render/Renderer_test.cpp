@@ -418,7 +418,7 @@ TEST(RendererTest, UnchangedPictureIsNotDrawnAgain) {
     title->GetComponent<Text>()->SetColor({1, 0, 0, 1});
     app.Step(5);
     EXPECT_EQ(app.renderer()->framesDrawn(), drawn + 1);
-    title->transform().SetLocalPosition({title->transform().localPosition().x + 3, title->transform().localPosition().y, title->transform().localPosition().z});
+    title->transform().SetLocalPosition(title->transform().localPosition() + Vector3{3, 0, 0});
     app.Step();
     EXPECT_EQ(app.renderer()->framesDrawn(), drawn + 2);
 }

@@ -108,7 +108,8 @@ TEST_F(RectTransformTest, ScaleAndRotationOfTheCoreTransformMoveWorldCorners) {
     root.transform().SetLocalScale({10.0f / 1920, 10.0f / 1920, 1});
     RectTransform& box = Make("Box", &root);
     box.SetSizeDelta({192, 192});
-    box.transform().SetLocalEulerAngles({box.transform().localEulerAngles().x, box.transform().localEulerAngles().y, 90});
+    box.transform().SetLocalEulerAngles(
+        {box.transform().localEulerAngles().x, box.transform().localEulerAngles().y, 90});
     auto corners = box.GetWorldCorners();
     ExpectNear(corners[0], {0.5f, -0.5f});
     ExpectNear(box.WorldToLocal({0.5f, -0.5f}), {-96, -96});

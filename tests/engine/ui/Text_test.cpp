@@ -27,7 +27,7 @@ TEST_F(TextTest, UnchangedTextIsNotRasterisedAgain) {
     Step(5);
     text.SetColor({1, 0, 0, 0.5f});
     text.transform().SetLocalScale({1.3f, 1.3f, 1});
-    text.transform().SetLocalPosition({text.transform().localPosition().x + 40, text.transform().localPosition().y, text.transform().localPosition().z});
+    text.transform().SetLocalPosition(text.transform().localPosition() + Vector3{40, 0, 0});
     text.SetText("Level 12");
     Step(5);
     EXPECT_EQ(rasterized(), 1);

@@ -169,7 +169,8 @@ TEST_F(ButtonKitTest, DoBounceRefusesABusyObjectWhileDoBounceContinueCutsIn) {
     EXPECT_EQ(done, 0);
     EXPECT_EQ(star.transform().localScale(), (engine::Vector3{1, 1, 1}));
 
-    star.transform().SetLocalPosition({star.transform().localPosition().x, 0, star.transform().localPosition().z});
+    star.transform().SetLocalPosition(
+        {star.transform().localPosition().x, 0, star.transform().localPosition().z});
     VTLAnimationButtonExtension::DoBounce(star, [&done] { ++done; });
     bed.RunFor(0.07f);
     EXPECT_GT(star.transform().localPosition().y, 0.1f);

@@ -137,7 +137,8 @@ TEST_F(SceneObjectAnimationTest, DoBounceCollectLeavesABusyObjectAloneAndOtherwi
     EXPECT_EQ(done, 0);
     EXPECT_EQ(coin.transform().localScale(), original);
 
-    coin.transform().SetLocalPosition({coin.transform().localPosition().x, 0, coin.transform().localPosition().z});
+    coin.transform().SetLocalPosition(
+        {coin.transform().localPosition().x, 0, coin.transform().localPosition().z});
     SceneObjectAnimation::DoBounceCollect(coin, original, [&done] { ++done; });
     bed.RunFor(0.06f);
     EXPECT_LT(coin.transform().localScale().y, original.y);
