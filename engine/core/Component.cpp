@@ -40,6 +40,8 @@ void Component::Invoke(std::string name, float seconds) {
 void Component::CancelInvoke(std::string_view name) { engine().invoker().Cancel(*this, name); }
 bool Component::IsInvoking(std::string_view name) const { return engine().invoker().IsInvoking(*this, name); }
 
+void Component::Update() { updates_ = false; }
+
 bool Component::OnMessage(std::string_view, const std::any&) { return false; }
 
 }  // namespace engine

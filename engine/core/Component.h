@@ -70,7 +70,9 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The base one tells the engine that this component has no per-frame work, so that it is not
+    // called again: an idle frame then costs nothing per object.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -87,6 +89,8 @@ class Component {
     bool live_ = false;
     bool destroyed_ = false;
     size_t registryIndex_ = 0;
+    size_t updaterIndex_ = 0;
+    bool updates_ = true;
     AliveToken alive_;
 };
 

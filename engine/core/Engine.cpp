@@ -147,6 +147,8 @@ void Engine::Register(Component& component) {
     MarkChanged();
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
+    component.updaterIndex_ = updaters_.size();
+    updaters_.push_back(&component);
     if (constructing()) {
         pendingAwake_.push_back(RefTo(&component));
     } else if (component.owner_->activeInHierarchy_) {
@@ -221,12 +223,27 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
     // Components created during this pass are appended and get their first Update next frame.
-    const size_t count = components_.size();
+    const size_t count = updaters_.size();
+    bool dropped = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = updaters_[i];
         if (!component || !component->started_ || !component->isActiveAndEnabled()) continue;
         RunGuarded([&] { component->Update(); });
+        if (!component->updates_) {
+            updaters_[i] = nullptr;
+            dropped = true;
+        }
     }
+    if (dropped) CompactUpdaters();
+}
+
+void Engine::ForgetUpdater(Component& component) {
+    if (component.updates_) updaters_[component.updaterIndex_] = nullptr;
+}
+
+void Engine::CompactUpdaters() {
+    std::erase(updaters_, nullptr);
+    for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updaterIndex_ = i;
 }
 
 void Engine::Frame(float unscaledDelta) {
@@ -288,6 +305,7 @@ void Engine::FlushDestroyed() {
     if (!destroyedAny) return;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    CompactUpdaters();
     routines_.Sweep();
 }
 
@@ -311,6 +329,7 @@ void Engine::DestroyNow(GameObject& object) {
         routines_.StopAll(component);
         invoker_.CancelAll(component);
         components_[component.registryIndex_] = nullptr;
+        ForgetUpdater(component);
     }
     DestroyChildrenNow(object);
     object.DetachFromParent();
@@ -328,6 +347,7 @@ void Engine::DestroyComponentNow(Component& component) {
     routines_.StopAll(component);
     invoker_.CancelAll(component);
     components_[component.registryIndex_] = nullptr;
+    ForgetUpdater(component);
     std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
 }
 

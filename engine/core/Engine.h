@@ -126,6 +126,8 @@ class Engine {
     void ActivationChanged(GameObject& object, bool nowActive);
     void RunStarts();
     void RunUpdates();
+    void CompactUpdaters();
+    void ForgetUpdater(Component& component);
     void SwitchSceneIfRequested();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
@@ -145,6 +147,9 @@ class Engine {
     std::vector<FrameSystem*> systems_;
 
     std::vector<Component*> components_;  // creation order; entries become null when destroyed
+    // The components that Update calls, in creation order; an entry becomes null when destroyed or
+    // found to have no per-frame work.
+    std::vector<Component*> updaters_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> destroyObjects_;

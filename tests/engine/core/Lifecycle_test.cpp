@@ -76,6 +76,39 @@ TEST_F(LifecycleTest, CallsArriveInOrderAndStartPrecedesFirstUpdate) {
                                                "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
 
+class Ticker : public Component {
+  public:
+    explicit Ticker(std::string id) : id_(std::move(id)) {}
+
+  protected:
+    void Update() override { calls.push_back(id_); }
+
+  private:
+    std::string id_;
+};
+
+class Idle : public Component {};
+
+// Components without per-frame work leave the update pass; those with it keep their order.
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderAmongComponentsWithoutPerFrameWork) {
+    GameObject& object = engine.CreateObject("A");
+    object.AddComponent<Idle>();
+    object.AddComponent<Ticker>("1");
+    GameObject& doomed = engine.CreateObject("B");
+    doomed.AddComponent<Idle>();
+    doomed.AddComponent<Ticker>("2");
+    object.AddComponent<Idle>();
+    object.AddComponent<Ticker>("3");
+    runner.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1", "2", "3", "1", "2", "3"}));
+    calls.clear();
+    engine.Destroy(doomed);
+    object.AddComponent<Idle>();
+    object.AddComponent<Ticker>("4");
+    runner.Step(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1", "3", "4", "1", "3", "4", "1", "3", "4"}));
+}
+
 TEST_F(LifecycleTest, SceneBuilderCreatesEveryComponentBeforeAnyAwake) {
     SiblingFinder* finder = nullptr;
     engine.scenes().Register("S", [&](Engine& e) {

@@ -36,7 +36,10 @@ class UiSystemTest : public ::testing::Test {
 
     void Build(Engine& engine) {
         GameObject& canvas = CreateCanvas(engine);
-        Stretch(CreateUiObject(canvas, "Background")).gameObject().AddComponent<Image>().SetColor({0.9f, 0.9f, 0.9f, 1});
+        Stretch(CreateUiObject(canvas, "Background"))
+            .gameObject()
+            .AddComponent<Image>()
+            .SetColor({0.9f, 0.9f, 0.9f, 1});
         RectTransform& panel = CreateUiObject(canvas, "Panel", {600, 900});
         panel.SetAnchoredPosition({0, 300});
         panel.gameObject().AddComponent<Image>().SetColor({0.2f, 0.3f, 0.6f, 1});
@@ -84,25 +87,55 @@ TEST_F(UiSystemTest, EachKindOfChangeDrawsTheNextFrame) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"a move", [&] { Find("Picture").transform().SetLocalPosition({40, -480, 0}); }},
-        {"a scale", [&] { Find("Picture").transform().SetLocalScale({1.5f, 1.5f, 1}); }},
-        {"a rotation", [&] { Find("Picture").transform().SetLocalEulerAngles({0, 0, 30}); }},
-        {"a world position", [&] { Find("Picture").transform().SetPosition({1, 1, 0}); }},
-        {"a size", [&] { Find("Picture").GetComponent<RectTransform>()->SetSizeDelta({200, 300}); }},
-        {"a pivot", [&] { Find("Picture").GetComponent<RectTransform>()->SetPivot({0, 0}); }},
-        {"anchors", [&] { Find("Picture").GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0}); }},
+        {"a move",
+         [&] {
+             Find("Picture").transform().SetLocalPosition({40, -480, 0});
+         }},
+        {"a scale",
+         [&] {
+             Find("Picture").transform().SetLocalScale({1.5f, 1.5f, 1});
+         }},
+        {"a rotation",
+         [&] {
+             Find("Picture").transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"a world position",
+         [&] {
+             Find("Picture").transform().SetPosition({1, 1, 0});
+         }},
+        {"a size",
+         [&] {
+             Find("Picture").GetComponent<RectTransform>()->SetSizeDelta({200, 300});
+         }},
+        {"a pivot",
+         [&] {
+             Find("Picture").GetComponent<RectTransform>()->SetPivot({0, 0});
+         }},
+        {"anchors",
+         [&] {
+             Find("Picture").GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+         }},
         {"a text", [&] { Caption().SetText("Five differences"); }},
         {"a font size", [&] { Caption().SetFontSize(60); }},
         {"a font style", [&] { Caption().SetFontStyle(FontStyle::Bold); }},
         {"an alignment", [&] { Caption().SetAlignment(TextAnchor::MiddleRight); }},
-        {"a colour", [&] { Picture().SetColor({1, 0, 0, 1}); }},
+        {"a colour",
+         [&] {
+             Picture().SetColor({1, 0, 0, 1});
+         }},
         {"an alpha", [&] { Picture().SetAlpha(0.5f); }},
-        {"a state tint", [&] { Picture().SetStateTint({0.5f, 0.5f, 0.5f, 1}); }},
+        {"a state tint",
+         [&] {
+             Picture().SetStateTint({0.5f, 0.5f, 0.5f, 1});
+         }},
         {"a sprite", [&] { Picture().SetSprite(sprite); }},
         {"a canvas group's alpha", [&] { Find("Panel").GetComponent<CanvasGroup>()->SetAlpha(0.4f); }},
         {"an object hidden", [&] { Find("Tile2").SetActive(false); }},
         {"a graphic disabled", [&] { Picture().SetEnabled(false); }},
-        {"a child added", [&] { CreateUiObject(Find("Picture"), "Child", {50, 50}).gameObject().AddComponent<Image>(); }},
+        {"a child added",
+         [&] {
+             CreateUiObject(Find("Picture"), "Child", {50, 50}).gameObject().AddComponent<Image>();
+         }},
         {"a component added", [&] { Find("Tile1").AddComponent<Text>().SetText("1"); }},
         {"a child destroyed", [&] { app.engine().Destroy(Find("Tile3")); }},
         {"a component destroyed", [&] { app.engine().Destroy(*Find("Tile1").GetComponent<Image>()); }},
@@ -110,8 +143,14 @@ TEST_F(UiSystemTest, EachKindOfChangeDrawsTheNextFrame) {
         {"an object reparented", [&] { Find("Picture").SetParent(&Find("Panel")); }},
         {"a layout setting", [&] { Find("Panel").GetComponent<VerticalLayoutGroup>()->SetSpacing(60); }},
         {"a window resize", [&] { app.ResizeOffscreen(600, 900); }},
-        {"a clear colour", [&] { app.ui().clearColor = {0.5f, 0, 0, 1}; }},
-        {"a tween", [&] { Tween::MoveLocal(Find("Caption"), {200, -800, 0}, 0.5f); }},
+        {"a clear colour",
+         [&] {
+             app.ui().clearColor = {0.5f, 0, 0, 1};
+         }},
+        {"a tween",
+         [&] {
+             Tween::MoveLocal(Find("Caption"), {200, -800, 0}, 0.5f);
+         }},
         {"a scene load", [&] { app.engine().scenes().LoadScene("Scene"); }},
     };
     for (const Case& c : cases) {
