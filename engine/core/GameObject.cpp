@@ -18,6 +18,8 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // Layout groups place the children that are active themselves, seen or not.
+    engine_.MarkChanged();
     RefreshActiveInHierarchy();
 }
 
