@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ChangedArea.h"
 #include "engine/render/PixelBlend.h"
+#include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
 namespace {
@@ -36,15 +37,18 @@ SDL_Surface* NewSurface(int width, int height) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
     : renderer_(renderer), target_(target), software_(software) {}
 
-std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    bool software = false;
-    if (!renderer) {
-        Log::Info(std::string("No hardware renderer (") + SDL_GetError() + "), drawing in software.");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        software = true;
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const WindowRendererChoice& choice) {
+    // A software renderer draws into the window's framebuffer, which SDL would otherwise show
+    // through an OpenGL texture: loading the very driver that drawing in software leaves out.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    std::string reason = choice.reason;
+    SDL_Renderer* renderer = nullptr;
+    if (!choice.software) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) reason = std::string("there is no hardware renderer (") + SDL_GetError() + ")";
     }
+    bool software = !renderer;
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
@@ -54,6 +58,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         software = software || (info.flags & SDL_RENDERER_SOFTWARE);
         targets = info.flags & SDL_RENDERER_TARGETTEXTURE;
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer: " + reason + ".");
     }
     auto made = std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, software));
     // A kept frame saves the software renderer the pixels that did not change, at the price of
