@@ -41,22 +41,28 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const WindowRe
     // A software renderer draws into the window's framebuffer, which SDL would otherwise show
     // through an OpenGL texture: loading the very driver that drawing in software leaves out.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The other kind is the fallback: a video driver without a framebuffer of its own (Wayland's)
+    // has no software renderer once SDL may not show it through OpenGL.
+    const Uint32 first =
+        choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 second =
+        choice.software ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
     std::string reason = choice.reason;
-    SDL_Renderer* renderer = nullptr;
-    if (!choice.software) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) reason = std::string("there is no hardware renderer (") + SDL_GetError() + ")";
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, first);
+    if (!renderer) {
+        reason = std::string("there is no ") + (choice.software ? "software" : "hardware") + " renderer (" +
+                 SDL_GetError() + ")";
+        renderer = SDL_CreateRenderer(window, -1, second);
     }
-    bool software = !renderer;
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
     bool targets = false;
+    bool software = false;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        software = software || (info.flags & SDL_RENDERER_SOFTWARE);
+        software = info.flags & SDL_RENDERER_SOFTWARE;
         targets = info.flags & SDL_RENDERER_TARGETTEXTURE;
         Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer: " + reason + ".");
     }
