@@ -35,36 +35,52 @@ bool IsSoftwareRasteriser(const std::string& glRenderer) {
                        [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
-// In the child: the same renderer the window would get, asked while its context is current.
+// The text of the current context's GL_RENDERER, or none.
+const char* CurrentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    return getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+}
+
+// In the child: the same renderer the window would get, asked while its context is current. An X
+// server that finds a client gone mid-conversation may drop the next one to connect, which would
+// be the parent, so the child closes everything it opened before it ends.
 void WriteGlRenderer(int fd) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) return;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (!name) return;
-    const size_t length = std::min(std::strlen(reinterpret_cast<const char*>(name)), kLongestAnswer);
-    [[maybe_unused]] const ssize_t written = ::write(fd, name, length);
+    if (const char* name = renderer ? CurrentGlRenderer() : nullptr) {
+        const size_t length = std::min(std::strlen(name), kLongestAnswer);
+        [[maybe_unused]] const ssize_t written = ::write(fd, name, length);
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
 }
 
-// What the child writes before it closes its end, or none when it is silent until `deadline`.
-std::optional<std::string> ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline) {
-    std::string answer;
+struct ProbeAnswer {
+    std::optional<std::string> glRenderer;
+    bool ended = false;
+};
+
+// What the child writes until it ends (its end of the pipe closes only then), or as much as came
+// before `deadline` with `ended` false.
+ProbeAnswer ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline) {
+    std::string text;
     char buffer[kLongestAnswer];
     for (;;) {
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
+        if (left.count() <= 0) return {};
         pollfd wait{fd, POLLIN, 0};
         const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return std::nullopt;
+        if (ready <= 0) return {};
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return answer.empty() ? std::nullopt : std::optional<std::string>(answer);
-        answer.append(buffer, static_cast<size_t>(got));
+        if (got < 0) return {};
+        if (got == 0) return {text.empty() ? std::nullopt : std::optional<std::string>(text), true};
+        text.append(buffer, static_cast<size_t>(got));
     }
 }
 
@@ -92,15 +108,15 @@ std::optional<std::string> ProbeGlRenderer() {
         ::_exit(0);
     }
     ::close(ends[1]);
-    std::optional<std::string> answer;
+    ProbeAnswer answer;
     if (child > 0) answer = ReadAnswer(ends[0], std::chrono::steady_clock::now() + kProbeTimeout);
     ::close(ends[0]);
     if (child > 0) {
-        ::kill(child, SIGKILL);
+        if (!answer.ended) ::kill(child, SIGKILL);
         while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
-    return answer;
+    return answer.ended ? answer.glRenderer : std::nullopt;
 }
 
 WindowRendererChoice ChooseWindowRendererHere() {

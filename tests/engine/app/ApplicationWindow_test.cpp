@@ -38,11 +38,8 @@ class XServer {
             ::_exit(127);
         }
         ::close(ends[1]);
-        char number[16] = {};
-        const ssize_t got = pid_ > 0 ? ::read(ends[0], number, sizeof number - 1) : -1;
+        if (pid_ > 0) display_ = ReadDisplayNumber(ends[0]);
         ::close(ends[0]);
-        if (got > 0)
-            display_ = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n')));
     }
     ~XServer() {
         if (pid_ <= 0) return;
@@ -52,6 +49,15 @@ class XServer {
     const std::string& display() const { return display_; }
 
   private:
+    // Xvfb writes the number and its line end separately and stops if the second write finds the
+    // pipe closed, so the whole line is read.
+    static std::string ReadDisplayNumber(int fd) {
+        std::string line;
+        char c = 0;
+        while (line.size() < 16 && ::read(fd, &c, 1) == 1 && c != '\n') line += c;
+        return c == '\n' && !line.empty() ? ":" + line : "";
+    }
+
     pid_t pid_ = -1;
     std::string display_;
 };
