@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include <httplib.h>
+
 #include "engine/core/Log.h"
 #include "tools/assethost/BoundedJson.h"
 #include "tools/assethost/HtmlText.h"

@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include "tools/assethost/HttplibFwd.h"
 
 namespace assethost {
 
