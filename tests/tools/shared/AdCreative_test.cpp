@@ -7,10 +7,11 @@ namespace tools {
 namespace {
 
 TEST(AdCreative, ReadsBackEveryFieldItWrites) {
-    const AdCreative clip{"video", "rewarded_video_interstitial", "", "video.png", "Spot all five!", true,
-                          2160, 2880, 12, 4};
+    const AdCreative clip{
+        "video", "rewarded_video_interstitial", "", "video.png", "Spot all five!", true, 2160, 2880, 12, 4};
     // Through text, as the catalogue goes from the art tool to the ad server.
-    const std::optional<AdCreative> read = AdCreativeFromJson(nlohmann::json::parse(AdCreativeJson(clip).dump()));
+    const std::optional<AdCreative> read =
+        AdCreativeFromJson(nlohmann::json::parse(AdCreativeJson(clip).dump()));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(AdCreativeJson(*read), AdCreativeJson(clip));
 }
