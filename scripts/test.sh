@@ -17,7 +17,11 @@ step_done() {
 "$SPOTWELL_ROOT/scripts/check-format.sh"
 step_done "format check"
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-sw_build "$werror"
+# GCC and the sanitizer build compile each library and program in batches of files (parsing the
+# headers and compiling their inline code once per batch, which halves their time); the Clang build
+# still compiles every file on its own, so that each includes what it uses.
+unity=-DCMAKE_UNITY_BUILD=ON
+sw_build "$werror" "$unity"
 step_done "GCC build"
 ctest --test-dir "$SPOTWELL_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 600
 step_done "GCC tests"
@@ -41,7 +45,7 @@ bench_pid=$!
 # Fontconfig (under Cairo and SDL_ttf) keeps its caches until exit; that is not ours to free.
 export LSAN_OPTIONS="suppressions=$SPOTWELL_ROOT/cmake/lsan-suppressions.txt"
 # The content is the GCC build's: the Clang build below generates its own and compares.
-SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build "$werror" -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF \
+SPOTWELL_BUILD="$SPOTWELL_ROOT/build-sanitize" sw_build "$werror" "$unity" -DSPOTWELL_SANITIZE=ON -DSPOTWELL_BENCH=OFF \
   -DSPOTWELL_CONTENT_FROM="$SPOTWELL_BUILD/content"
 step_done "sanitizer build"
 bench_status=0
