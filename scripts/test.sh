@@ -29,16 +29,17 @@ step_done "GCC tests"
 # The benchmarks' brief runs mostly wait (idle windows, downloads, pushes on the real clock), so they
 # run beside the sanitizer build; under that load their figures say nothing, only that each runs.
 run_benchmarks() {
+  local start=$SECONDS
   for bench in "$SPOTWELL_BUILD"/bench-bin/*; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bench" --benchmark_min_time=0.01 || return 1
   done
+  echo "== benchmarks, beside the sanitizer build: $((SECONDS - start)) s"
 }
 bench_log=$(mktemp)
 # A step that fails before they end waits for them, so that none outlives the command.
 trap 'wait; rm -f "$bench_log"' EXIT
-bench_start=$SECONDS
 run_benchmarks > "$bench_log" 2>&1 &
 bench_pid=$!
 
@@ -51,9 +52,8 @@ step_done "sanitizer build"
 bench_status=0
 wait "$bench_pid" || bench_status=$?
 cat "$bench_log"
-echo "== benchmarks, beside the sanitizer build: $((SECONDS - bench_start)) s"
 [ "$bench_status" -eq 0 ] || { echo "A benchmark failed." >&2; exit 1; }
-step_start=$SECONDS
+step_done "rest of the benchmarks after the sanitizer build"
 ctest --test-dir "$SPOTWELL_ROOT/build-sanitize" --output-on-failure --parallel "$(nproc)" --timeout 900
 step_done "sanitizer tests"
 
