@@ -17,9 +17,9 @@ step_done() {
 "$SPOTWELL_ROOT/scripts/check-format.sh"
 step_done "format check"
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-# GCC and the sanitizer build compile each library and program in batches of files (parsing the
-# headers and compiling their inline code once per batch, which halves their time); the Clang build
-# still compiles every file on its own, so that each includes what it uses.
+# GCC and the sanitizer build compile each library and program in batches of files, parsing the
+# headers and compiling their inline code once per batch (eight test files: 22 s in one batch, 55 s
+# one by one); the Clang build still compiles every file on its own, so that each includes what it uses.
 unity=-DCMAKE_UNITY_BUILD=ON
 sw_build "$werror" "$unity"
 step_done "GCC build"
