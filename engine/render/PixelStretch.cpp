@@ -66,7 +66,8 @@ inline const uint32_t* Row(const SDL_Surface* s, int y) {
 }
 
 inline uint32_t* Row(SDL_Surface* s, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                       static_cast<ptrdiff_t>(y) * s->pitch);
 }
 
 // The window's columns: for each, the source column it starts from and, in 16-bit lanes, that
@@ -108,8 +109,8 @@ void BlendAcross(const uint32_t* source, const Columns& columns, int16_t* out) {
 void BlendDown(const int16_t* top, const int16_t* bottom, int weight, uint32_t* out, size_t count) {
     size_t x = 0;
 #if defined(__SSE2__)
-    const __m128i weights = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(weight) << 16) |
-                                                            static_cast<uint32_t>(kOne - weight)));
+    const __m128i weights = _mm_set1_epi32(
+        static_cast<int>((static_cast<uint32_t>(weight) << 16) | static_cast<uint32_t>(kOne - weight)));
     auto two = [&](size_t at) {
         __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 4 * at));
         __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + 4 * at));
@@ -130,8 +131,9 @@ void BlendDown(const int16_t* top, const int16_t* bottom, int weight, uint32_t* 
     for (; x < count; ++x) {
         uint32_t value = 0;
         for (size_t channel = 0; channel < 4; ++channel) {
-            const uint32_t sum = static_cast<uint32_t>(top[4 * x + channel]) * static_cast<uint32_t>(kOne - weight) +
-                                 static_cast<uint32_t>(bottom[4 * x + channel]) * static_cast<uint32_t>(weight);
+            const uint32_t sum =
+                static_cast<uint32_t>(top[4 * x + channel]) * static_cast<uint32_t>(kOne - weight) +
+                static_cast<uint32_t>(bottom[4 * x + channel]) * static_cast<uint32_t>(weight);
             value |= (sum >> (2 * kPrecision)) << (channel * 8);
         }
         out[x] = value;
@@ -141,8 +143,8 @@ void BlendDown(const int16_t* top, const int16_t* bottom, int weight, uint32_t* 
 
 }  // namespace
 
-void StretchLinear(const SDL_Surface* source, const SDL_Rect& from, int width, int height, const SDL_Rect& window,
-                   SDL_Surface* target, int toX, int toY) {
+void StretchLinear(const SDL_Surface* source, const SDL_Rect& from, int width, int height,
+                   const SDL_Rect& window, SDL_Surface* target, int toX, int toY) {
     if (window.w <= 0 || window.h <= 0) return;
     const Axis across(from.w, width), down(from.h, height);
     const size_t count = static_cast<size_t>(window.w);

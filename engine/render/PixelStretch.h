@@ -12,7 +12,7 @@ namespace engine {
 // most 65,535) and writes the `window` of that stretched picture (in its own pixels, inside it) to
 // `target` with its top-left corner at (`toX`, `toY`), which must leave it inside `target`. Both
 // surfaces hold 32-bit pixels.
-void StretchLinear(const SDL_Surface* source, const SDL_Rect& from, int width, int height, const SDL_Rect& window,
-                   SDL_Surface* target, int toX, int toY);
+void StretchLinear(const SDL_Surface* source, const SDL_Rect& from, int width, int height,
+                   const SDL_Rect& window, SDL_Surface* target, int toX, int toY);
 
 }  // namespace engine

@@ -339,11 +339,18 @@ bool Renderer::DrawsWhole(const engine::DrawQuad& quad) {
            quad.srcHeight == quad.texture->height();
 }
 
-// Where SDL puts an opaque quad, inside its clip. A picture that may be drawn from its downscaled
-// copy or whole counts only where both ways paint.
+// Where SDL's software renderer puts an opaque quad, inside its clip. A picture that may be drawn
+// from its downscaled copy or whole counts only where both ways paint. A GPU paints the pixels
+// whose centres the quad covers, which take in all those inside its corners.
 PixelRect Renderer::PaintedPixels(const engine::DrawQuad& quad, const DrawList& list) const {
     const PixelRect clip = Intersection(ClipOf(quad, list), output_);
-    if (!quad.texture) return Intersection(Placed(Destination(quad.corners)), clip);
+    const auto& k = quad.corners;
+    if (!software_) {
+        const int left = static_cast<int>(std::ceil(k[0].x)), top = static_cast<int>(std::ceil(k[0].y));
+        const int right = static_cast<int>(std::floor(k[1].x)), bottom = static_cast<int>(std::floor(k[3].y));
+        return Intersection({left, top, right - left, bottom - top}, clip);
+    }
+    if (!quad.texture) return Intersection(Placed(Destination(k)), clip);
     const Texture& texture = *quad.texture;
     auto painted = [&](bool scaledCopy) {
         SDL_Rect src;
@@ -362,7 +369,7 @@ PixelRect Renderer::PaintedPixels(const engine::DrawQuad& quad, const DrawList& 
             return PixelRect{};
         return shown;
     };
-    const SDL_FRect dst = Destination(quad.corners);
+    const SDL_FRect dst = Destination(k);
     PixelRect area = painted(false);
     if (MuchSmaller(texture, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)),
                     DrawsWhole(quad)))
