@@ -239,8 +239,10 @@ void LevelScreen(benchmark::State& state, Case c, int width, int height) {
 
 // In a window, with the renderer the window gets (SDL_RENDER_DRIVER=software or opengl picks
 // one), for choosing the windowed renderer. The label says whether the window keeps its frame
-// (and so redraws only what changed) or draws every frame whole.
+// (and so redraws only what changed) or draws every frame whole. The large window is the frame
+// goal's size, and needs a screen that tall to be measured in full.
 void LevelScreenWindow(benchmark::State& state, Case c) { Measure(state, c, 540, 960, true); }
+void LevelScreenWindowLarge(benchmark::State& state, Case c) { Measure(state, c, 1080, 1920, true); }
 
 void BM_FloorOpaqueCopy(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -281,6 +283,9 @@ BENCHMARK_CAPTURE(LevelScreenWindow, Zoomed3xPanned_540x960, Case::Zoomed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 BENCHMARK_CAPTURE(LevelScreenWindow, Fading_540x960, Case::Fading)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(LevelScreenWindowLarge, Zoomed3xPanned_1080x1920, Case::Zoomed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 

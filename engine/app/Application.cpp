@@ -17,6 +17,7 @@
 #include "engine/platform/RecordingPlatformServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowRendererChoice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTree.h"
 
@@ -73,8 +74,10 @@ Application::Application(ApplicationConfig config)
         AudioSystem::Install(engine_, std::make_unique<RecordingAudioBackend>(engine_.time()));
         renderer_ = Renderer::Offscreen(config_.width, config_.height);
     } else {
+        // The probe's child starts a video system of its own, so it runs before ours does.
+        const WindowRendererChoice choice = ChooseWindowRendererHere();
         window_ = std::make_unique<Window>(config_.title, config_.width, config_.height);
-        if (window_->valid()) renderer_ = Renderer::ForWindow(window_->sdl());
+        if (window_->valid()) renderer_ = Renderer::ForWindow(window_->sdl(), choice);
     }
     if (renderer_) {
         camera_.SetPixelSize(renderer_->outputWidth(), renderer_->outputHeight());

@@ -13,6 +13,7 @@
 #include "engine/render/ChangedArea.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/PixelStretch.h"
+#include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
 namespace {
@@ -38,14 +39,22 @@ SDL_Surface* NewSurface(int width, int height) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
     : renderer_(renderer), target_(target), software_(software) {}
 
-std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    bool software = false;
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const WindowRendererChoice& choice) {
+    // A software renderer draws into the window's framebuffer, which SDL would otherwise show
+    // through an OpenGL texture: loading the very driver that drawing in software leaves out.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The other kind is the fallback: a video driver without a framebuffer of its own (Wayland's)
+    // has no software renderer once SDL may not show it through OpenGL.
+    const Uint32 first =
+        choice.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 second =
+        choice.software ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
+    std::string reason = choice.reason;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, first);
     if (!renderer) {
-        Log::Info(std::string("No hardware renderer (") + SDL_GetError() + "), drawing in software.");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        software = true;
+        reason = std::string("there is no ") + (choice.software ? "software" : "hardware") + " renderer (" +
+                 SDL_GetError() + ")";
+        renderer = SDL_CreateRenderer(window, -1, second);
     }
     if (!renderer) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
@@ -53,9 +62,11 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     }
     SDL_RendererInfo info;
     bool targets = false;
+    bool software = false;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        software = software || (info.flags & SDL_RENDERER_SOFTWARE);
+        software = info.flags & SDL_RENDERER_SOFTWARE;
         targets = info.flags & SDL_RENDERER_TARGETTEXTURE;
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer: " + reason + ".");
     }
     auto made = std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, software));
     // A kept frame saves the software renderer the pixels that did not change, at the price of

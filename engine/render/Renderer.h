@@ -21,10 +21,13 @@ struct SDL_Window;
 
 namespace engine {
 
+struct WindowRendererChoice;
+
 class Renderer {
   public:
-    // A hardware renderer for the window, or the software one where there is no GPU.
-    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
+    // A hardware renderer for the window, or the software one where there is none or where
+    // `choice` says so; logs which one and why.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, const WindowRendererChoice& choice);
     // The software renderer drawing into a surface of that many pixels.
     static std::unique_ptr<Renderer> Offscreen(int width, int height);
     Renderer(const Renderer&) = delete;

@@ -481,28 +481,22 @@ void DrawDeer(Painter& p, const Item& it) {
     p.Ellipse(12, -68, 4, 3);
     p.Flat(kWhite, 0.9);
     if (Has(it, 0)) {
-        cairo_t* cr = p.cr();
-        cairo_move_to(cr, 42, -116);
-        cairo_line_to(cr, 36, -140);
-        cairo_line_to(cr, 26, -150);
-        cairo_move_to(cr, 37, -134);
-        cairo_line_to(cr, 46, -146);
-        cairo_move_to(cr, 50, -116);
-        cairo_line_to(cr, 58, -140);
-        cairo_line_to(cr, 70, -148);
-        cairo_move_to(cr, 57, -134);
-        cairo_line_to(cr, 52, -148);
+        // A stroke takes its path, so the antlers are traced once for the outline, once for the fill.
+        const auto antlers = [cr = p.cr()] {
+            cairo_move_to(cr, 42, -116);
+            cairo_line_to(cr, 36, -140);
+            cairo_line_to(cr, 26, -150);
+            cairo_move_to(cr, 37, -134);
+            cairo_line_to(cr, 46, -146);
+            cairo_move_to(cr, 50, -116);
+            cairo_line_to(cr, 58, -140);
+            cairo_line_to(cr, 70, -148);
+            cairo_move_to(cr, 57, -134);
+            cairo_line_to(cr, 52, -148);
+        };
+        antlers();
         p.Stroke(Painter::OutlineOf(it.second), 6);
-        cairo_move_to(cr, 42, -116);
-        cairo_line_to(cr, 36, -140);
-        cairo_line_to(cr, 26, -150);
-        cairo_move_to(cr, 37, -134);
-        cairo_line_to(cr, 46, -146);
-        cairo_move_to(cr, 50, -116);
-        cairo_line_to(cr, 58, -140);
-        cairo_line_to(cr, 70, -148);
-        cairo_move_to(cr, 57, -134);
-        cairo_line_to(cr, 52, -148);
+        antlers();
         p.Stroke(it.second, 3.5);
     }
 }

@@ -1,7 +1,9 @@
 // The application in a real window on an X server of its own (Xvfb, without a window manager):
-// full screen and back leaves the layout at the window's size.
+// full screen and back leaves the layout at the window's size; the X server's only OpenGL runs on
+// the CPU, so the window draws in software without ever loading it.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <signal.h>
 #include <string>
 #include <sys/prctl.h>
@@ -36,11 +38,8 @@ class XServer {
             ::_exit(127);
         }
         ::close(ends[1]);
-        char number[16] = {};
-        const ssize_t got = pid_ > 0 ? ::read(ends[0], number, sizeof number - 1) : -1;
+        if (pid_ > 0) display_ = ReadDisplayNumber(ends[0]);
         ::close(ends[0]);
-        if (got > 0)
-            display_ = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n')));
     }
     ~XServer() {
         if (pid_ <= 0) return;
@@ -50,6 +49,15 @@ class XServer {
     const std::string& display() const { return display_; }
 
   private:
+    // Xvfb writes the number and its line end separately and stops if the second write finds the
+    // pipe closed, so the whole line is read.
+    static std::string ReadDisplayNumber(int fd) {
+        std::string line;
+        char c = 0;
+        while (line.size() < 16 && ::read(fd, &c, 1) == 1 && c != '\n') line += c;
+        return c == '\n' && !line.empty() ? ":" + line : "";
+    }
+
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -98,6 +106,31 @@ TEST_F(ApplicationWindowTest, FullScreenAndBackLaysOutAtTheWindowsSizeAgain) {
     EXPECT_EQ(app.renderer()->outputHeight(), 720);
     EXPECT_EQ(app.camera().pixelWidth(), 1280);
     EXPECT_EQ(app.camera().pixelHeight(), 720);
+}
+
+// Whether a library whose file name holds `part` is mapped into this process.
+bool Mapped(const std::string& part) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(ApplicationWindowTest, DrawsInSoftwareWithoutLoadingAnOpenGLThatRunsOnTheCpu) {
+    Log::ClearCapture();
+    Application app({.headless = false, .width = 540, .height = 960});
+    ASSERT_TRUE(app.window() && app.window()->valid() && app.renderer());
+    if (Log::Contains("OpenGL reported no renderer")) GTEST_SKIP() << "no OpenGL on this machine";
+    EXPECT_TRUE(
+        Log::Contains("Drawing with SDL's software renderer: the only OpenGL is the software "
+                      "rasteriser"));
+    EXPECT_TRUE(app.renderer()->software());
+    app.Step(3);
+    EXPECT_GE(app.renderer()->framesDrawn(), 1);
+    EXPECT_TRUE(app.renderer()->keepsWindowFrame());
+    EXPECT_FALSE(Mapped("libGLX_mesa")) << "Mesa's OpenGL was loaded";
+    EXPECT_FALSE(Mapped("_dri.so")) << "a Mesa driver was loaded";
 }
 
 }  // namespace
