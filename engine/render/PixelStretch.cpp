@@ -1,6 +1,5 @@
 #include "engine/render/PixelStretch.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
