@@ -1,6 +1,6 @@
 // Our stand-alone analytics service: one instance for the run, made on first use, that records
 // events by name (never timed) in the shared analytics event log under the service name
-// "standalone". Its start-up component opens the session when the game system is built.
+// "standalone". Its start-up component makes the instance when the game system is built.
 #pragma once
 
 #include <string_view>
@@ -11,12 +11,9 @@ class StandaloneAnalytics {
 
     static StandaloneAnalytics& Instance();
 
-    void StartSession() { sessionStarted_ = true; }
-    bool sessionStarted() const { return sessionStarted_; }
-    // Records one event named `name`; events before the session starts are recorded all the same.
+    // Records one event named `name`.
     void LogEvent(std::string_view name);
 
   private:
     StandaloneAnalytics() = default;
-    bool sessionStarted_ = false;
 };

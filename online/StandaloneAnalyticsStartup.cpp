@@ -2,4 +2,4 @@
 
 #include "online/StandaloneAnalytics.h"
 
-void StandaloneAnalyticsStartup::Awake() { StandaloneAnalytics::Instance().StartSession(); }
+void StandaloneAnalyticsStartup::Awake() { StandaloneAnalytics::Instance(); }

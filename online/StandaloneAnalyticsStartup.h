@@ -1,5 +1,5 @@
 // The stand-alone analytics service's start-up component, on the game system's child object
-// "FlurryHelper": it opens the service's session when it is created.
+// "FlurryHelper": it makes the service's one instance when it is created.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -28,10 +28,6 @@ class CreativeSheet {
     static std::optional<CreativeSheet> Read(std::vector<uint8_t> png, int frames, int columns,
                                              std::string& error);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    int frames() const { return frames_; }
-
     // The frames, in order, each a texture of its own cut from the decoded sheet (so that only the
     // frame on screen is ever uploaded); none, with the reason in `error`. Safe on any thread: a
     // copy of the sheet shares the bytes.

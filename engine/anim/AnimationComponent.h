@@ -26,7 +26,6 @@ class AnimationComponent : public Component {
 
   protected:
     void StartClip(std::shared_ptr<const AnimatorClip> clip);
-    void StopClip() { playback_.Stop(); }
     const ClipPlayback& playback() const { return playback_; }
     // Switching the object or component off stops the clip where it is.
     void OnDisable() override { playback_.Stop(); }

@@ -22,7 +22,6 @@ class AnimationPlayer : public AnimationComponent {
 
     // Starts the clip from its beginning; an unknown name logs an error and changes nothing.
     bool Play(std::string_view clipName);
-    void Stop() { StopClip(); }
 
     bool isPlaying() const { return clipPlaying(); }
     bool IsPlaying(std::string_view clipName) const;

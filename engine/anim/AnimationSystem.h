@@ -25,7 +25,6 @@ class AnimationSystem : public FrameSystem {
     // None until something animated.
     static AnimationSystem* Find(const Engine& engine);
 
-    Engine& engine() { return engine_; }
     TweenRunner& tweens() { return tweens_; }
     // Called by a clip component when it starts playing; it is advanced while it plays.
     void Register(AnimationComponent& component);

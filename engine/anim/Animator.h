@@ -28,15 +28,11 @@ class Animator : public AnimationComponent {
     // Starts the state's clip from its beginning, also when it already plays. An unknown state
     // logs an error and changes nothing; returns whether the state exists.
     bool Play(std::string_view stateName);
-    // Stops the clip where it is.
-    void Stop() { StopClip(); }
 
     // The state last played; empty before the first Play.
     const std::string& currentState() const { return currentState_; }
     bool isPlaying() const { return clipPlaying(); }
     bool IsPlaying(std::string_view stateName) const { return clipPlaying() && currentState_ == stateName; }
-    // Seconds into the current state's clip.
-    float stateTime() const { return playback().time(); }
 
   protected:
     void OnEnable() override;

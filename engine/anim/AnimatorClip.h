@@ -72,7 +72,6 @@ class AnimatorClip {
     const std::string& name() const { return name_; }
     float length() const;
     bool loop() const { return loop_; }
-    const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     // In time order; events at the same time in the order they were added.
     const std::vector<AnimationEvent>& events() const { return events_; }
 

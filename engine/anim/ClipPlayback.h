@@ -26,7 +26,6 @@ class ClipPlayback {
 
     bool playing() const { return playing_; }
     const AnimatorClip* clip() const { return clip_.get(); }
-    float time() const { return time_; }
 
   private:
     // Returns false when a handler interrupted the playback.

@@ -54,15 +54,12 @@ class Application {
     InputInjector& injector() { return injector_; }
     Camera& camera() { return camera_; }
     UiSystem& ui() { return *ui_; }
-    SpriteLibrary& sprites() { return sprites_; }
     // None when no renderer could be made.
     Renderer* renderer() { return renderer_.get(); }
     // None when headless.
     Window* window() { return window_.get(); }
-    bool headless() const { return config_.headless; }
 
     void SetMainThreadQueue(MainThreadQueue* queue);
-    void SetPreferences(Preferences* preferences) { config_.preferences = preferences; }
 
     // Fixed steps of 1/60 s; tests inject input between them. A step lasts 1/60 s of real time
     // while outside work is under way (see FrameSystem::AwaitsOutsideWork), else no longer than it takes.

@@ -23,7 +23,6 @@ class AudioSource : public Component {
     bool loop = false;
 
     // 0 to 1; applies to what already sounds.
-    float volume() const { return volume_; }
     void SetVolume(float volume);
 
     // The own clip from its beginning (restarting it when it sounds); when paused, resumes instead.
@@ -31,7 +30,7 @@ class AudioSource : public Component {
     // The own clip after `seconds` of game time (standing still at time scale 0, like every wait
     // of the game). The clip stops meanwhile; a later Play, PlayDelayed or Stop replaces the wait.
     void PlayDelayed(float seconds);
-    // `oneShotClip` once at volume() * volumeScale, beside whatever else this source plays.
+    // `oneShotClip` once at the source's volume times volumeScale, beside whatever else this source plays.
     void PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale = 1.0f);
     // Holds the own clip where it is; Play continues from there.
     void Pause();

@@ -22,10 +22,7 @@ std::string MissingFile(const std::vector<BundleAsset>& assets, const ZipReader&
 
 ContentBundle::ContentBundle(std::unique_ptr<ZipReader> reader, std::shared_ptr<const void> keeper,
                              std::vector<BundleAsset> assets)
-    : assets_(std::move(assets)),
-      byteSize_(reader->totalBytes()),
-      reader_(std::move(reader)),
-      keeper_(std::move(keeper)) {}
+    : assets_(std::move(assets)), reader_(std::move(reader)), keeper_(std::move(keeper)) {}
 
 std::shared_ptr<ContentBundle> ContentBundle::Checked(std::unique_ptr<ZipReader> reader,
                                                       std::shared_ptr<const void> keeper,

@@ -53,8 +53,6 @@ class ContentBundle {
     std::shared_ptr<DecodedImage> LoadSprite(std::string_view name,
                                              PixelOrder order = PixelOrder::Rgba) const;
 
-    // Total bytes of the archive's files, inflated.
-    uint64_t byteSize() const { return byteSize_; }
     // Whether the bundle reads from a file rather than from bytes in memory.
     bool readsFromFile() const;
 
@@ -65,7 +63,6 @@ class ContentBundle {
                                                   std::shared_ptr<const void> keeper, std::string& error);
 
     std::vector<BundleAsset> assets_;
-    uint64_t byteSize_ = 0;
     // One read at a time: pictures are loaded from worker threads.
     mutable std::mutex readMutex_;
     std::unique_ptr<ZipReader> reader_;

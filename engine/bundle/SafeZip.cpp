@@ -165,9 +165,7 @@ struct ZipReader::Archive {
 };
 
 ZipReader::ZipReader(std::unique_ptr<Archive> archive, std::map<std::string, Entry> entries)
-    : archive_(std::move(archive)), entries_(std::move(entries)) {
-    for (const auto& [name, entry] : entries_) totalBytes_ += entry.size;
-}
+    : archive_(std::move(archive)), entries_(std::move(entries)) {}
 
 ZipReader::~ZipReader() = default;
 

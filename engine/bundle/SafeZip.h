@@ -51,8 +51,6 @@ class ZipReader {
     bool Has(const std::string& name) const { return entries_.count(name) > 0; }
     // The entries' names, folder entries left out.
     std::vector<std::string> names() const;
-    // The sum of the entries' declared sizes.
-    uint64_t totalBytes() const { return totalBytes_; }
     // One entry, no more than its declared size, its CRC checked; none with the reason in `error`.
     std::optional<std::vector<uint8_t>> Read(const std::string& name, std::string& error) const;
     // Reads every entry once, keeping none of them: whether the whole archive is sound.
@@ -70,7 +68,6 @@ class ZipReader {
 
     std::unique_ptr<Archive> archive_;
     std::map<std::string, Entry> entries_;
-    uint64_t totalBytes_ = 0;
 };
 
 }  // namespace engine

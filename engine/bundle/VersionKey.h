@@ -19,7 +19,6 @@ struct VersionKey {
 
     // 32 lower-case hex digits, high half first.
     std::string ToHex() const;
-    bool IsZero() const { return high == 0 && low == 0; }
     friend bool operator==(const VersionKey&, const VersionKey&) = default;
 };
 

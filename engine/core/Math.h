@@ -53,7 +53,6 @@ struct Rect {
 
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
-    Vector2 center() const { return {x + width / 2, y + height / 2}; }
     // Half-open on the far edges so that two adjacent rectangles never both claim a point.
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     friend bool operator==(Rect, Rect) = default;

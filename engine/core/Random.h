@@ -11,7 +11,6 @@ namespace engine {
 class Random {
   public:
     explicit Random(uint64_t seed = std::random_device{}()) : generator_(seed) {}
-    void Seed(uint64_t seed) { generator_.seed(seed); }
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
     float Range(float minInclusive, float maxInclusive);

@@ -16,7 +16,6 @@ class HeadlessRunner {
     void RunFor(float seconds);
     // Steps until `done` holds or `maxFrames` have run; returns whether `done` held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
-    float step() const { return step_; }
 
   private:
     Engine& engine_;

@@ -71,8 +71,6 @@ class Input {
     bool hadEvents() const { return hadEvents_; }
 
     bool GetMouseButtonDown(PointerButton button) const { return mouseDown_[Index(button)]; }
-    bool GetMouseButtonUp(PointerButton button) const { return mouseUp_[Index(button)]; }
-    bool GetMouseButton(PointerButton button) const { return mouseHeld_[Index(button)]; }
     Vector2 mousePosition() const { return mousePosition_; }
     float mouseScrollDelta() const { return wheel_; }
 

@@ -42,8 +42,6 @@ class InputInjector {
     // The key goes down and up within one frame.
     void KeyPress(KeyCode key);
     void KeyDown(KeyCode key) { input_.QueueKey(key, true); }
-    void KeyUp(KeyCode key) { input_.QueueKey(key, false); }
-    void Text(const std::string& text) { input_.QueueText(text); }
 
     Vector2 ToScreen(Vector2 canvas) const { return canvasToScreen_ ? canvasToScreen_(canvas) : canvas; }
 

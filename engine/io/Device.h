@@ -35,7 +35,6 @@ class Device {
     const std::string& Model() const { return facts_.model; }
     const std::string& OperatingSystem() const { return facts_.operatingSystem; }
     const std::string& OsVersion() const { return facts_.osVersion; }
-    const DeviceFacts& Facts() const { return facts_; }
 
   private:
     DeviceFacts facts_;

@@ -52,12 +52,6 @@ void Preferences::DeleteKey(std::string_view key) {
     dirty_ = true;
 }
 
-void Preferences::DeleteAll() {
-    if (entries_.empty()) return;
-    entries_.clear();
-    dirty_ = true;
-}
-
 std::optional<std::string> Preferences::Flush() {
     if (!dirty_) return std::nullopt;
     if (auto error = file_.Save(entries_)) return error;

@@ -32,7 +32,6 @@ class Preferences {
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     bool IsDirty() const { return dirty_; }
     // Writes the file now when something changed since the last write. Gives none on success (or when

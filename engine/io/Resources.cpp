@@ -39,10 +39,6 @@ std::optional<std::string> Resources::Text(std::string_view resourcePath) const 
     return text;
 }
 
-std::optional<std::string> Resources::Bytes(std::string_view resourcePath) const {
-    return ReadFound(Find(resourcePath, {""}));
-}
-
 std::optional<std::string> Resources::ReadFound(const std::optional<std::filesystem::path>& file) const {
     if (!file) return std::nullopt;
     FileReadResult read = WholeFile::Read(*file);

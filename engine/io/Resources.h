@@ -19,8 +19,6 @@ class Resources {
     // The repository's resources/ folder, then the build's generated content/packaged folder.
     static std::vector<std::filesystem::path> DefaultRoots();
 
-    const std::vector<std::filesystem::path>& Roots() const { return roots_; }
-
     // The first existing file for the path with one of the extensions (".png"; "" for the exact name),
     // trying every extension in the first root before the next root. None when there is no such file;
     // a refused path (absolute, "..") also logs an error.
@@ -29,8 +27,6 @@ class Resources {
     // A text asset: the path with ".json", ".xml", ".txt", or as it is; a leading UTF-8 byte-order mark
     // is dropped. None when there is none (or it cannot be read, which is logged).
     std::optional<std::string> Text(std::string_view resourcePath) const;
-    // The bytes of the file with exactly that path.
-    std::optional<std::string> Bytes(std::string_view resourcePath) const;
 
   private:
     std::optional<std::string> ReadFound(const std::optional<std::filesystem::path>& file) const;

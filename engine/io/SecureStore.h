@@ -22,8 +22,6 @@ class SecureStore {
     bool Set(std::string_view key, std::string_view value);
     bool Delete(std::string_view key);
 
-    const std::filesystem::path& Path() const { return file_.Path(); }
-
   private:
     bool Save();
 

@@ -24,7 +24,6 @@ class WebRequest {
     WebRequest& operator=(const WebRequest&) = delete;
 
     const std::string& url() const { return url_; }
-    Method method() const { return method_; }
 
     bool IsDone() const { return result_ != WebResult::InProgress; }
     WebResult result() const { return result_; }

@@ -15,6 +15,7 @@
 #include "online/RateSystem.h"
 #include "online/VTLAndroidMailFramework.h"
 #include "online/VTLRatingService.h"
+#include "screens/buttonkit/VTLProtectMultiInput.h"
 #include "tests/app/HomeTestBed.h"
 
 namespace {
@@ -276,6 +277,17 @@ TEST_F(RatePromptTest, ASecondTapWithinTheBobbleIsIgnored) {
     bed.RunFor(kAction);
     EXPECT_EQ(Service().rateValue, 2);
     EXPECT_EQ(LitStars(), 2);
+}
+
+TEST_F(RatePromptTest, TheSocialShareButtonsDoNothingAtAll) {
+    const size_t clicks = bed.Clicks();
+    Service().ShareToFacebook();
+    Service().ShareToTwitter();
+    bed.RunFor(kAction);
+    EXPECT_EQ(bed.Clicks(), clicks);
+    EXPECT_EQ(VTLProtectMultiInput::instance->SelectedButton(), nullptr);
+    EXPECT_TRUE(bed.urls->openedUrls().empty());
+    EXPECT_EQ(VTLNavigationStack::instance->Top()->GetName(), "RateSystem");
 }
 
 TEST_F(RatePromptTest, TheFifthWinOpensThePromptInTheScene) {

@@ -361,10 +361,13 @@ TEST_F(VersionMigrationTest, TheDelegateHearsOfAVerifiedInstallAndARemovedBehavi
     auto second = std::make_shared<Delegate>();
     vm.SetEventDelegate(first);
     vm.PerformMigrationIfNecessary();
+    EXPECT_EQ(vm.GetVersionManagerEventAware(), first);
     vm.SetVersionManagerEventAware(second);
+    EXPECT_EQ(vm.GetVersionManagerEventAware(), second);
     vm.PerformMigrationIfNecessary();
     EXPECT_EQ(first->verified, 1);
     EXPECT_EQ(second->verified, 1);
+    EXPECT_FALSE(vm.IsCurrentVersionSupported());
 
     struct Offers : VTLICustomVersionManagerBehaviour {
         int GetInstalledVersion() override { return 103; }

@@ -184,7 +184,7 @@ TEST(VTLGameExtension, ParticleColourAndLoopingReachTheParticlesEmittedAfterward
     }
 }
 
-TEST(VTLIphoneXUIFix, NeverAnIphoneXAndOnlyScreensNarrowerThanAbout055MovePanels) {
+TEST(VTLIphoneXUIFix, NeverAnIphoneXItsFixMovesNothingAndOnlyScreensNarrowerThanAbout055MovePanels) {
     EXPECT_FALSE(VTLIphoneXUIFix::IsiPhoneX());
     const std::vector<std::tuple<int, int, bool>> cases{
         {540, 960, false},  // 0.5625 rounds to 0.56, just above the 0.55 threshold
@@ -201,6 +201,9 @@ TEST(VTLIphoneXUIFix, NeverAnIphoneXAndOnlyScreensNarrowerThanAbout055MovePanels
         auto& fix = bed.engine.CreateObject("Fix").AddComponent<VTLIphoneXUIFix>();
         fix.panels = {engine::RefTo(&panel)};
         fix.anchorPosition = {{0, -80}};
+        const Vector2 before = panel.anchoredPosition();
+        fix.FixUIOnIphoneX();
+        EXPECT_EQ(panel.anchoredPosition(), before) << "the iPhone X fix moves nothing";
         fix.FixAndroidLong();
         EXPECT_EQ(panel.anchoredPosition() == (Vector2{0, -80}), moves) << width << "x" << height;
         bed.Step();

@@ -93,6 +93,7 @@ TEST_F(LocalizationManagerTest, SetLanguageToACodeWithoutATableShowsEnglishButKe
 
     EXPECT_EQ(told, (std::vector<std::string>{"pt", "fr"}));
     EXPECT_EQ(manager.currentLangCode, "fr");
+    EXPECT_EQ(manager.getCurrentLanguageCode(), "fr");
     EXPECT_EQ(bed.preferences().GetString(LocalizationManager::LANGUAGE_KEY), "fr");
     EXPECT_EQ(manager.GetLocalizedTextForTag("txt-ok"), "OK");
 }

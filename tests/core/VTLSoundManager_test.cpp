@@ -68,6 +68,15 @@ TEST_F(VTLSoundManagerTest, SoundOffSilencesEveryEffectUntilTheSwitchIsCopiedAga
     EXPECT_EQ(Actions(), (std::vector<std::string>{"oneshot click"}));
 }
 
+TEST_F(VTLSoundManagerTest, TurningSoundOffSilencesEffectsButLeavesMusicAndTheStoredSwitch) {
+    sound->TurnOffSound();
+    EXPECT_FALSE(sound->IsSoundOn());
+    sound->PlaySoundMiss();
+    sound->PlayMusic();
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"play music"}));
+    EXPECT_TRUE(setting->Sound());
+}
+
 TEST_F(VTLSoundManagerTest, OneShotEffectsOverlapWhileTheDelayedDifferenceReplacesItself) {
     sound->PlaySoundFound();
     sound->PlaySoundMiss();

@@ -282,4 +282,14 @@ TEST_F(LevelPlayTest, UpdateColliderRadiusScalesTheCircleWithThePictureArea) {
     EXPECT_FLOAT_EQ(spot.gameObject().GetComponent<engine::RectTransform>()->size().x, 2 * expected);
 }
 
+// Marking a spot as found earlier only sets its flag: its mark stays hidden and nothing is counted.
+TEST_F(LevelPlayTest, PreviouslyFoundOnlyFlagsTheSpotThatAlreadyFoundReports) {
+    VTLDifferentSpot& spot = *play.Spots(false).front();
+    EXPECT_FALSE(spot.AlreadyFound());
+    spot.PreviouslyFound();
+    EXPECT_TRUE(spot.AlreadyFound());
+    EXPECT_FALSE(spot.spotImage->gameObject().activeSelf());
+    EXPECT_EQ(play.data().differenceRemaining, 5);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "online/VTLFacebookService.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/platform/RecordingPlatformServices.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "online/VTLFacebookResult.h"
 #include "tests/online/support/ClientBed.h"
 
 namespace onlinetest {
@@ -288,6 +290,14 @@ TEST(VTLFacebookServiceTest, TheCircleCropTakesTheBottomLeftSquareAndClearsItsCo
     EXPECT_EQ(crop->GetPixel(1, 1), source->GetPixel(1, 3));
     EXPECT_EQ(crop->GetPixel(1, 2), source->GetPixel(1, 4));
     EXPECT_EQ(crop->GetPixel(0, 1), source->GetPixel(0, 3));
+}
+
+TEST(VTLFacebookResultTest, AFlagAloneCarriesNoFriendsAndAFlagWithAListKeepsThatList) {
+    EXPECT_EQ(VTLFacebookResult(true).UserFriens, nullptr);
+    auto friends = std::make_shared<std::vector<VTLFacebookUser>>(2);
+    const VTLFacebookResult result(false, friends);
+    EXPECT_FALSE(result.IsSuccessful);
+    EXPECT_EQ(result.UserFriens, friends);
 }
 
 }  // namespace

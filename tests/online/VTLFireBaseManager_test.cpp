@@ -77,6 +77,12 @@ TEST_F(VTLFireBaseManagerTest, AnEventBeforeTheDependencyCheckEndsIsRecordedAllT
     CloudAnalytics::Platform().WaitForDependencyCheck();
     EXPECT_TRUE(manager.IsDependencyAvailable());
     EXPECT_TRUE(CloudAnalytics::Platform().defaultInstanceStarted());
+
+    // The property is writable too, and events do not depend on it.
+    manager.SetIsDependencyAvailable(false);
+    EXPECT_FALSE(manager.IsDependencyAvailable());
+    manager.LogScreen("Click To Play");
+    EXPECT_EQ(folder.Events().size(), 4u);
 }
 
 TEST_F(VTLFireBaseManagerTest, TheCheckRunsOffTheMainThreadWithoutBlockingTheFrame) {

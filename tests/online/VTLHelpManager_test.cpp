@@ -14,6 +14,7 @@
 #include "engine/platform/EngineService.h"
 #include "engine/platform/RecordingPlatformServices.h"
 #include "online/VTLAndroidMailFramework.h"
+#include "online/VTLHelpInfo.h"
 #include "online/VTLWebGLMailFramework.h"
 #include "tests/core/CoreTestBed.h"
 
@@ -101,6 +102,14 @@ TEST_F(HelpMailTest, TheStoredRecordGoesToTheTransportUnchanged) {
         << first;
     help.SendMail();
     EXPECT_EQ(LastLink(), first);
+
+    auto replaced = std::make_shared<Vantrel::HelpModule::VTLHelpInfo>(*help.GetVTLHelpInfo());
+    replaced->_mailAddress = "desk@spotwell.example";
+    replaced->_subject = "Other";
+    help.SetVTLHelpInfo(replaced);
+    EXPECT_EQ(help.GetVTLHelpInfo(), replaced);
+    help.SendMail();
+    EXPECT_EQ(LastLink().rfind("mailto:desk@spotwell.example?subject=Other", 0), 0u) << LastLink();
 }
 
 TEST_F(HelpMailTest, AShareMailCarriesNoDeviceBlock) {

@@ -1,5 +1,6 @@
 #include "online/VTLInterstialSystem.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/VTLAppConfigurationData.h"
 #include "core/VTLGameData.h"
 #include "engine/core/Log.h"
+#include "online/VTLInterstitialCounter.h"
 #include "tests/online/AdTestBed.h"
 
 namespace {
@@ -149,6 +151,36 @@ TEST(VTLInterstialSystemGameOver, WithoutAnInterstitialTheGameOverRuleShowsAVide
     bed.Step();
     EXPECT_TRUE(bed.ads().IsShowingFullScreen());
     EXPECT_EQ(rules.interstitialCounter._gameOverCounter, 0);
+}
+
+TEST(VTLInterstitialCounter, EachArrivalAddsOneToItsOwnCounterAndEachResetClearsOnlyThatOne) {
+    struct Case {
+        const char* name;
+        void (VTLInterstitialCounter::*arrive)();
+        void (VTLInterstitialCounter::*reset)();
+        int32_t VTLInterstitialCounter::*counter;
+    };
+    const std::vector<Case> cases{
+        {"gameplay", &VTLInterstitialCounter::ArriveGamePlay, &VTLInterstitialCounter::ResetArriveGamePlay,
+         &VTLInterstitialCounter::_beforePlayCounter},
+        {"home", &VTLInterstitialCounter::ArrivedHome, &VTLInterstitialCounter::ResetArriveHome,
+         &VTLInterstitialCounter::_homeCounter},
+        {"map", &VTLInterstitialCounter::ArriveMap, &VTLInterstitialCounter::ResetArriveMap,
+         &VTLInterstitialCounter::_mapCounter},
+        {"game over", &VTLInterstitialCounter::ArriveGameOver, &VTLInterstitialCounter::ResetArriveGameOver,
+         &VTLInterstitialCounter::_gameOverCounter},
+    };
+    for (const Case& tested : cases) {
+        VTLInterstitialCounter counters;
+        for (const Case& other : cases) counters.*other.counter = 5;
+        (counters.*tested.arrive)();
+        (counters.*tested.arrive)();
+        EXPECT_EQ(counters.*tested.counter, 7) << tested.name;
+        (counters.*tested.reset)();
+        for (const Case& other : cases)
+            EXPECT_EQ(counters.*other.counter, &other == &tested ? 0 : 5)
+                << tested.name << " / " << other.name;
+    }
 }
 
 }  // namespace

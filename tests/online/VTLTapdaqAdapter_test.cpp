@@ -76,6 +76,7 @@ TEST(VTLTapdaqAdapter, AHiddenBannerStaysLoadedAndOpenAndShowsAgainWithoutALoad)
     bed.StartAdverts();
     EXPECT_EQ(bed.Count("banner open"), 1);
     EXPECT_TRUE(BannerShown(bed));
+    EXPECT_FALSE(bed.adapter().is_state_show()) << "nothing sets the show state";
 
     bed.adapter().SetShowBanner(false, kBottom);
     bed.Step();

@@ -1,6 +1,7 @@
 // The level grid and the tutorial in the "GamePlay" scene: tabs and their status texts, cells,
 // the won-level reset question, the level whose pictures have not arrived, the banner's edge, and
 // the tutorial's pages and dots.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,34 @@ TEST_F(LevelSelectTest, AnOutsideListChangeIsLoggedWithTheCountAndRebindsTheCell
     play.bed.Step();
     EXPECT_TRUE(engine::Log::Contains("Data.Count : " + std::to_string(grid->Data.Count())));
     EXPECT_GT(grid->bindCount(), bound);
+}
+
+TEST_F(LevelSelectTest, RangesOfRecordsGoInAndOutAtAnIndexAndAnEmptyListCountsAsNoData) {
+    VTLBasicGridAdapter* grid = nullptr;
+    for (VTLBasicGridAdapter* adapter : play.engine.FindObjectsOfType<VTLBasicGridAdapter>())
+        if (adapter->gridType == GridType::PLAY) grid = adapter;
+    ASSERT_NE(grid, nullptr);
+    const VTLLevelModelList before = grid->Data.List();
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_TRUE(grid->AlreadyInitData());
+
+    const VTLLevelModelList added{std::make_shared<VTLLevelModel>(), std::make_shared<VTLLevelModel>()};
+    const long bound = grid->bindCount();
+    grid->AddItemsAt(1, added);
+    play.bed.Step();
+    ASSERT_EQ(grid->Data.Count(), before.size() + 2);
+    EXPECT_EQ(grid->Data[0], before[0]);
+    EXPECT_EQ(grid->Data[1], added[0]);
+    EXPECT_EQ(grid->Data[2], added[1]);
+    EXPECT_EQ(grid->Data[3], before[1]);
+    EXPECT_GT(grid->bindCount(), bound);
+
+    grid->RemoveItemsFrom(1, 2);
+    EXPECT_EQ(grid->Data.List(), before);
+    grid->RemoveItemsFrom(1, before.size() + 5);  // a count past the end stops at the end
+    EXPECT_EQ(grid->Data.Count(), 1u);
+    grid->RemoveItemsFrom(0, 1);
+    EXPECT_FALSE(grid->AlreadyInitData());
 }
 
 // The older level cell shows its level's top picture and reports a tap with the picture's name.

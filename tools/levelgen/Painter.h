@@ -17,13 +17,11 @@ class Painter {
     Painter(cairo_t* cr, double outlineWidth);
 
     cairo_t* cr() const { return cr_; }
-    double outlineWidth() const { return outlineWidth_; }
 
     void Save() { cairo_save(cr_); }
     void Restore() { cairo_restore(cr_); }
     void Translate(double x, double y) { cairo_translate(cr_, x, y); }
     void Rotate(double radians) { cairo_rotate(cr_, radians); }
-    void Scale(double sx, double sy) { cairo_scale(cr_, sx, sy); }
 
     // Path building: each call adds a closed sub-path to the current path.
     void Circle(double cx, double cy, double r);

@@ -49,7 +49,9 @@ TEST(VTLServiceLoader, DownloadsTheFirstBundleAndOpensHome) {
     EXPECT_TRUE(loader->GetGameImagesBundle()->LoadSprite("spot001a"));
     EXPECT_NE(loader->allLogs.find("Cache is False"), std::string::npos);
     EXPECT_TRUE(world.StepUntil([] { return VTLBundleAvailability::HasSecondBundleArrived(); }));
-    EXPECT_TRUE(VTLBundleManager::manager->serviceLoaderInBackground->bundle->Contains("spot031a"));
+    const VTLServiceLoaderInBackground& background = *VTLBundleManager::manager->serviceLoaderInBackground;
+    EXPECT_TRUE(background.bundle->Contains("spot031a"));
+    EXPECT_EQ(background.GetGameImagesBundle(), background.bundle);
 }
 
 TEST(VTLServiceLoader, ACachedBundleOpensHomeOffline) {
@@ -142,6 +144,7 @@ TEST(VTLServiceLoader, BackgroundRetriesAfterTheLoadingSceneLeaveTheDebugTextAlo
     ASSERT_TRUE(world.StepUntil([&] { return world.Count(kRetryLine) >= retries + 3; }));
     EXPECT_EQ(world.Foreground()->allLogs, logs);
     EXPECT_FALSE(VTLBundleManager::manager->serviceLoaderInBackground->bundle);
+    EXPECT_FALSE(VTLBundleManager::manager->serviceLoaderInBackground->GetGameImagesBundle());
 }
 
 TEST(VTLServiceLoader, ACorruptBundleIsRetriedNotFiled) {

@@ -46,8 +46,6 @@ TEST_F(PreferencesTest, TypedReadsWithDefaults) {
     EXPECT_EQ(preferences.GetInt("game-play-counter", 0), 0);
     preferences.DeleteKey("currentLangCode");
     EXPECT_FALSE(preferences.HasKey("currentLangCode"));
-    preferences.DeleteAll();
-    EXPECT_FALSE(preferences.HasKey("user-name"));
 }
 
 TEST_F(PreferencesTest, FlushWritesOnlyChangesAndReloads) {

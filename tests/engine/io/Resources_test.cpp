@@ -50,11 +50,9 @@ TEST_F(ResourcesTest, EarlierRootWinsOverExtensionOrder) {
     EXPECT_EQ(reversed.Text("notes"), "{\"generated\":true}");
 }
 
-TEST_F(ResourcesTest, FilesWithGivenExtensionsAndBytes) {
+TEST_F(ResourcesTest, FilesWithGivenExtensions) {
     EXPECT_EQ(resources_.Find("Thumbnails/cat", {".jpg", ".png"}), generated_ / "Thumbnails" / "cat.png");
     EXPECT_EQ(resources_.Find("Thumbnails/dog", {".png"}), std::nullopt);
-    EXPECT_EQ(resources_.Bytes("Thumbnails/cat.png"), std::string("\x89PNG\0", 5));
-    EXPECT_EQ(resources_.Bytes("Thumbnails/cat"), std::nullopt);
 }
 
 TEST_F(ResourcesTest, PathsLeadingOutsideAreRefused) {
