@@ -50,6 +50,12 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const WindowRe
     const Uint32 second =
         choice.software ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
     std::string reason = choice.reason;
+    if (choice.software) {
+        if (auto drawn = SoftwareWindow(window)) {
+            Log::Info("Drawing with SDL's software renderer: " + reason + ".");
+            return drawn;
+        }
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, first);
     if (!renderer) {
         reason = std::string("there is no ") + (choice.software ? "software" : "hardware") + " renderer (" +
@@ -73,6 +79,18 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const WindowRe
     // one copy of the frame; a GPU driver (measured on Mesa's) spends less time on the main thread
     // drawing a frame whole than copying it, so only software windows keep theirs.
     made->canKeepFrame_ = targets && software;
+    return made;
+}
+
+// Our own surface, shown by copying what each frame changed into the window's framebuffer: the
+// same drawing as offscreen, where SDL's software renderer on the window would draw everything
+// into a frame texture and copy all of it each frame.
+std::unique_ptr<Renderer> Renderer::SoftwareWindow(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (!SDL_GetWindowSurface(window)) return nullptr;
+    std::unique_ptr<Renderer> made = Offscreen(width, height);
+    if (made) made->window_ = window;
     return made;
 }
 
@@ -107,13 +125,21 @@ void Renderer::OnDeviceReset() {
 
 int Renderer::outputWidth() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     return w;
 }
 
 int Renderer::outputHeight() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     return h;
 }
 
@@ -135,6 +161,7 @@ bool Renderer::Render(const DrawList& list) {
         if (clock_ % kSweepEveryUnchanged == 0) NoteListed(list);
         return false;
     }
+    if (window_) ResizeOffscreen(outputWidth(), outputHeight());
     const PixelRect whole{0, 0, outputWidth(), outputHeight()};
     // A window's back buffer is undefined after presenting, so a window keeps its last frame in
     // a texture of its own, or, where the renderer has none, is drawn whole.
@@ -148,6 +175,7 @@ bool Renderer::Render(const DrawList& list) {
     if (!Empty(area)) Draw(list, area);
     if (frame_) ShowFrame();
     SDL_RenderPresent(renderer_);
+    if (window_) ShowOnWindow(area);
     last_ = list;
     dirty_ = false;
     ++framesDrawn_;
@@ -233,6 +261,16 @@ bool Renderer::TargetFrame(int width, int height) {
     canKeepFrame_ = false;
     dirty_ = true;
     return false;
+}
+
+void Renderer::ShowOnWindow(const PixelRect& area) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown || Empty(area)) return;
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_Rect to = rect;
+    SDL_BlitSurface(target_, &rect, shown, &to);
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
 void Renderer::ShowFrame() {

@@ -37,21 +37,22 @@ class Renderer {
     int outputWidth() const;
     int outputHeight() const;
     bool software() const { return software_; }
-    // Offscreen only: a new surface of that size.
+    // Drawing into our own surface only: a new surface of that size.
     void ResizeOffscreen(int width, int height);
 
     // Draws and shows `list` unless it equals the last one drawn and nothing marked the output
     // dirty (a resized or uncovered window). Returns whether it drew. Only the area where the list
-    // differs from the last one is drawn again: into our own surface, or in a software window
-    // into a kept frame texture that each shown frame copies to the window. A hardware window,
-    // or one whose renderer has no render targets, draws every frame whole.
+    // differs from the last one is drawn again: into our own surface (offscreen, or a software
+    // window, which is shown that area of it), or into a kept frame texture that each shown frame
+    // copies to the window. A hardware window, or one whose renderer has no render targets, draws
+    // every frame whole.
     bool Render(const DrawList& list);
     void MarkDirty() { dirty_ = true; }
     // The renderer lost its render targets' pixels, or its device and with it every texture.
     void OnTargetsReset() { dirty_ = true; }
     void OnDeviceReset();
     // Whether a window's frames are kept in a texture between frames (so drawn in part).
-    bool keepsWindowFrame() const { return frame_ != nullptr; }
+    bool keepsWindowFrame() const { return frame_ != nullptr || window_ != nullptr; }
     long framesDrawn() const { return framesDrawn_; }
     // Quads drawn since the start, those hidden whole under an opaque one left out.
     long quadsDrawn() const { return quadsDrawn_; }
@@ -82,6 +83,9 @@ class Renderer {
     // keep one, so the window is drawn whole. A new texture marks the output dirty.
     bool TargetFrame(int width, int height);
     void ShowFrame();
+    static std::unique_ptr<Renderer> SoftwareWindow(SDL_Window* window);
+    // Copies what the frame drew in our own surface into a software window's framebuffer.
+    void ShowOnWindow(const PixelRect& area);
     void Draw(const DrawList& list, const PixelRect& area);
     bool DrawnWhole(const engine::DrawQuad& quad) const;
     // Draws the quad in its clip, or, given `parts` (output rectangles), only there where it can be
@@ -134,6 +138,8 @@ class Renderer {
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
+    // A software window shown from `target_`; none offscreen and for SDL's window renderers.
+    SDL_Window* window_ = nullptr;
     bool software_ = false;
     // A window's last frame and whether the renderer can keep one.
     SDL_Texture* frame_ = nullptr;
