@@ -13,6 +13,14 @@ if(SPOTWELL_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Under both sanitizers GCC compiles -O2 with full debug information three times as slowly as
+# without them; -O1 with line tables takes half that time and still names the file and line of
+# every frame of a report.
+if(SPOTWELL_SANITIZE)
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+endif()
+
 # Adds each listed folder that has a CMakeLists.txt.
 function(sw_add_areas)
   foreach(area IN LISTS ARGN)
@@ -43,6 +51,11 @@ function(sw_warnings target)
     # GCC 12 at -O3 takes `"text" + std::string(...)` for an overlapping copy inside libstdc++
     # (a known bug of GCC 12); the warning names no line of ours.
     target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # In a unity build every file is an include of the batch, so GCC takes a test fixture in an
+    # anonymous namespace, the base of each test's class, for a header's type of internal linkage.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   if(SPOTWELL_SANITIZE)
     # GCC 12 reports false maybe-uninitialized warnings in std::regex and std::function under ASan.

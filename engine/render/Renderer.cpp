@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <malloc.h>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ChangedArea.h"
 #include "engine/render/PixelBlend.h"
+#include "engine/render/PixelStretch.h"
 #include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
@@ -48,6 +50,12 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const WindowRe
     const Uint32 second =
         choice.software ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
     std::string reason = choice.reason;
+    if (choice.software) {
+        if (auto drawn = SoftwareWindow(window)) {
+            Log::Info("Drawing with SDL's software renderer: " + reason + ".");
+            return drawn;
+        }
+    }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, first);
     if (!renderer) {
         reason = std::string("there is no ") + (choice.software ? "software" : "hardware") + " renderer (" +
@@ -71,6 +79,18 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, const WindowRe
     // one copy of the frame; a GPU driver (measured on Mesa's) spends less time on the main thread
     // drawing a frame whole than copying it, so only software windows keep theirs.
     made->canKeepFrame_ = targets && software;
+    return made;
+}
+
+// Our own surface, shown by copying what each frame changed into the window's framebuffer: the
+// same drawing as offscreen, where SDL's software renderer on the window would draw everything
+// into a frame texture and copy all of it each frame.
+std::unique_ptr<Renderer> Renderer::SoftwareWindow(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (!SDL_GetWindowSurface(window)) return nullptr;
+    std::unique_ptr<Renderer> made = Offscreen(width, height);
+    if (made) made->window_ = window;
     return made;
 }
 
@@ -105,13 +125,21 @@ void Renderer::OnDeviceReset() {
 
 int Renderer::outputWidth() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     return w;
 }
 
 int Renderer::outputHeight() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     return h;
 }
 
@@ -133,6 +161,7 @@ bool Renderer::Render(const DrawList& list) {
         if (clock_ % kSweepEveryUnchanged == 0) NoteListed(list);
         return false;
     }
+    if (window_) ResizeOffscreen(outputWidth(), outputHeight());
     const PixelRect whole{0, 0, outputWidth(), outputHeight()};
     // A window's back buffer is undefined after presenting, so a window keeps its last frame in
     // a texture of its own, or, where the renderer has none, is drawn whole.
@@ -146,6 +175,7 @@ bool Renderer::Render(const DrawList& list) {
     if (!Empty(area)) Draw(list, area);
     if (frame_) ShowFrame();
     SDL_RenderPresent(renderer_);
+    if (window_) ShowOnWindow(area);
     last_ = list;
     dirty_ = false;
     ++framesDrawn_;
@@ -240,6 +270,16 @@ bool Renderer::TargetFrame(int width, int height) {
     return false;
 }
 
+void Renderer::ShowOnWindow(const PixelRect& area) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown || Empty(area)) return;
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_Rect to = rect;
+    SDL_BlitSurface(target_, &rect, shown, &to);
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
 void Renderer::ShowFrame() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
@@ -260,17 +300,7 @@ bool Renderer::DrawnWhole(const engine::DrawQuad& quad) const {
 
 namespace {
 
-// Whether the list's first quad paints every pixel of `area` opaque, so clearing it first is wasted.
-bool CoversOpaque(const DrawList& list, const PixelRect& area) {
-    if (list.quads.empty()) return false;
-    const engine::DrawQuad& first = list.quads.front();
-    const auto& k = first.corners;
-    return !first.texture && first.clip < 0 && first.color.a >= 1 && IsUpright(k) && k[0].x <= area.x &&
-           k[0].y <= area.y && k[2].x >= area.x + area.width && k[2].y >= area.y + area.height;
-}
-
-// A later quad that paints every pixel of its area opaque, and that area: whole pixels inside its
-// corners and its clip.
+// An opaque quad of a frame's list and the output pixels it surely paints.
 struct OpaqueCover {
     size_t index;
     PixelRect area;
@@ -281,20 +311,29 @@ bool PaintsOpaque(const engine::DrawQuad& quad) {
     return !quad.texture || quad.texture->opaque();
 }
 
-std::vector<OpaqueCover> OpaqueCovers(const DrawList& list, int width, int height) {
-    std::vector<OpaqueCover> covers;
-    for (size_t i = 0; i < list.quads.size(); ++i) {
-        const engine::DrawQuad& quad = list.quads[i];
-        if (!PaintsOpaque(quad)) continue;
-        const auto& k = quad.corners;
-        const int left = static_cast<int>(std::ceil(k[0].x)), top = static_cast<int>(std::ceil(k[0].y));
-        const int right = static_cast<int>(std::floor(k[2].x)), bottom = static_cast<int>(std::floor(k[2].y));
-        const PixelRect clip =
-            quad.clip >= 0 ? list.clips[static_cast<size_t>(quad.clip)] : PixelRect{0, 0, width, height};
-        const PixelRect area = Intersection({left, top, right - left, bottom - top}, clip);
-        if (!Empty(area)) covers.push_back({i, area});
-    }
-    return covers;
+// The whole pixels SDL draws a rectangle on: its position and its size cut towards zero apiece.
+PixelRect Placed(const SDL_FRect& dst) {
+    return {static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+            std::max(static_cast<int>(dst.h), 1)};
+}
+
+SDL_FRect Destination(const std::array<Vector2, 4>& k) {
+    return {k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
+}
+
+// Whether SDL copies `src` of a `width` x `height` texture at one scale onto `placed`: when what
+// it takes of the texture is as many whole pixels wide and high.
+bool CopiedAtOneScale(const SDL_Rect& src, const PixelRect& placed, int width, int height) {
+    const SDL_Rect bounds{0, 0, width, height};
+    SDL_Rect taken{};
+    return SDL_IntersectRect(&src, &bounds, &taken) && taken.w == placed.width && taken.h == placed.height;
+}
+
+// Whether a whole picture drawn at `width` x `height` is drawn from a downscaled copy once its
+// size has held.
+bool MuchSmaller(const Texture& texture, int width, int height, bool wholeTexture) {
+    return wholeTexture && width > 0 && height > 0 && width * kDownscale < texture.width() &&
+           height * kDownscale < texture.height();
 }
 
 bool Contains(const PixelRect& outer, const PixelRect& inner) {
@@ -302,86 +341,223 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) {
            outer.y + outer.height >= inner.y + inner.height;
 }
 
-// Whether quads drawn after the one at `index` paint over all of what it would draw in `area`.
-bool HiddenByALaterQuad(const std::vector<OpaqueCover>& covers, size_t index, const DrawList& list,
-                        const PixelRect& area, int width, int height) {
-    const PixelRect touched = Intersection(TouchedPixels(list.quads[index], list, width, height), area);
-    return std::any_of(covers.begin(), covers.end(), [&](const OpaqueCover& cover) {
-        return cover.index > index && Contains(cover.area, touched);
-    });
+// The parts of `r` outside `hole`: up to four rectangles, added to `out`.
+void Subtract(const PixelRect& r, const PixelRect& hole, std::vector<PixelRect>& out) {
+    const PixelRect cut = Intersection(r, hole);
+    if (Empty(cut)) {
+        out.push_back(r);
+        return;
+    }
+    const int right = r.x + r.width, bottom = r.y + r.height;
+    const int cutRight = cut.x + cut.width, cutBottom = cut.y + cut.height;
+    if (cut.y > r.y) out.push_back({r.x, r.y, r.width, cut.y - r.y});
+    if (cutBottom < bottom) out.push_back({r.x, cutBottom, r.width, bottom - cutBottom});
+    if (cut.x > r.x) out.push_back({r.x, cut.y, cut.x - r.x, cut.height});
+    if (cutRight < right) out.push_back({cutRight, cut.y, right - cutRight, cut.height});
+}
+
+// A quad's pixels in `bounds` that no opaque quad drawn after it paints over, as rectangles apart
+// in `parts`, or none when they are all painted over. Past a handful of pieces it is drawn in
+// `bounds` whole instead.
+void UncoveredParts(const std::vector<OpaqueCover>& covers, size_t index, const PixelRect& bounds,
+                    std::vector<PixelRect>& parts, std::vector<PixelRect>& pieces) {
+    constexpr size_t kMostParts = 16;
+    parts.assign(1, bounds);
+    for (const OpaqueCover& cover : covers) {
+        if (cover.index <= index || Empty(Intersection(cover.area, bounds))) continue;
+        pieces.clear();
+        for (const PixelRect& part : parts) Subtract(part, cover.area, pieces);
+        parts.swap(pieces);
+        if (parts.empty()) return;
+        if (parts.size() > kMostParts) {
+            parts.assign(1, bounds);
+            return;
+        }
+    }
+}
+
+std::vector<OpaqueCover> OpaqueCovers(const DrawList& list,
+                                      const std::function<PixelRect(const engine::DrawQuad&)>& painted) {
+    std::vector<OpaqueCover> covers;
+    for (size_t i = 0; i < list.quads.size(); ++i) {
+        const engine::DrawQuad& quad = list.quads[i];
+        if (!PaintsOpaque(quad)) continue;
+        const PixelRect area = painted(quad);
+        if (!Empty(area)) covers.push_back({i, area});
+    }
+    return covers;
 }
 
 }  // namespace
 
+bool Renderer::DrawsWhole(const engine::DrawQuad& quad) {
+    return quad.srcX == 0 && quad.srcY == 0 && quad.srcWidth == quad.texture->width() &&
+           quad.srcHeight == quad.texture->height();
+}
+
+// Where SDL's software renderer puts an opaque quad, inside its clip. A picture that may be drawn
+// from its downscaled copy or whole counts only where both ways paint. A GPU paints the pixels
+// whose centres the quad covers, which take in all those inside its corners.
+PixelRect Renderer::PaintedPixels(const engine::DrawQuad& quad, const DrawList& list) const {
+    const PixelRect clip = Intersection(ClipOf(quad, list), output_);
+    const auto& k = quad.corners;
+    if (!software_) {
+        const int left = static_cast<int>(std::ceil(k[0].x)), top = static_cast<int>(std::ceil(k[0].y));
+        const int right = static_cast<int>(std::floor(k[1].x)), bottom = static_cast<int>(std::floor(k[3].y));
+        return Intersection({left, top, right - left, bottom - top}, clip);
+    }
+    if (!quad.texture) return Intersection(Placed(Destination(k)), clip);
+    const Texture& texture = *quad.texture;
+    auto painted = [&](bool scaledCopy) {
+        SDL_Rect src;
+        SDL_FRect dst;
+        if (!Place(quad, list, scaledCopy, src, dst)) return PixelRect{};
+        const PixelRect placed = Placed(dst);
+        const PixelRect shown = Intersection(placed, clip);
+        // A scaled picture inside the output that crosses its clip SDL crops to the source
+        // pixels that land inside, rounded: less than half a source pixel draws nothing.
+        const bool copied = scaledCopy ? src.w == placed.width && src.h == placed.height
+                                       : CopiedAtOneScale(src, placed, texture.width(), texture.height());
+        constexpr double kSliver = 0.6;
+        if (!copied && Contains(output_, placed) &&
+            (static_cast<double>(shown.width) * src.w < kSliver * placed.width ||
+             static_cast<double>(shown.height) * src.h < kSliver * placed.height))
+            return PixelRect{};
+        return shown;
+    };
+    const SDL_FRect dst = Destination(k);
+    PixelRect area = painted(false);
+    if (MuchSmaller(texture, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)),
+                    DrawsWhole(quad)))
+        area = Intersection(area, painted(true));
+    return area;
+}
+
+bool Renderer::Place(const engine::DrawQuad& quad, const DrawList& list, bool scaledCopy, SDL_Rect& src,
+                     SDL_FRect& dst) const {
+    dst = Destination(quad.corners);
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    src = scaledCopy ? SDL_Rect{0, 0, w, h}
+                     : SDL_Rect{static_cast<int>(quad.srcX), static_cast<int>(quad.srcY),
+                                static_cast<int>(std::lround(quad.srcWidth)),
+                                static_cast<int>(std::lround(quad.srcHeight))};
+    return (src.w == w && src.h == h) || CropToVisible(src, dst, VisibleArea(quad, list));
+}
+
 void Renderer::Draw(const DrawList& list, const PixelRect& area) {
+    output_ = {0, 0, outputWidth(), outputHeight()};
     area_ = area;
-    whole_ = area == PixelRect{0, 0, outputWidth(), outputHeight()};
-    const Color& c = list.clearColor;
-    SDL_Rect rect{area.x, area.y, area.width, area.height};
-    SDL_RenderSetClipRect(renderer_, whole_ ? nullptr : &rect);
-    currentClip_ = -1;
-    if (!CoversOpaque(list, area)) {
+    whole_ = area == output_;
+    clipKnown_ = false;
+    SetClip(area);
+    // What an opaque picture above covers is not drawn: a zoomed picture's backing, stretched and
+    // blended, would otherwise cost more than the picture itself, and so would the screen's
+    // background under both pictures. Nor is the area cleared where one paints all of it.
+    const std::vector<OpaqueCover> covers =
+        OpaqueCovers(list, [&](const engine::DrawQuad& quad) { return PaintedPixels(quad, list); });
+    const bool covered = std::any_of(covers.begin(), covers.end(),
+                                     [&](const OpaqueCover& cover) { return Contains(cover.area, area); });
+    if (!covered) {
+        const Color& c = list.clearColor;
         SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
         if (whole_) {
             SDL_RenderClear(renderer_);
         } else {
+            SDL_Rect rect{area.x, area.y, area.width, area.height};
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &rect);
         }
     }
-    // What an opaque picture above covers whole is not drawn at all: a zoomed picture's backing,
-    // stretched and blended, would otherwise cost more than the picture itself.
-    const std::vector<OpaqueCover> covers = OpaqueCovers(list, outputWidth(), outputHeight());
+    std::vector<PixelRect> parts, pieces;
     for (size_t i = 0; i < list.quads.size(); ++i) {
         const engine::DrawQuad& quad = list.quads[i];
-        const PixelRect bounds = Intersection(QuadBounds(quad, list, outputWidth(), outputHeight()), area);
-        if (Empty(bounds) || HiddenByALaterQuad(covers, i, list, area, outputWidth(), outputHeight()))
-            continue;
-        DrawQuad(quad, list);
+        const PixelRect bounds = Intersection(QuadBounds(quad, list, output_.width, output_.height), area);
+        if (Empty(bounds)) continue;
+        UncoveredParts(covers, i, bounds, parts, pieces);
+        if (parts.empty()) continue;
+        // A quad that nothing covers is drawn in its clip as it always was.
+        const bool cut = !(parts.size() == 1 && parts.front() == bounds);
+        DrawQuad(quad, list, cut ? &parts : nullptr);
         ++quadsDrawn_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    currentClip_ = -1;
+    clipKnown_ = false;
 }
 
-void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
-    if (quad.clip != currentClip_) {
-        PixelRect r = quad.clip >= 0 ? list.clips[static_cast<size_t>(quad.clip)] : area_;
-        if (!whole_) r = Intersection(r, area_);
-        SDL_Rect rect{r.x, r.y, r.width, r.height};
-        SDL_RenderSetClipRect(renderer_, quad.clip < 0 && whole_ ? nullptr : &rect);
-        currentClip_ = quad.clip;
+PixelRect Renderer::ClipOf(const engine::DrawQuad& quad, const DrawList& list) const {
+    if (quad.clip < 0) return area_;
+    return Intersection(list.clips[static_cast<size_t>(quad.clip)], area_);
+}
+
+void Renderer::SetClip(const PixelRect& clip) {
+    if (clipKnown_ && clip == clipSet_) return;
+    const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(renderer_, clip == output_ ? nullptr : &rect);
+    clipSet_ = clip;
+    clipKnown_ = true;
+}
+
+void Renderer::EachPart(const PixelRect& clip, const std::vector<PixelRect>* parts,
+                        const std::function<void(const PixelRect&)>& draw) {
+    if (!parts) return draw(clip);
+    for (const PixelRect& part : *parts) {
+        const PixelRect r = Intersection(clip, part);
+        if (!Empty(r)) draw(r);
     }
+}
+
+void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list,
+                        const std::vector<PixelRect>* parts) {
+    // A quad cut into parts is drawn part by part only where every pixel comes out as it would
+    // drawn whole: fills, copies at one scale, and stretches computed here. The rest is drawn whole.
+    const PixelRect clip = ClipOf(quad, list);
     const Color& color = quad.color;
     const auto& k = quad.corners;
-    if (!IsUpright(k)) return DrawGeometry(quad);
-    SDL_FRect dst{k[0].x, k[0].y, k[1].x - k[0].x, k[3].y - k[0].y};
+    if (!IsUpright(k)) {
+        SetClip(clip);
+        return DrawGeometry(quad);
+    }
+    SDL_FRect dst = Destination(k);
     if (!quad.texture) {
-        if (target_ && Channel(color.a) < 255 && BlendOntoTarget(quad, list, dst, nullptr, 0, 0)) return;
-        SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                               Channel(color.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        EachPart(clip, parts, [&](const PixelRect& part) {
+            if (target_ && Channel(color.a) < 255 && BlendOntoTarget(quad, list, dst, nullptr, 0, 0, part))
+                return;
+            SetClip(part);
+            SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                                   Channel(color.a));
+            SDL_RenderFillRectF(renderer_, &dst);
+        });
         return;
     }
-    bool whole = quad.srcX == 0 && quad.srcY == 0 && quad.srcWidth == quad.texture->width() &&
-                 quad.srcHeight == quad.texture->height();
     bool scaled = false;
-    int w = static_cast<int>(std::lround(dst.w));
-    int h = static_cast<int>(std::lround(dst.h));
-    SDL_Texture* texture = ChooseScaled(*quad.texture, w, h, whole, scaled);
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    SDL_Texture* texture = ChooseScaled(*quad.texture, w, h, DrawsWhole(quad), scaled);
     if (!texture) return;
-    SDL_Rect src{static_cast<int>(quad.srcX), static_cast<int>(quad.srcY),
-                 static_cast<int>(std::lround(quad.srcWidth)), static_cast<int>(std::lround(quad.srcHeight))};
-    if (scaled) src = {0, 0, w, h};
+    SDL_Rect src;
+    if (!Place(quad, list, scaled, src, dst)) return;
+    const bool oneScale = src.w == w && src.h == h;
     bool faded = quad.texture->opaque() && (Channel(color.r) & Channel(color.g) & Channel(color.b)) == 255 &&
                  Channel(color.a) < 255;
-    if (target_ && faded && src.w == w && src.h == h) {
+    if (target_ && faded && oneScale) {
         SDL_Surface* source = scaled ? quad.texture->scaledSurface_ : Pixels(*quad.texture);
-        if (BlendOntoTarget(quad, list, dst, source, src.x, src.y)) return;
+        if (source && source->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+            target_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            EachPart(clip, parts, [&](const PixelRect& part) {
+                BlendOntoTarget(quad, list, dst, source, src.x, src.y, part);
+            });
+            return;
+        }
     }
-    const bool oneScale = src.w == w && src.h == h;
-    if (!oneScale && !CropToVisible(src, dst, VisibleArea(quad, list))) return;
+    // SDL copies at one scale what is as many whole pixels wide and high as it is placed. It draws
+    // a downscaled copy at another scale unfiltered, so only a picture drawn whole is stretched here.
+    const PixelRect placed = Placed(dst);
+    const bool copied = scaled ? src.w == placed.width && src.h == placed.height
+                               : CopiedAtOneScale(src, placed, quad.texture->width(), quad.texture->height());
+    const bool untinted = (Channel(color.r) & Channel(color.g) & Channel(color.b) & Channel(color.a)) == 255;
+    if (!copied && !scaled && untinted &&
+        StretchOntoTarget(Pixels(*quad.texture), src, placed, clip, parts, quad.texture->opaque()))
+        return;
     SDL_Texture* part = nullptr;
     SDL_Texture* tinted = software_ ? TintedCopy(*quad.texture, scaled, color, src, oneScale, part) : nullptr;
     if (part) {
@@ -399,23 +575,72 @@ void Renderer::DrawQuad(const engine::DrawQuad& quad, const DrawList& list) {
     // An opaque picture drawn at full alpha covers what lies below: copying skips the blend.
     bool opaque = quad.texture->opaque() && Channel(color.a) == 255;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    auto copy = [&](const PixelRect& r) {
+        SetClip(r);
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    };
+    if (copied)
+        EachPart(clip, parts, copy);
+    else
+        copy(clip);
     if (part) SDL_DestroyTexture(part);
+}
+
+// SDL stretches a picture that reaches past the output's edge into a surface of the picture's
+// whole placed size first and copies what shows; one that lies inside its clip it stretches
+// whole in place. Either way each pixel shown is that of the whole stretched picture, which is
+// computed here for the pixels shown alone, straight into our own surface, or for a blended one
+// into a scratch surface of their size that SDL then blends as it blends its own. False where SDL
+// would crop the source at the clip instead, or the pixels are not plain 32-bit ones.
+bool Renderer::StretchOntoTarget(SDL_Surface* source, SDL_Rect src, const PixelRect& placed,
+                                 const PixelRect& clip, const std::vector<PixelRect>* parts, bool opaque) {
+    constexpr int kLargest = 65535;
+    if (!target_ || !source || source->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    const SDL_Rect bounds{0, 0, source->w, source->h};
+    if (!SDL_IntersectRect(&src, &bounds, &src)) return false;
+    if (src.w < 2 || src.h < 2 || src.w > kLargest || src.h > kLargest || placed.width > kLargest ||
+        placed.height > kLargest)
+        return false;
+    const PixelRect shown = Intersection(clip, output_);
+    if (Contains(output_, placed) && !Contains(shown, placed)) return false;
+    SDL_RenderFlush(renderer_);
+    EachPart(shown, parts, [&](const PixelRect& part) {
+        const PixelRect window = Intersection(placed, part);
+        if (Empty(window)) return;
+        const SDL_Rect inPicture{window.x - placed.x, window.y - placed.y, window.width, window.height};
+        if (opaque) {
+            StretchLinear(source, src, placed.width, placed.height, inPicture, target_, window.x, window.y);
+            return;
+        }
+        std::vector<Uint32> pixels(static_cast<size_t>(window.width) * static_cast<size_t>(window.height));
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.data(), window.width, window.height, 32, window.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!stretched) return;
+        StretchLinear(source, src, placed.width, placed.height, inPicture, stretched, 0, 0);
+        SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_BLEND);
+        SDL_Rect from{0, 0, window.width, window.height}, to{window.x, window.y, window.width, window.height};
+        SDL_LowerBlit(stretched, &from, target_, &to);
+        SDL_FreeSurface(stretched);
+    });
+    return true;
 }
 
 // SDL blends a translucent fill or a faded picture one channel at a time, several times slower
 // than a copy; into our own surface these two are blended here instead, after SDL has drawn what
 // it was given so far. The area is placed as SDL places it (whole pixels, cut towards zero).
 bool Renderer::BlendOntoTarget(const engine::DrawQuad& quad, const DrawList& list, const SDL_FRect& dst,
-                               SDL_Surface* source, int srcX, int srcY) {
+                               SDL_Surface* source, int srcX, int srcY, const PixelRect& part) {
     if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         (source && source->format->format != SDL_PIXELFORMAT_ARGB8888))
         return false;
     SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                     static_cast<int>(dst.h)};
     SDL_FRect v = VisibleArea(quad, list);
-    SDL_Rect visible{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w),
-                     static_cast<int>(v.h)};
+    const PixelRect inPart = Intersection(
+        {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w), static_cast<int>(v.h)}, part);
+    SDL_Rect visible{inPart.x, inPart.y, inPart.width, inPart.height};
     SDL_Rect area;
     if (!SDL_IntersectRect(&placed, &visible, &area)) return true;
     SDL_RenderFlush(renderer_);
@@ -499,8 +724,7 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
 SDL_Texture* Renderer::ChooseScaled(Texture& texture, int width, int height, bool wholeTexture,
                                     bool& scaled) {
     scaled = false;
-    bool muchSmaller = wholeTexture && width > 0 && height > 0 && width * kDownscale < texture.width() &&
-                       height * kDownscale < texture.height();
+    const bool muchSmaller = MuchSmaller(texture, width, height, wholeTexture);
     // A kept downscaled copy needs neither the full-size copy nor the pixels.
     if (muchSmaller && texture.scaled_ && texture.renderer_ == this && texture.scaledWidth_ == width &&
         texture.scaledHeight_ == height) {

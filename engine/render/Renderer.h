@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -35,14 +37,15 @@ class Renderer {
     int outputWidth() const;
     int outputHeight() const;
     bool software() const { return software_; }
-    // Offscreen only: a new surface of that size.
+    // Drawing into our own surface only: a new surface of that size.
     void ResizeOffscreen(int width, int height);
 
     // Draws and shows `list` unless it equals the last one drawn and nothing marked the output
     // dirty (a resized or uncovered window). Returns whether it drew. Only the area where the list
-    // differs from the last one is drawn again: into our own surface, or in a software window
-    // into a kept frame texture that each shown frame copies to the window. A hardware window,
-    // or one whose renderer has no render targets, draws every frame whole.
+    // differs from the last one is drawn again: into our own surface (offscreen, or a software
+    // window, which is shown that area of it), or into a kept frame texture that each shown frame
+    // copies to the window. A hardware window, or one whose renderer has no render targets, draws
+    // every frame whole.
     bool Render(const DrawList& list);
     // Render with the list last given, which its caller knows to be unchanged: nothing is compared,
     // and it is drawn again only when the output was marked dirty.
@@ -52,7 +55,7 @@ class Renderer {
     void OnTargetsReset() { dirty_ = true; }
     void OnDeviceReset();
     // Whether a window's frames are kept in a texture between frames (so drawn in part).
-    bool keepsWindowFrame() const { return frame_ != nullptr; }
+    bool keepsWindowFrame() const { return frame_ != nullptr || window_ != nullptr; }
     long framesDrawn() const { return framesDrawn_; }
     // Quads drawn since the start, those hidden whole under an opaque one left out.
     long quadsDrawn() const { return quadsDrawn_; }
@@ -83,14 +86,38 @@ class Renderer {
     // keep one, so the window is drawn whole. A new texture marks the output dirty.
     bool TargetFrame(int width, int height);
     void ShowFrame();
+    static std::unique_ptr<Renderer> SoftwareWindow(SDL_Window* window);
+    // Copies what the frame drew in our own surface into a software window's framebuffer.
+    void ShowOnWindow(const PixelRect& area);
     void Draw(const DrawList& list, const PixelRect& area);
     bool DrawnWhole(const engine::DrawQuad& quad) const;
-    void DrawQuad(const engine::DrawQuad& quad, const DrawList& list);
+    // Draws the quad in its clip, or, given `parts` (output rectangles), only there where it can be
+    // drawn in parts with each pixel as drawn whole.
+    void DrawQuad(const engine::DrawQuad& quad, const DrawList& list, const std::vector<PixelRect>* parts);
+    // The output pixels the quad may draw in this frame: its clip inside the frame's area.
+    PixelRect ClipOf(const engine::DrawQuad& quad, const DrawList& list) const;
+    void SetClip(const PixelRect& clip);
+    // Calls `draw` with the clip, or with each of the parts inside it.
+    static void EachPart(const PixelRect& clip, const std::vector<PixelRect>* parts,
+                         const std::function<void(const PixelRect&)>& draw);
+    // Software into our own surface: an untinted picture stretched linearly, pixel for pixel as SDL
+    // stretches it, in `clip` or in its `parts`. False when it leaves the quad to SDL.
+    bool StretchOntoTarget(SDL_Surface* source, SDL_Rect src, const PixelRect& placed, const PixelRect& clip,
+                           const std::vector<PixelRect>* parts, bool opaque);
+    // Whether the quad draws its texture whole.
+    static bool DrawsWhole(const engine::DrawQuad& quad);
+    // The source rectangle and the destination of an upright textured quad, drawn from its
+    // downscaled copy or not, a scaled one cropped to what shows; false when nothing shows.
+    bool Place(const engine::DrawQuad& quad, const DrawList& list, bool scaledCopy, SDL_Rect& src,
+               SDL_FRect& dst) const;
+    // The output pixels an opaque quad surely paints in the frame under way.
+    PixelRect PaintedPixels(const engine::DrawQuad& quad, const DrawList& list) const;
     void DrawGeometry(const engine::DrawQuad& quad);
     // Software into our own surface: blends a translucent fill (no `source`) or an opaque picture
-    // at one scale faded by the quad's alpha itself. False when it leaves the quad to SDL.
+    // at one scale faded by the quad's alpha itself, inside `part`. False when it leaves the quad
+    // to SDL.
     bool BlendOntoTarget(const engine::DrawQuad& quad, const DrawList& list, const SDL_FRect& dst,
-                         SDL_Surface* source, int srcX, int srcY);
+                         SDL_Surface* source, int srcX, int srcY, const PixelRect& part);
     // Output pixels a quad can reach: the output inside its clip.
     SDL_FRect VisibleArea(const engine::DrawQuad& quad, const DrawList& list) const;
     // False when nothing of `dst` is visible.
@@ -114,6 +141,8 @@ class Renderer {
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
+    // A software window shown from `target_`; none offscreen and for SDL's window renderers.
+    SDL_Window* window_ = nullptr;
     bool software_ = false;
     // A window's last frame and whether the renderer can keep one.
     SDL_Texture* frame_ = nullptr;
@@ -124,8 +153,11 @@ class Renderer {
     // Frames rendered or skipped as unchanged: the clock by which unused copies go.
     long clock_ = 0;
     DrawList last_;
-    int currentClip_ = -2;
-    // The area the frame under way draws, and whether that is the whole output.
+    // The clip rectangle last handed to SDL, when known.
+    PixelRect clipSet_;
+    bool clipKnown_ = false;
+    // The output, the area the frame under way draws, and whether that is the whole output.
+    PixelRect output_;
     PixelRect area_;
     bool whole_ = true;
     std::unordered_set<Texture*> textures_;

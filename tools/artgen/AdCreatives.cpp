@@ -10,6 +10,7 @@
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/SpriteRenderer.h"
 #include "tools/artgen/Styles.h"
+#include "tools/shared/AdCreative.h"
 
 namespace artgen {
 namespace {
@@ -20,16 +21,9 @@ constexpr int kClipColumns = 4;
 constexpr int kClipWidth = 540;
 constexpr int kClipHeight = 960;
 
-struct AdCreative {
-    std::string id;
-    std::string type;
-    std::string size;
-    std::string headline;
-    bool personalised = false;
-    int width = 0;
-    int height = 0;
-    int frames = 1;
-    int columns = 1;
+// A catalogue entry and how its picture is drawn.
+struct DrawnCreative {
+    tools::AdCreative entry;
     std::function<void(cairo_t*, double w, double h)> draw;
 };
 
@@ -200,22 +194,27 @@ void DrawClipSheet(cairo_t* cr, double, double) {
     }
 }
 
-AdCreative Banner(std::string id, std::string size, int width, int height, bool personalised,
-                  std::string headline, std::string line) {
-    AdCreative c{id, "banner", size, headline, personalised, width, height, 1, 1, nullptr};
-    c.draw = [headline, line](cairo_t* cr, double w, double h) { DrawBanner(cr, w, h, headline, line); };
-    return c;
+// The picture of each creative is its id's PNG.
+tools::AdCreative Entry(std::string id, std::string type, std::string size, std::string headline,
+                        bool personalised, int width, int height, int frames = 1, int columns = 1) {
+    std::string file = id + ".png";
+    return {std::move(id), std::move(type), std::move(size), std::move(file), std::move(headline),
+            personalised,  width,           height,          frames,          columns};
 }
 
-AdCreative Interstitial(std::string id, bool personalised, std::string headline, std::string line) {
-    AdCreative c{id, "static_interstitial", "", headline, personalised, 1080, 1920, 1, 1, nullptr};
-    c.draw = [headline, line](cairo_t* cr, double w, double h) {
-        DrawInterstitial(cr, w, h, headline, line);
-    };
-    return c;
+DrawnCreative Banner(std::string id, std::string size, int width, int height, bool personalised,
+                     std::string headline, std::string line) {
+    return {Entry(std::move(id), "banner", std::move(size), headline, personalised, width, height),
+            [headline, line](cairo_t* cr, double w, double h) { DrawBanner(cr, w, h, headline, line); }};
 }
 
-std::vector<AdCreative> Catalogue() {
+DrawnCreative Interstitial(std::string id, bool personalised, std::string headline, std::string line) {
+    return {
+        Entry(std::move(id), "static_interstitial", "", headline, personalised, 1080, 1920),
+        [headline, line](cairo_t* cr, double w, double h) { DrawInterstitial(cr, w, h, headline, line); }};
+}
+
+std::vector<DrawnCreative> Catalogue() {
     const int rows = (kClipFrames + kClipColumns - 1) / kClipColumns;
     return {
         Banner("banner-smart-levels", "smart", 1080, 255, false, "Spot the 5 differences",
@@ -228,8 +227,9 @@ std::vector<AdCreative> Catalogue() {
                "Pick up where you left off"),
         Interstitial("interstitial-levels", false, "Can you find all five?", "Eleven themes, sixty levels"),
         Interstitial("interstitial-next", true, "A new puzzle is ready", "Your next level unlocks today"),
-        AdCreative{"video-spot-all", "rewarded_video_interstitial", "", "Spot all five!", false,
-                   kClipWidth * kClipColumns, kClipHeight * rows, kClipFrames, kClipColumns, DrawClipSheet},
+        DrawnCreative{Entry("video-spot-all", "rewarded_video_interstitial", "", "Spot all five!", false,
+                            kClipWidth * kClipColumns, kClipHeight * rows, kClipFrames, kClipColumns),
+                      DrawClipSheet},
     };
 }
 
@@ -244,23 +244,14 @@ bool WriteAdCreatives(const std::filesystem::path& contentDir, std::string& erro
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     nlohmann::json entries = nlohmann::json::array();
-    for (const AdCreative& creative : Catalogue()) {
-        Sprite sprite{creative.id, creative.width, creative.height, std::nullopt, creative.draw};
-        const std::string file = creative.id + ".png";
-        if (!WritePng(RenderSprite(sprite).get(), folder / file)) {
-            error = "Cannot write ad creative " + (folder / file).string();
+    for (const DrawnCreative& creative : Catalogue()) {
+        const tools::AdCreative& entry = creative.entry;
+        Sprite sprite{entry.id, entry.width, entry.height, std::nullopt, creative.draw};
+        if (!WritePng(RenderSprite(sprite).get(), folder / entry.file)) {
+            error = "Cannot write ad creative " + (folder / entry.file).string();
             return false;
         }
-        entries.push_back({{"id", creative.id},
-                           {"type", creative.type},
-                           {"size", creative.size},
-                           {"file", file},
-                           {"headline", creative.headline},
-                           {"personalised", creative.personalised},
-                           {"width", creative.width},
-                           {"height", creative.height},
-                           {"frames", creative.frames},
-                           {"columns", creative.columns}});
+        entries.push_back(tools::AdCreativeJson(entry));
     }
     std::ofstream out(folder / "creatives.json", std::ios::trunc);
     out << nlohmann::json{{"creatives", entries}}.dump(2) << "\n";

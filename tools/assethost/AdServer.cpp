@@ -7,6 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "tools/assethost/BoundedJson.h"
 #include "tools/assethost/HtmlText.h"
@@ -128,19 +131,8 @@ void AdServer::LoadCatalogue() {
         return;
     }
     for (const nlohmann::json& entry : catalogue["creatives"]) {
-        if (!entry.is_object()) continue;
-        Creative c;
-        c.id = entry.value("id", "");
-        c.type = entry.value("type", "");
-        c.size = entry.value("size", "");
-        c.file = entry.value("file", "");
-        c.headline = entry.value("headline", "");
-        c.personalised = entry.value("personalised", false);
-        c.width = entry.value("width", 0);
-        c.height = entry.value("height", 0);
-        c.frames = entry.value("frames", 1);
-        c.columns = entry.value("columns", 1);
-        if (!c.id.empty() && !c.type.empty() && !c.file.empty()) catalogue_.push_back(std::move(c));
+        if (std::optional<tools::AdCreative> creative = tools::AdCreativeFromJson(entry))
+            catalogue_.push_back(std::move(*creative));
     }
 }
 
@@ -164,12 +156,12 @@ void AdServer::AnswerConfig(const httplib::Request&, httplib::Response& response
          {"types", {"banner", "static_interstitial", "video_interstitial", "rewarded_video_interstitial"}}});
 }
 
-const AdServer::Creative* AdServer::Pick(const std::string& type, const std::string& size,
-                                         bool personalisedAllowed) {
+const tools::AdCreative* AdServer::Pick(const std::string& type, const std::string& size,
+                                        bool personalisedAllowed) {
     std::lock_guard lock(mutex_);
     LoadCatalogue();
-    std::vector<const Creative*> fitting;
-    for (const Creative& c : catalogue_) {
+    std::vector<const tools::AdCreative*> fitting;
+    for (const tools::AdCreative& c : catalogue_) {
         if (c.type != type || (c.personalised && !personalisedAllowed)) continue;
         if (type == "banner" && c.size != size) continue;
         fitting.push_back(&c);
@@ -185,7 +177,7 @@ void AdServer::AnswerFill(const httplib::Request& request, httplib::Response& re
     const std::string tag = request.get_param_value("tag");
     // The non-rewarded video shares the rewarded clip.
     const std::string creativeType = type == "video_interstitial" ? "rewarded_video_interstitial" : type;
-    const Creative* creative =
+    const tools::AdCreative* creative =
         Matches(faults_.noFill, type)
             ? nullptr
             : Pick(creativeType, request.get_param_value("size"), PersonalisedAllowed(request));
@@ -237,7 +229,7 @@ void AdServer::AnswerClick(const httplib::Request& request, httplib::Response& r
     const std::string id = request.get_param_value("creative");
     std::string headline = "Spotwell";
     std::lock_guard lock(mutex_);
-    for (const Creative& c : catalogue_) {
+    for (const tools::AdCreative& c : catalogue_) {
         if (c.id == id) headline = c.headline;
     }
     response.set_content("<!doctype html><title>Spotwell</title><h1>" + HtmlEscaped(headline) +

@@ -11,14 +11,15 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <httplib.h>
-#include <nlohmann/json.hpp>
+#include "tools/assethost/HttplibFwd.h"
+#include "tools/shared/AdCreative.h"
 
 namespace assethost {
 
@@ -48,19 +49,6 @@ class AdServer {
     void AddRoutes(httplib::Server& server, const std::filesystem::path& root);
 
   private:
-    struct Creative {
-        std::string id;
-        std::string type;
-        std::string size;
-        std::string file;
-        std::string headline;
-        bool personalised = false;
-        int width = 0;
-        int height = 0;
-        int frames = 1;
-        int columns = 1;
-    };
-
     void LoadCatalogue();
     void AnswerConfig(const httplib::Request& request, httplib::Response& response);
     void AnswerFill(const httplib::Request& request, httplib::Response& response);
@@ -68,12 +56,12 @@ class AdServer {
     void AnswerClick(const httplib::Request& request, httplib::Response& response);
     void Wait() const;
     bool Matches(const std::set<std::string>& types, const std::string& type) const;
-    const Creative* Pick(const std::string& type, const std::string& size, bool personalisedAllowed);
+    const tools::AdCreative* Pick(const std::string& type, const std::string& size, bool personalisedAllowed);
 
     AdServerFaults faults_;
     std::string error_;
     std::filesystem::path root_;
-    std::vector<Creative> catalogue_;
+    std::vector<tools::AdCreative> catalogue_;
     std::atomic<int> configRequests_{0};
     std::atomic<uint64_t> fills_{0};
     std::atomic<uint64_t> fillIds_{0};

@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/socket.h>
 
+#include <httplib.h>
+
 #include "engine/core/Log.h"
 
 namespace assethost {
@@ -60,9 +62,11 @@ AssetHost::AssetHost(HostOptions options, const CertificateAuthority& authority,
     : options_(std::move(options)),
       faults_(options_.faults),
       guard_(limits),
-      server_(authority.ServerCertificate(), authority.ServerKey()) {}
+      server_(std::make_unique<httplib::SSLServer>(authority.ServerCertificate(), authority.ServerKey())) {}
 
 AssetHost::~AssetHost() { Stop(); }
+
+httplib::Server& AssetHost::Server() { return *server_; }
 
 bool AssetHost::Start() {
     std::error_code error;
@@ -71,43 +75,44 @@ bool AssetHost::Start() {
         Log::Error("The root folder " + options_.root.string() + " does not exist");
         return false;
     }
-    if (!server_.is_valid()) {
+    if (!server_->is_valid()) {
         Log::Error("The TLS server could not take its certificate and key");
         return false;
     }
-    FaultInjector::TrackConnections(server_.ssl_context());
+    FaultInjector::TrackConnections(server_->ssl_context());
     // TLS writes its handshake tail and small replies as separate records; with Nagle each would wait out the
     // client's delayed acknowledgement (about 40 ms a request).
-    server_.set_tcp_nodelay(true);
-    server_.set_socket_options(ListenExclusively);
-    server_.set_payload_max_length(kMaxBodyBytes);
+    server_->set_tcp_nodelay(true);
+    server_->set_socket_options(ListenExclusively);
+    server_->set_payload_max_length(kMaxBodyBytes);
     // The game pushes after every save over a few kept-alive connections; closing them every five
     // requests would make it pay a TLS handshake on its main thread each time.
-    server_.set_keep_alive_max_count(1000);
-    server_.set_keep_alive_timeout(kKeepAliveSeconds);
-    server_.set_read_timeout(kSocketTimeoutSeconds);
-    server_.set_write_timeout(kSocketTimeoutSeconds);
-    guard_.Install(server_);
+    server_->set_keep_alive_max_count(1000);
+    server_->set_keep_alive_timeout(kKeepAliveSeconds);
+    server_->set_read_timeout(kSocketTimeoutSeconds);
+    server_->set_write_timeout(kSocketTimeoutSeconds);
+    guard_.Install(*server_);
     // A client that waits for "100 Continue" learns of the refusal before it sends its body.
-    server_.set_expect_100_continue_handler([](const httplib::Request& request, httplib::Response& response) {
-        return RefuseUnboundedBody(request, response) ? response.status : 100;
-    });
-    server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    server_->set_expect_100_continue_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+            return RefuseUnboundedBody(request, response) ? response.status : 100;
+        });
+    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         ConnectionGuard::HeadersRead();
         return RefuseUnboundedBody(request, response) || faults_.AnswerBeforeRouting(response)
                    ? httplib::Server::HandlerResponse::Handled
                    : httplib::Server::HandlerResponse::Unhandled;
     });
-    server_.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+    server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         ConnectionGuard::ReplySent();
         if (options_.logRequests) LogRequest(request, response);
     });
     files_.emplace(root, faults_);
-    files_->AddRoutes(server_);
+    files_->AddRoutes(*server_);
 
     errno = 0;
-    port_ = options_.port == 0 ? server_.bind_to_any_port(kLoopback)
-                               : (server_.bind_to_port(kLoopback, options_.port) ? options_.port : -1);
+    port_ = options_.port == 0 ? server_->bind_to_any_port(kLoopback)
+                               : (server_->bind_to_port(kLoopback, options_.port) ? options_.port : -1);
     if (port_ <= 0) {
         portInUse_ = errno == EADDRINUSE;
         Log::Error("Cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options_.port) +
@@ -116,11 +121,12 @@ bool AssetHost::Start() {
         return false;
     }
     listener_ = std::thread([this] {
-        server_.listen_after_bind();
+        server_->listen_after_bind();
         listenerDone_ = true;
     });
     // stop() only acts on a running server; until the loop runs, a Stop() would be lost and Wait() hang.
-    while (!server_.is_running() && !listenerDone_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!server_->is_running() && !listenerDone_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -129,7 +135,7 @@ void AssetHost::Wait() {
 }
 
 void AssetHost::Stop() {
-    server_.stop();
+    server_->stop();
     Wait();
 }
 

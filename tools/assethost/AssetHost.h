@@ -6,15 +6,15 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
-
-#include <httplib.h>
 
 #include "tools/assethost/CertificateAuthority.h"
 #include "tools/assethost/ConnectionGuard.h"
 #include "tools/assethost/FaultInjector.h"
 #include "tools/assethost/HostOptions.h"
+#include "tools/assethost/HttplibFwd.h"
 #include "tools/assethost/StaticFiles.h"
 
 namespace assethost {
@@ -29,7 +29,7 @@ class AssetHost {
     AssetHost(const AssetHost&) = delete;
     AssetHost& operator=(const AssetHost&) = delete;
 
-    httplib::SSLServer& Server() { return server_; }
+    httplib::Server& Server();
 
     // Binds 127.0.0.1 on the configured port (0 picks a free one) and serves on a thread of its own. False,
     // logged, when the root is not a folder or the port cannot be bound; PortInUse() then tells whether
@@ -49,7 +49,7 @@ class AssetHost {
     FaultInjector faults_;
     // Outlives the server's listening, whose workers it owns.
     ConnectionGuard guard_;
-    httplib::SSLServer server_;
+    std::unique_ptr<httplib::SSLServer> server_;
     std::optional<StaticFiles> files_;
     std::thread listener_;
     std::atomic<bool> listenerDone_{false};

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
+#include "tools/assethost/HttplibFwd.h"
 
 namespace assethost {
 

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <thread>
 
+#include <httplib.h>
 #include <openssl/ssl.h>
 
 namespace assethost {

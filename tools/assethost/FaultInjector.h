@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <optional>
 
-#include <httplib.h>
+#include <openssl/types.h>
 
 #include "tools/assethost/HostOptions.h"
+#include "tools/assethost/HttplibFwd.h"
 
 namespace assethost {
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "tools/assethost/BoundedJson.h"

@@ -5,8 +5,7 @@
 // {"statusCode":401}.
 #pragma once
 
-#include <httplib.h>
-
+#include "tools/assethost/HttplibFwd.h"
 #include "tools/assethost/OnlineServicesOptions.h"
 #include "tools/assethost/PlayerStore.h"
 #include "tools/assethost/SignInRoutes.h"

@@ -1,5 +1,7 @@
 #include "tools/assethost/OnlineServices.h"
 
+#include <httplib.h>
+
 namespace assethost {
 
 std::unique_ptr<OnlineServices> OnlineServices::Open(const std::filesystem::path& stateDir,

@@ -7,9 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include <httplib.h>
-
 #include "tools/assethost/GameServerRoutes.h"
+#include "tools/assethost/HttplibFwd.h"
 #include "tools/assethost/OnlineServicesOptions.h"
 #include "tools/assethost/PlayerStore.h"
 #include "tools/assethost/SignInRoutes.h"

@@ -1,5 +1,6 @@
 #include "tools/assethost/SignInRoutes.h"
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 #include <openssl/sha.h>

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <httplib.h>
-
+#include "tools/assethost/HttplibFwd.h"
 #include "tools/assethost/OnlineServicesOptions.h"
 #include "tools/assethost/TokenSigner.h"
 

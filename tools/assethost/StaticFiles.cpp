@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <httplib.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/RelativePath.h"
 

@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include <httplib.h>
-
 #include "tools/assethost/FaultInjector.h"
+#include "tools/assethost/HttplibFwd.h"
 
 namespace assethost {
 

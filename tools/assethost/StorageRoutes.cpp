@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/RelativePath.h"

@@ -11,9 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include <httplib.h>
-
 #include "tools/assethost/FaultInjector.h"
+#include "tools/assethost/HttplibFwd.h"
 #include "tools/assethost/StaticFiles.h"
 
 namespace assethost {

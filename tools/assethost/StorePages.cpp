@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <httplib.h>
+
 namespace assethost {
 namespace {
 

@@ -3,7 +3,7 @@
 // developer's page). Another app id is not in the store: 404.
 #pragma once
 
-#include <httplib.h>
+#include "tools/assethost/HttplibFwd.h"
 
 namespace assethost {
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
@@ -131,6 +132,50 @@ TEST_F(ApplicationWindowTest, DrawsInSoftwareWithoutLoadingAnOpenGLThatRunsOnThe
     EXPECT_TRUE(app.renderer()->keepsWindowFrame());
     EXPECT_FALSE(Mapped("libGLX_mesa")) << "Mesa's OpenGL was loaded";
     EXPECT_FALSE(Mapped("_dri.so")) << "a Mesa driver was loaded";
+}
+
+DrawQuad Fill(float x, float y, float size, Color color) {
+    DrawQuad quad;
+    quad.corners = {Vector2{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+    quad.color = color;
+    return quad;
+}
+
+// Whether the window's framebuffer holds the pixels of the renderer's last frame.
+bool WindowShowsLastFrame(Application& app) {
+    SDL_Surface* drawn = app.renderer()->ReadPixels();
+    SDL_Surface* shown =
+        SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(app.window()->sdl()), SDL_PIXELFORMAT_ARGB8888, 0);
+    bool same = drawn && shown && drawn->w == shown->w && drawn->h == shown->h;
+    for (int y = 0; same && y < drawn->h; ++y) {
+        const auto* a =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch);
+        const auto* b =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch);
+        for (int x = 0; same && x < drawn->w; ++x) same = (a[x] & 0xFFFFFF) == (b[x] & 0xFFFFFF);
+    }
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(shown);
+    return same;
+}
+
+// A software window is drawn in our own surface and shown only the area a frame changed: what it
+// shows after a partial frame is the whole of what was drawn, the moved square gone from its old place.
+TEST_F(ApplicationWindowTest, ASoftwareWindowShowsWhatEachFrameDrew) {
+    Application app({.headless = false, .width = 200, .height = 120});
+    ASSERT_TRUE(app.window() && app.window()->valid() && app.renderer());
+    if (!app.renderer()->software()) GTEST_SKIP() << "this machine's OpenGL runs on a GPU";
+    DrawList list;
+    list.clearColor = {0, 0, 1, 1};
+    list.quads.push_back(Fill(10, 10, 40, {1, 0, 0, 1}));
+    ASSERT_TRUE(app.renderer()->Render(list));
+    EXPECT_TRUE(WindowShowsLastFrame(app));
+
+    list.quads[0] = Fill(120, 60, 40, {1, 0, 0, 1});
+    ASSERT_TRUE(app.renderer()->Render(list));
+    const PixelRect& area = app.renderer()->lastDrawnArea();
+    EXPECT_LT(area.width * area.height, 200 * 120) << "only the changed area is drawn";
+    EXPECT_TRUE(WindowShowsLastFrame(app));
 }
 
 }  // namespace

@@ -3,34 +3,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
-#include <httplib.h>
+namespace httplib {
+class Server;
+}
 
 namespace engine::test {
 
 class LocalServer {
   public:
-    explicit LocalServer(const std::function<void(httplib::Server&)>& routes) {
-        routes(server_);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
-    }
-    ~LocalServer() {
-        server_.stop();
-        thread_.join();
-    }
+    explicit LocalServer(const std::function<void(httplib::Server&)>& routes);
+    ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string Url(const std::string& path) const;
 
   private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;
 };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -74,8 +75,8 @@ void BuildScene(Engine& engine) {
 }
 
 // An opaque picture with soft gradients, hard stripes and discs, so that scaling and blending
-// faults show in many pixels.
-TexturePtr LevelPicture(int width, int height) {
+// faults show in many pixels; `cornerAlpha` below 255 makes its top-left pixel alone translucent.
+TexturePtr LevelPicture(int width, int height, Uint8 cornerAlpha = 255) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* pixels = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < height; ++y) {
@@ -86,7 +87,7 @@ TexturePtr LevelPicture(int width, int height) {
             auto r = static_cast<Uint8>(disc ? 250 : 40 + 200 * x / width);
             auto g = static_cast<Uint8>(stripe ? 20 : 90 + 150 * y / height);
             auto b = static_cast<Uint8>(disc ? 30 : (x * 7 + y * 3) % 256);
-            pixels[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, r, g, b, 255);
+            pixels[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, r, g, b, x + y == 0 ? cornerAlpha : 255);
         }
     }
     return std::make_shared<Texture>(s);
@@ -543,6 +544,69 @@ TEST(RendererTest, WhatALaterOpaqueQuadCoversWholeIsNotDrawn) {
     EXPECT_EQ(at(30, 80), (std::array<int, 3>{255, 255, 255}));
     EXPECT_EQ(at(50, 80)[0], 128);
     SDL_FreeSurface(shot);
+}
+
+DrawQuad Picture(const TexturePtr& texture, SDL_FRect at, int clip = -1) {
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.srcWidth = static_cast<float>(texture->width());
+    quad.srcHeight = static_cast<float>(texture->height());
+    const float right = at.x + at.w, bottom = at.y + at.h;
+    quad.corners = {Vector2{at.x, at.y}, {right, at.y}, {right, bottom}, {at.x, bottom}};
+    quad.clip = clip;
+    return quad;
+}
+
+// What shows around a zoomed picture is what drawing everything shows, with pixels of an earlier
+// frame below to show through anything left undrawn: the translucent backing's half-pixel row
+// above the picture, the view's row that SDL leaves below the picture's edge at half a pixel, the
+// background beside them, at pans of a fraction of a pixel that redraw only a part. Drawing
+// everything is the same list with a picture not quite opaque, whose one translucent pixel lies
+// far outside the part shown.
+TEST(RendererTest, WhatShowsBesideAnOpaquePictureIsWhatDrawingEverythingShows) {
+    const TexturePtr opaque = LevelPicture(1080, 720), almost = LevelPicture(1080, 720, 254);
+    ASSERT_TRUE(opaque->opaque());
+    ASSERT_FALSE(almost->opaque());
+    const TexturePtr background = LevelPicture(540, 960), separator = LevelPicture(1080, 24);
+    std::vector<Color> tint;
+    for (int i = 0; i < 240 * 120; ++i) tint.push_back({(i % 240) / 240.0f, 0.5f, (i / 240) / 120.0f, 0.5f});
+    const TexturePtr backing = Texture::FromPixels(240, 120, tint);
+    auto frame = [&](const TexturePtr& picture, float pan) {
+        DrawList list;
+        list.clips.push_back({0, 58, 540, 360});
+        list.quads.push_back(Picture(background, {0, 0, 540, 960}));
+        list.quads.push_back(Fill({0, 58, 540, 359}, {0.1f, 0.1f, 0.1f, 1}));
+        list.quads.push_back(Picture(backing, {0, 57.5f, 540, 360}));
+        list.quads.push_back(Picture(picture, {-82.8999f + pan, -53.0331f, 705.7999f, 470.5331f}, 0));
+        list.quads.push_back(Picture(separator, {0, 417.5f, 540, 10}));
+        return list;
+    };
+    std::unique_ptr<Renderer> culling = Renderer::Offscreen(540, 960),
+                              everything = Renderer::Offscreen(540, 960);
+    ASSERT_NE(culling, nullptr);
+    ASSERT_NE(everything, nullptr);
+    DrawList earlier;
+    earlier.quads.push_back(Fill({0, 0, 540, 960}, {1, 0, 1, 1}));
+    culling->Render(earlier);
+    everything->Render(earlier);
+    for (float pan : {0.0f, 3.3f, -7.71f}) {
+        ASSERT_TRUE(culling->Render(frame(opaque, pan)));
+        ASSERT_TRUE(everything->Render(frame(almost, pan)));
+        SDL_Surface* shown = culling->ReadPixels();
+        SDL_Surface* expected = everything->ReadPixels();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(expected, nullptr);
+        long different = 0;
+        for (int i = 0; i < shown->w * shown->h; ++i) {
+            // Only the colour shows; SDL's blend of the almost opaque picture keeps what lies below's alpha.
+            different +=
+                ((static_cast<Uint32*>(shown->pixels)[i] ^ static_cast<Uint32*>(expected->pixels)[i]) &
+                 0x00ffffffu) != 0;
+        }
+        EXPECT_EQ(different, 0) << "pan " << pan;
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(expected);
+    }
 }
 
 TEST(RendererTest, ScreenshotIsWrittenAsPng) {

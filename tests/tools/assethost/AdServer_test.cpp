@@ -23,7 +23,7 @@ class AdHost {
   public:
     explicit AdHost(AdServerFaults faults = {})
         : ads_(std::move(faults)),
-          host_({}, [this](httplib::SSLServer& server) { ads_.AddRoutes(server, catalogueRoot_.Path()); }) {
+          host_({}, [this](httplib::Server& server) { ads_.AddRoutes(server, catalogueRoot_.Path()); }) {
         WriteFile(catalogueRoot_.Path() / "ads" / "creatives.json", kCatalogue);
     }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "tests/tools/assethost/HostTestSupport.h"
 
@@ -97,7 +98,7 @@ TEST(AssetHost, ServesAnEmptyFile) {
 }
 
 TEST(AssetHost, RoutesAddedBeforeStartComeBeforeStaticFiles) {
-    TestHost host({}, [](httplib::SSLServer& server) {
+    TestHost host({}, [](httplib::Server& server) {
         server.Post("/api/players/login", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("{\"jwt\":\"t\"}", "application/json");
         });

@@ -1,6 +1,7 @@
 #include "tools/assethost/FaultInjector.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "tests/tools/assethost/HostTestSupport.h"
 

@@ -91,7 +91,7 @@ class RawConnection {
 // A host serving a temporary root with a temporary state folder, on a free loopback port.
 class TestHost {
   public:
-    using RouteSetup = std::function<void(httplib::SSLServer&)>;
+    using RouteSetup = std::function<void(httplib::Server&)>;
 
     explicit TestHost(FaultSettings faults = {}, const RouteSetup& addRoutes = {},
                       ConnectionLimits limits = {});

@@ -27,7 +27,7 @@ class ServicesHost {
   public:
     explicit ServicesHost(OnlineServicesOptions options = {})
         : services_(OnlineServices::Open(temp_.Path(), std::move(options))),
-          host_(FaultSettings{}, [this](httplib::SSLServer& server) { services_->AddRoutes(server); }) {}
+          host_(FaultSettings{}, [this](httplib::Server& server) { services_->AddRoutes(server); }) {}
 
     FetchResult Post(const std::string& path, const std::string& body,
                      std::vector<std::string> headers = {}) const {

@@ -8,7 +8,7 @@ namespace assethost::test {
 namespace {
 
 TEST(StorePages, ServeTheGamesStorePageAndTheLikePageAndRefuseOtherApps) {
-    TestHost host({}, [](httplib::SSLServer& server) { StorePages::AddRoutes(server); });
+    TestHost host({}, [](httplib::Server& server) { StorePages::AddRoutes(server); });
     const FetchResult store = host.Get("/store/apps/details?id=com.quibrel.puzzle.spotwell");
     ASSERT_EQ(store.code, CURLE_OK) << curl_easy_strerror(store.code);
     EXPECT_EQ(store.status, 200);
