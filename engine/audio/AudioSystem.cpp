@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+// Without a sound device the silent backend keeps voices' lengths as a device would, without
+// mixing sound nobody hears (SDL's dummy device took 0.3% of a core on an idle screen).
 std::unique_ptr<AudioBackend> DefaultBackend(Engine& engine) {
     if (!IsHeadlessRun()) {
         if (auto mixer = MixerAudioBackend::Open()) return mixer;

@@ -67,12 +67,6 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     snd_lib_error_set_handler(nullptr);
     if (failure.empty()) return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
     Log::Info("The game runs without sound: " + failure);
-    // SDL's dummy driver takes the sound as a device would, so clips, channels and their ends
-    // behave as they do with sound.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    failure = OpenMixer();
-    if (failure.empty()) return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
-    Log::Error("Sound is off: " + failure);
     return nullptr;
 }
 

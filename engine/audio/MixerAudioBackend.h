@@ -12,7 +12,7 @@ namespace engine {
 class MixerAudioBackend : public AudioBackend {
   public:
     // Opens the default audio device; without one, says once that the game runs without sound and
-    // opens SDL's dummy device instead. None (with an error line) when even that fails.
+    // gives none.
     static std::unique_ptr<MixerAudioBackend> Open();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;

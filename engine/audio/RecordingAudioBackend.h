@@ -1,6 +1,6 @@
 // A sound backend that plays nothing and notes every start, pause, resume and stop with the clip's
-// name and the real time, for headless runs and tests. Voices end after their clip's length of
-// real time, as they would on a device.
+// name and the real time, for headless runs, tests and machines without a sound device. Voices end
+// after their clip's length of real time, as they would on a device.
 #pragma once
 
 #include <map>

@@ -65,8 +65,8 @@ TEST_F(AudioLoadingTest, MixerPlaysPausesAndStopsOnTheDummyDevice) {
 }
 
 // A device ALSA cannot find, as on a machine without a sound card: one line says the game runs
-// without sound, ALSA's own complaints stay off standard error, and the dummy device takes over.
-TEST_F(AudioLoadingTest, WithoutASoundDeviceOneLineSaysSoAndTheDummyDeviceTakesOver) {
+// without sound and ALSA's own complaints stay off standard error; the silent backend takes over.
+TEST_F(AudioLoadingTest, WithoutASoundDeviceOneLineSaysSoAndNoMixerOpens) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("AUDIODEV", "spotwell-no-such-device", 1);
     std::FILE* captured = std::tmpfile();
@@ -83,12 +83,9 @@ TEST_F(AudioLoadingTest, WithoutASoundDeviceOneLineSaysSoAndTheDummyDeviceTakesO
     std::fclose(captured);
     unsetenv("AUDIODEV");
 
-    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(mixer, nullptr);
     EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
     EXPECT_TRUE(Log::Contains("The game runs without sound: "));
-    AudioClipPtr clip = mixer->LoadClip(wavfile::WriteSilence(folder, "click.wav", 8000, 800));
-    ASSERT_NE(clip, nullptr);
-    EXPECT_TRUE(mixer->IsPlaying(mixer->Play(clip, VoiceKind::OneShot, false, 1.0f)));
 }
 
 }  // namespace
