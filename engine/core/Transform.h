@@ -14,7 +14,6 @@ struct Affine2D {
 
     static Affine2D Compose(Vector2 translation, float rotationDegrees, Vector2 scale);
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2D Inverse() const;
     friend Affine2D operator*(const Affine2D& outer, const Affine2D& inner);
 };

@@ -18,7 +18,6 @@ class Window {
     bool valid() const { return window_ != nullptr; }
     SDL_Window* sdl() const { return window_; }
     void ToggleFullscreen();
-    bool fullscreen() const { return fullscreen_; }
     // Window size in screen points.
     int width() const;
     int height() const;

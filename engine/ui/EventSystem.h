@@ -28,8 +28,6 @@ class EventSystem {
     void Process(const Input& input);
     // The topmost raycast target under the screen point; none over empty space.
     GameObject* Raycast(Vector2 screen) const;
-    // The object that took the last press and can be selected (a text field).
-    GameObject* selected() const { return selected_.get(); }
 
   private:
     struct PointerState {

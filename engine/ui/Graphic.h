@@ -24,7 +24,6 @@ class Graphic : public Component {
     bool raycastTarget = true;
 
     // The colour that selectables (buttons, toggles) multiply in to show pressed or disabled.
-    Color stateTint() const { return stateTint_; }
     void SetStateTint(Color value) { Assign(stateTint_, value); }
 
     // Own colour times the state tint and the alpha of every canvas group above.

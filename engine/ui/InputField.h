@@ -35,7 +35,6 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
 
     // The text widget that shows the content.
     void SetTextComponent(Text* text);
-    bool isFocused() const { return focused_; }
 
     void OnSelect() override;
     void OnDeselect() override;

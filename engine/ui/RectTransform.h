@@ -34,7 +34,6 @@ class RectTransform : public Component {
     void SetAnchoredPosition3D(Vector3 value);
 
     // Size minus the anchors' span of the parent.
-    Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 value);
     // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
     Vector2 offsetMin() const;

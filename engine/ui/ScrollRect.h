@@ -56,7 +56,6 @@ class ScrollRect : public Component,
     Vector2 normalizedPosition() const;
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
-    void SetHorizontalNormalizedPosition(float value) { SetNormalizedAxis(0, value); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAxis(1, value); }
 
     void OnInitializePotentialDrag(PointerEventData& data) override;

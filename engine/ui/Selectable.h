@@ -20,7 +20,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
           disabledTint(other.disabledTint),
           interactable_(other.interactable_) {}
 
-    bool interactable() const { return interactable_; }
     void SetInteractable(bool value);
     // Own flag and every canvas group above; also off while the object is inactive.
     bool IsInteractable() const;
@@ -32,7 +31,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
-    bool pressed() const { return pressed_; }
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
 

@@ -20,8 +20,6 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
           value_(other.value_) {}
     SW_CLONEABLE(Slider)
 
-    float minValue() const { return min_; }
-    float maxValue() const { return max_; }
     void SetRange(float min, float max);
     float value() const { return value_; }
     // Kept between min and max (and rounded with wholeNumbers); raises onValueChanged on change.

@@ -17,7 +17,6 @@ class UiDrawList {
     void SetTransform(const Affine2D& localToPixels) { localToPixels_ = localToPixels; }
     void SetClip(int clip) { clip_ = clip; }
     void SetPixelsPerUnit(float value) { pixelsPerUnit_ = value; }
-    const Affine2D& localToPixels() const { return localToPixels_; }
     int clip() const { return clip_; }
     // Output pixels per canvas unit, for crisp text.
     float pixelsPerUnit() const { return pixelsPerUnit_; }
