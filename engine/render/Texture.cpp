@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -58,6 +59,29 @@ std::optional<DecodedImage> DecodePicture(std::string_view bytes, std::string& e
     return DecodePng({data, bytes.size()}, error, kLargestImageSide, PixelOrder::Argb32);
 }
 
+// A PNG file through the same decoder, into a surface of its own.
+SDL_Surface* ReadPngFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "it cannot be opened";
+        return nullptr;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<DecodedImage> image = DecodePicture(bytes, error);
+    if (!image) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const size_t rowBytes = static_cast<size_t>(image->width) * 4;
+    for (int y = 0; y < image->height; ++y)
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    image->pixels.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
+    return surface;
+}
+
 bool EveryPixelOpaque(const SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
@@ -94,12 +118,10 @@ void Texture::TakeSurface() {
 
 bool Texture::EnsurePixels() const {
     if (surface_ || file_.empty() || unreadable_) return surface_ != nullptr;
-    // The header was a PNG's within the size bound when the texture was made: SDL_image's PNG
-    // reader alone is asked to read the rest, and the size must still be the header's.
-    SDL_RWops* stream = SDL_RWFromFile(file_.c_str(), "rb");
-    SDL_Surface* read = stream ? ToArgb(IMG_LoadPNG_RW(stream)) : nullptr;
-    std::string error = read ? "" : IMG_GetError();
-    if (stream) SDL_RWclose(stream);
+    // The header was a PNG's within the size bound when the texture was made; the file may have
+    // changed since, so it is decoded as any outside PNG is and its size must still be the header's.
+    std::string error;
+    SDL_Surface* read = ReadPngFile(file_, error);
     if (read && (read->w != width_ || read->h != height_)) {
         error = "its size is not its header's";
         SDL_FreeSurface(read);
