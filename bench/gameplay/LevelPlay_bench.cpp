@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/GamePlayScene.h"
+#include "bench/gameplay/GamePlaySceneBed.h"
 #include "bench/gameplay/HeapCount.h"
 #include "content/DoneTaskInfo.h"
 #include "content/VTLBundleManager.h"
@@ -26,9 +26,6 @@
 #include "engine/bundle/PngDecoder.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
-#include "engine/io/Device.h"
-#include "engine/io/Resources.h"
-#include "engine/platform/EngineService.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -42,7 +39,6 @@
 #include "screens/VTLBasicGridAdapter.h"
 #include "screens/VTLLevelSelectController.h"
 #include "tests/TempFolder.h"
-#include "tests/gameplay/LoadedLevelData.h"
 
 namespace {
 
@@ -57,14 +53,7 @@ class LevelPlayBed {
         engine::LaunchOptions options;
         options.dataDir = (folder / "data").string();
         CoreServices::InstallForLaunch(engine, options);
-        CoreServices::Install(engine, std::make_unique<engine::Resources>(engine::Resources::DefaultRoots()));
-        engine::DeviceFacts facts;
-        facts.locale = "en_GB.UTF-8";
-        engine::InstallService<engine::Device>(engine, "Device", std::make_unique<engine::Device>(facts));
-        gameplaytest::AddLoadedLevelData(engine, gameplaytest::OpenFirstBundle());
-        RegisterGamePlayScene(engine);
-        engine.scenes().LoadScene("GamePlay");
-        app.Step(3);
+        gameplaybench::OpenGamePlayScene(app);
     }
     VTLGamePlayManager& manager() { return *app.engine().FindObjectOfType<VTLGamePlayManager>(); }
     engine::Vector2 ScreenOf(engine::GameObject& object) {

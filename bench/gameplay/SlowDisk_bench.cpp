@@ -13,22 +13,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/GamePlayScene.h"
+#include "bench/gameplay/GamePlaySceneBed.h"
 #include "core/CoreServices.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Device.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
-#include "engine/platform/EngineService.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/VTLDifferentSpot.h"
 #include "gameplay/VTLGamePlayController.h"
 #include "gameplay/VTLGamePlayManager.h"
 #include "tests/TempFolder.h"
-#include "tests/gameplay/LoadedLevelData.h"
 
 namespace {
 
@@ -83,15 +79,8 @@ double LongestFrameOfALevel() {
     engine::Engine& engine = app.engine();
     CoreServices::Install(engine, std::make_unique<engine::DataFolder>(folder / "data"));
     CoreServices::Install(engine, std::make_unique<engine::Preferences>(folder / "preferences.json"));
-    CoreServices::Install(engine, std::make_unique<engine::Resources>(engine::Resources::DefaultRoots()));
     CoreServices::Install(engine, std::make_unique<engine::FileWriter>());
-    engine::DeviceFacts facts;
-    facts.locale = "en_GB.UTF-8";
-    engine::InstallService<engine::Device>(engine, "Device", std::make_unique<engine::Device>(facts));
-    gameplaytest::AddLoadedLevelData(engine, gameplaytest::OpenFirstBundle());
-    RegisterGamePlayScene(engine);
-    engine.scenes().LoadScene("GamePlay");
-    app.Step(3);
+    gameplaybench::OpenGamePlayScene(app);
     VTLGamePlayController& controller = *engine.FindObjectOfType<VTLGamePlayManager>()->gamePlayController;
     engine::GameObject& cell =
         *engine.Find("Canvas")->FindChild("PanelLevelSelect/GridPlay/Content/Cell/ItemImageGroup/Button");
