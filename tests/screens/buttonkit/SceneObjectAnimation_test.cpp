@@ -95,35 +95,26 @@ TEST_F(SceneObjectAnimationTest, DelayedAndNamedPathMovesWaitThenReachTheirEnds)
     EXPECT_EQ(completions.calls, std::vector<std::string>{"Done"});
 }
 
+// Both shakes stop a running path tween and clear the rotation; the completing one says when it ends.
 TEST_F(SceneObjectAnimationTest, SharkingStopsARunningPathTweenAndClearsTheRotation) {
-    engine::GameObject& shaker = Make("Shaker");
-    shaker.transform().SetLocalEulerAngles({0, 0, 30});
-    SceneObjectAnimation::MoveWithGlidex(shaker, {3, 0, 0}, 2, Ease::Linear);
-    SceneObjectAnimation::Sharking(shaker, 10, 0.3f);
-    bed.Step();
-    EXPECT_NE(shaker.transform().localEulerAngles().z, 0);
-    bed.RunFor(0.5f);
-    EXPECT_FALSE(engine::PathTween::IsRunning(shaker));
-    EXPECT_EQ(shaker.transform().localEulerAngles().z, 0);
-    EXPECT_LT(shaker.transform().localPosition().x, 0.2f);
+    for (const auto shake : {&SceneObjectAnimation::Sharking, &SceneObjectAnimation::SharkingContinue}) {
+        engine::GameObject& shaker = Make("Shaker");
+        shaker.transform().SetLocalEulerAngles({0, 0, 30});
+        SceneObjectAnimation::MoveWithGlidex(shaker, {3, 0, 0}, 2, Ease::Linear);
+        shake(shaker, 10, 0.3f);
+        bed.Step();
+        EXPECT_NE(shaker.transform().localEulerAngles().z, 0);
+        bed.RunFor(0.5f);
+        EXPECT_FALSE(engine::PathTween::IsRunning(shaker));
+        EXPECT_EQ(shaker.transform().localEulerAngles().z, 0);
+        EXPECT_LT(shaker.transform().localPosition().x, 0.2f);
+    }
 
-    auto& listener = shaker.AddComponent<Listener>();
-    SceneObjectAnimation::SharkingWithComplete(shaker, 10, 0.2f);
+    engine::GameObject& completing = Make("Shaker");
+    auto& listener = completing.AddComponent<Listener>();
+    SceneObjectAnimation::SharkingWithComplete(completing, 10, 0.2f);
     bed.RunFor(0.3f);
     EXPECT_EQ(listener.calls, std::vector<std::string>{"OnCompleteSharking"});
-}
-
-TEST_F(SceneObjectAnimationTest, SharkingContinueAlsoStopsTheRunningPathTweenAndClearsTheRotation) {
-    engine::GameObject& shaker = Make("Shaker");
-    shaker.transform().SetLocalEulerAngles({0, 0, 30});
-    SceneObjectAnimation::MoveWithGlidex(shaker, {3, 0, 0}, 2, Ease::Linear);
-    SceneObjectAnimation::SharkingContinue(shaker, 10, 0.3f);
-    bed.Step();
-    EXPECT_NE(shaker.transform().localEulerAngles().z, 0);
-    bed.RunFor(0.5f);
-    EXPECT_FALSE(engine::PathTween::IsRunning(shaker));
-    EXPECT_EQ(shaker.transform().localEulerAngles().z, 0);
-    EXPECT_LT(shaker.transform().localPosition().x, 0.2f);
 }
 
 TEST_F(SceneObjectAnimationTest, DoBounceCollectLeavesABusyObjectAloneAndOtherwiseSettlesOnItsScale) {
