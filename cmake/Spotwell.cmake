@@ -13,12 +13,16 @@ if(SPOTWELL_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Under both sanitizers GCC compiles -O2 with full debug information three times as slowly as
-# without them; -O1 with line tables takes half that time and still names the file and line of
-# every frame of a report.
+# Line tables only: full debug information made GCC compile a fifth more slowly, and a crash's or
+# a sanitizer's report still names the file and line of every frame (a Debug build keeps it all, to
+# step through). Under both sanitizers -O2 compiles three times as slowly as without them; -O1 takes
+# half that, and runs the tests three times as fast as -O0. A sanitizer build keeps the assertions.
 if(SPOTWELL_SANITIZE)
-  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
-  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1")
+else()
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 endif()
 
 # Adds each listed folder that has a CMakeLists.txt.
@@ -58,9 +62,12 @@ function(sw_warnings target)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   if(SPOTWELL_SANITIZE)
-    # GCC 12 reports false maybe-uninitialized warnings in std::regex and std::function under ASan.
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # GCC 12 reports false maybe-uninitialized warnings in std::regex and std::function under ASan.
+      target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
   endif()
 endfunction()
 
@@ -77,12 +84,13 @@ function(sw_library name)
   sw_warnings(${name})
 endfunction()
 
-# A GoogleTest executable run through ctest, headless (its main selects SDL's offscreen video and
-# dummy audio drivers). GoogleTest's header comes precompiled: parsing it costs most test files more
-# than their own code. Each program compiles its own, with its own flags, which every compiler
-# takes (a header shared across programs would have to be built with the same definitions).
+# A GoogleTest executable run through ctest, a process per test (or the whole program in one, with
+# ONE_PROCESS), headless (its main selects SDL's offscreen video and dummy audio drivers). Outside a
+# unity build GoogleTest's header comes precompiled: parsing it costs most test files more than their
+# own code. Each program compiles its own, with its own flags, which every compiler takes (a header
+# shared across programs would have to be built with the same definitions).
 function(sw_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
   # A folder whose first sources are still being written must not break everyone's configure.
   if(NOT ARG_SOURCES)
     message(STATUS "${name}: no sources yet, skipped")
@@ -96,15 +104,31 @@ function(sw_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} sw_test_main)
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
-  sw_warnings(${name})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # Through a precompiled header GCC 12 no longer takes libstdc++'s headers for system headers,
-    # so its known false bounds, overflow and overread warnings on string copies reach the tests.
-    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  # A batch of a unity build parses the header once anyway, and no faster from a precompiled one.
+  if(NOT CMAKE_UNITY_BUILD)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      # Through a precompiled header GCC 12 no longer takes libstdc++'s headers for system headers,
+      # so its known false bounds, overflow and overread warnings on string copies reach the tests.
+      target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
   endif()
-  include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  sw_warnings(${name})
+  # A test program's own code drives the libraries, which keep the build's optimisation: at -Og GCC
+  # compiles it in half the time of -O2 and, unlike at -O0, its loops over pictures stay quick. Under
+  # the sanitizers -O0 takes a quarter less than -Og. (The support libraries serve the benchmarks too.)
+  if(SPOTWELL_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  elseif(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -Og)
+  endif()
+  if(ARG_ONE_PROCESS)
+    # Its tests share one costly set-up of their suite, which a process per test would repeat.
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    include(GoogleTest)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # A Google Benchmark executable; the test command runs each once with a short minimum time.

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "tests/support/AddressSanitizer.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ class XServer {
 class ApplicationWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SPOTWELL_ADDRESS_SANITIZER)
         GTEST_SKIP() << "SDL loads its X11 and D-Bus libraries at run time and unloads them at the end, "
                         "leaving allocations the leak checker can neither free nor name";
 #endif

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <png.h>
 #include <stdexcept>
 #include <stdlib.h>
 #include <zlib.h>
+
+#include "tests/support/ReadWholeFile.h"
 
 namespace engine::test {
 namespace {
@@ -171,9 +172,6 @@ void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+Bytes ReadBytes(const std::filesystem::path& file) { return testsupport::ReadWholeFile<Bytes>(file); }
 
 }  // namespace engine::test

@@ -9,6 +9,7 @@
 
 #include "engine/core/CommandLine.h"
 #include "tests/TempFolder.h"
+#include "tests/support/ReadWholeFile.h"
 
 namespace engine::testing {
 
@@ -19,10 +20,7 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string ReadText(const std::filesystem::path& path) { return testsupport::ReadWholeFile(path); }
 
 // An environment of exactly these variables.
 inline EnvironmentReader FixedEnvironment(std::map<std::string, std::string> variables) {

@@ -15,6 +15,7 @@
 #include "engine/net/WebClient.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/engine/net/LocalServer.h"
+#include "tests/support/AddressSanitizer.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class NoFreeDescriptors {
 };
 
 TEST(SocialSdkTest, ASignInThatCannotListenOnALoopbackPortStillReportsItsFailure) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SPOTWELL_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the sanitizers need free descriptors to check memory, and this test uses them all up";
 #endif
     engine::testing::TempFolder folder;

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -14,6 +13,7 @@
 #include <zip.h>
 
 #include "content/MarkerSpace.h"
+#include "tests/support/ReadWholeFile.h"
 #include "tools/levelgen/Image.h"
 #include "tools/levelgen/PngFile.h"
 
@@ -27,8 +27,7 @@ const fs::path kContent = SPOTWELL_CONTENT_DIR;
 const fs::path kPackaged = kContent / "packaged";
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::ReadWholeFile<std::vector<uint8_t>>(path);
 }
 
 std::string ReadText(const fs::path& path) {
