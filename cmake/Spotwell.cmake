@@ -3,6 +3,13 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# LLVM's linker, where it is installed (the play and test commands install it), links the test
+# programs and the game four times as fast as the system's.
+find_program(SPOTWELL_LLD ld.lld)
+if(SPOTWELL_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # A fuzz build instruments every library for coverage and checks it with the address and
 # undefined-behaviour sanitizers, so that a fault deep inside a reader is both reached and caught.
 if(SPOTWELL_FUZZ)
@@ -15,8 +22,9 @@ endif()
 
 # Line tables only: full debug information made GCC compile a fifth more slowly, and a crash's or
 # a sanitizer's report still names the file and line of every frame (a Debug build keeps it all, to
-# step through). Under both sanitizers -O2 compiles three times as slowly as without them; -O1 takes
-# half that, and runs the tests three times as fast as -O0. A sanitizer build keeps the assertions.
+# step through). Under both sanitizers GCC compiled -O2 three times as slowly as without them and -O1
+# in half that; the tests run nearly three times as fast at -O1 as at -O0. A sanitizer build keeps
+# the assertions.
 if(SPOTWELL_SANITIZE)
   set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1")
   set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1")
@@ -123,8 +131,10 @@ function(sw_test name)
     target_compile_options(${name} PRIVATE -Og)
   endif()
   if(ARG_ONE_PROCESS)
-    # Its tests share one costly set-up of their suite, which a process per test would repeat.
+    # Its tests share one costly set-up of their suite, which a process per test would repeat. It
+    # starts first: run last, its whole program ended the test run alone.
     add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES COST 1000)
   else()
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build needs, checks the formatting, builds everything (content included), runs
 # every test, runs each benchmark once briefly so that it is known to work, then runs every test
-# again in a Debug build with Clang and the address and undefined-behaviour sanitizers (which
-# generates the content again and compares), then runs each fuzz target for a short while. Warnings
-# are errors in these builds only: a packager's build with another compiler version still builds.
+# again in a Clang build with the assertions on and the address and undefined-behaviour sanitizers
+# (which generates the content again and compares), then runs each fuzz target for a short while.
+# Warnings are errors in these builds only: a packager's build with another compiler version still
+# builds.
 source "$(dirname "$0")/common.sh"
 sw_install_packages
 # Each step's time, so that the one that grew shows in the log.
