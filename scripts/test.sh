@@ -70,7 +70,7 @@ ctest --test-dir "$clang_build" --output-on-failure --parallel "$(nproc)" --time
 step_done "Clang tests with the sanitizers"
 
 # Every reader of outside input under its fuzzer for a short while; the seeds and past faults
-# already ran through each reader in the three test runs above.
+# already ran through each reader in both test runs above.
 "$SPOTWELL_ROOT/scripts/fuzz.sh"
 step_done "fuzzing"
 echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."

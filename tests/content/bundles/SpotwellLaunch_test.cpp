@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <poll.h>
 #include <signal.h>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/net/HostProcess.h"
+#include "tests/support/ReadWholeFile.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
@@ -130,8 +130,7 @@ TEST(SpotwellCommandLine, HelpListsTheScenesAndEverySetting) {
          {"Demo", "Gallery", "Home", "Loading", "network = auto", "api-host = https://127.0.0.1:8443",
           "ca-file = (empty)", "bundle-limit-mb = 256", "debug-text = off", "the game API server"})
         EXPECT_NE(help.output.find(expected), std::string::npos) << expected << " in\n" << help.output;
-    std::ifstream readmeFile(fs::path(SPOTWELL_SOURCE_DIR) / "README.md");
-    const std::string readme((std::istreambuf_iterator<char>(readmeFile)), std::istreambuf_iterator<char>());
+    const std::string readme = testsupport::ReadWholeFile(fs::path(SPOTWELL_SOURCE_DIR) / "README.md");
     std::istringstream lines(help.output);
     for (std::string line; std::getline(lines, line);)
         EXPECT_NE(readme.find(line), std::string::npos) << "the README's option list lacks: " << line;
